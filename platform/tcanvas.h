@@ -1,0 +1,73 @@
+#pragma once
+#include "platform/tcolor.h"
+#include <QPainter>
+#include <QPoint>
+#include <memory>
+
+class QPaintDevice;
+
+class TPen {
+public:
+    int width() const { return width_; }
+    TPenStyle style() const { return style_; }
+    TColor color() const { return color_; }
+    void setWidth(int w) { width_ = w; }
+    void setStyle(TPenStyle s) { style_ = s; }
+    void setColor(TColor c) { color_ = c; }
+
+private:
+    int width_ = 1;
+    TPenStyle style_ = psSolid;
+    TColor color_ = clBlack;
+};
+
+// A brush keeps the classic toolkit's coupling of colour and style: giving a clear brush a colour
+// makes it solid, and making a brush clear turns its colour white. The section painting relies on
+// the order of these two calls.
+class TBrush {
+public:
+    TColor color() const { return color_; }
+    TBrushStyle style() const { return style_; }
+    void setColor(TColor c);
+    void setStyle(TBrushStyle s);
+
+private:
+    TColor color_ = clWhite;
+    TBrushStyle style_ = bsSolid;
+};
+
+// The drawing surface of a solid: a pen, a brush, a current position and four primitives, painted
+// aliased onto any QPaintDevice, so that erasing by painting the same strokes in white is exact.
+class TCanvas {
+public:
+    explicit TCanvas(QPaintDevice* device = nullptr);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    // Switches to another device (the drawing area's image is replaced when it is resized).
+    void setDevice(QPaintDevice* device);
+    QPaintDevice* device() const { return device_; }
+    // Ends the painter that the primitives keep open between calls; the next primitive reopens it.
+    void release();
+
+    TPen Pen;
+    TBrush Brush;
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    // The ellipse inside the rectangle from (x1, y1) to (x2, y2), right and bottom edges excluded.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // A closed polygon through points[0] to points[lastIndex]: the count is the index of the last
+    // point, not the number of points.
+    void Polygon(const QPoint* points, int lastIndex);
+
+private:
+    QPainter& painter();
+    QPen qtPen() const;
+    QBrush qtBrush() const;
+
+    QPaintDevice* device_ = nullptr;
+    std::unique_ptr<QPainter> painter_;
+    QPoint position_;
+};

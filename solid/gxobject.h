@@ -1,0 +1,117 @@
+#pragma once
+#include "platform/tcanvas.h"
+#include "platform/tcolor.h"
+#include "solid/transformmatrix.h"
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class TStatusPanel;
+
+// 0 polyhedron, 1 cone (apex last), 2 cylinder or truncated cone (two rings of equal size).
+using SolidKind = uint8_t;
+
+// The colour of the drawing area and of every erasing stroke.
+constexpr TColor BackgroundColor = clWhite;
+
+constexpr int MaxFaceVertices = 100;
+
+struct FaceRecord {
+    int32_t Count = 0;
+    int32_t Index[MaxFaceVertices] = {};
+    int32_t Visible = 1;
+};
+
+struct EdgeRecord {
+    int32_t Face1 = -1;
+    int32_t Face2 = -1;
+    int32_t Vertex1 = -1;
+    int32_t Vertex2 = -1;
+};
+
+// The shown solid: its geometry, the transform gathered for the next redraw, the camera, the
+// pixel mapping, the drawing styles and the state of the plane section. Vertices are stored
+// already transformed; there is no untransformed copy.
+class gxObject {
+public:
+    // faceList: per face its vertex count and indices, closed by 0. Input that does not describe
+    // faceCount faces of 3 to 100 valid vertex indices is rejected with std::invalid_argument.
+    gxObject(const Point3D* vertexTable, int32_t vertexCount, std::span<const int32_t> faceList,
+             int32_t faceCount);
+
+    int32_t VertexCount = 0;
+    int32_t EdgeCount = 0;
+    int32_t FaceCount = 0;
+    int32_t SectionCount = 0;
+    const int32_t* FaceList = nullptr;
+    TransformMatrix Pending{};
+    double FitX = 1.0;
+    double FitY = 1.0;
+    int32_t CanvasWidth = 0;
+    int32_t CanvasHeight = 0;
+    TCanvas* Canvas = nullptr;
+    double ScreenDist = 1.0;
+    double EyeDist = 2.0;
+    TPenStyle HiddenStyle = psClear;
+    TPenStyle VisibleStyle = psSolid;
+    TColor HiddenColor = clBlack;
+    TColor VisibleColor = clBlack;
+    TColor SectionColor = clGray;
+    TColor PointColor = clRed;
+    TBrushStyle SectionStyle = bsClear;
+    int32_t HiddenWidth = 1;
+    int32_t VisibleWidth = 1;
+    int32_t PointWidth = 1;
+    int32_t PointRadius = 3;
+    std::vector<Point3D> Vertices;
+    std::vector<EdgeRecord> Edges;
+    std::vector<FaceRecord> Faces;
+    std::vector<Point3D> SectionPoints;
+    std::vector<Point3D> SectionPolygon;
+    std::vector<std::array<int32_t, 2>> SectionFaces;
+    Point3D PickedPoints[3] = {};
+    int32_t PickedFaces[3] = {};
+    TStatusPanel* StatusPanel = nullptr;
+    SolidKind Kind = 0;
+    int32_t PickedCount = 0;
+
+    // Setters store their arguments and nothing else.
+    void SetStatusPanel(TStatusPanel* panel) { StatusPanel = panel; }
+    void SetKind(SolidKind kind) { Kind = kind; }
+    void SetCanvas(TCanvas* canvas, int32_t width, int32_t height);
+    void SetFit(double fitX, double fitY);
+    void SetCamera(double screenDist, double eyeDist);
+    void SetVisiblePen(TPenStyle style, TColor color, int32_t width);
+    void SetHiddenPen(TPenStyle style, TColor color, int32_t width);
+    void SetSectionBrush(TBrushStyle style, TColor color);
+    void SetPointStyle(TColor color, int32_t width, int32_t radius);
+
+    // Transform and projection.
+    void Rotate(double ax, double ay, double az);
+    void SetScale(double sx, double sy, double sz);
+    void Move(double dx, double dy, double dz);
+    void Redraw();
+    void Project(double& x, double& y, double z) const;
+
+    // Painting; erase mode paints the same strokes in the background colour.
+    void PaintEdges(bool erase);
+    void UpdateVisibility();
+    void SelectEdgePen(bool erase, bool visible);
+    void PaintPickedPoints(bool erase);
+    void ErasePickedPoints() { PaintPickedPoints(true); }
+    void DrawPickedPoints() { PaintPickedPoints(false); }
+    void PaintSection(bool erase);
+    void Erase();
+
+    // Point picking and the plane section.
+    int32_t PickPoint(int32_t x, int32_t y);
+    void AddPickedPoint(int32_t x, int32_t y, int32_t face);
+    void BuildSection();
+    void OrderSectionPolygon();
+    void ResetSection();
+
+private:
+    void BuildFaceTable(std::span<const int32_t> faceList);
+    void BuildEdgeTable();
+};

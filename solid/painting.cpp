@@ -1,0 +1,160 @@
+#include "solid/clipping.h"
+#include "solid/gxobject.h"
+#include <cmath>
+
+namespace {
+
+// Images are cut to the drawing area widened by this many times its larger side on every side:
+// far enough out that a cut end never shows, near enough that dash patterns stay cheap.
+QRectF drawingBounds(int width, int height)
+{
+    const double margin = 2.0 * std::max({width, height, 1});
+    return QRectF(-margin, -margin, width + 2 * margin, height + 2 * margin);
+}
+
+// Pixel coordinates are truncated toward zero, never rounded.
+int toPixel(double v)
+{
+    return int(v);
+}
+
+enum class EdgeLook { Visible, Hidden, None };
+
+EdgeLook edgeLook(SolidKind kind, bool outlineOnly, int a, int b)
+{
+    if (kind > 2)
+        return EdgeLook::None;
+    if (outlineOnly)
+        return (a != b) ? EdgeLook::Visible : EdgeLook::None;
+    return (a || b) ? EdgeLook::Visible : EdgeLook::Hidden;
+}
+
+}
+
+void gxObject::UpdateVisibility()
+{
+    const double k = EyeDist - ScreenDist;
+    for (FaceRecord& face : Faces) {
+        double xs[3], ys[3];
+        for (int i = 0; i < 3; ++i) {
+            const Point3D& p = Vertices[face.Index[i]];
+            xs[i] = k * p.x / (EyeDist - p.z);
+            ys[i] = k * p.y / (EyeDist - p.z);
+        }
+        const double a = xs[1] - xs[0], b = ys[1] - ys[0];
+        const double c = xs[2] - xs[1], d = ys[2] - ys[1];
+        face.Visible = (a * d - c * b >= 0) ? 1 : 0;
+    }
+}
+
+// A hidden edge is erased with its own width and dash pattern: dash patterns scale with the pen
+// width, so a pattern stroked at any other width would not cover the one that was drawn.
+void gxObject::SelectEdgePen(bool erase, bool visible)
+{
+    TPen& pen = Canvas->Pen;
+    if (visible) {
+        pen.setWidth(VisibleWidth);
+        pen.setStyle(erase ? psSolid : VisibleStyle);
+        pen.setColor(erase ? BackgroundColor : VisibleColor);
+    } else {
+        pen.setWidth(HiddenWidth);
+        pen.setStyle(HiddenStyle);
+        pen.setColor(erase ? BackgroundColor : HiddenColor);
+    }
+}
+
+void gxObject::PaintEdges(bool erase)
+{
+    UpdateVisibility();
+    if (!Canvas)
+        return;
+    const double nearZ = NearPlaneZ(EyeDist, ScreenDist);
+    const QRectF bounds = drawingBounds(CanvasWidth, CanvasHeight);
+    const int32_t apex = VertexCount - 1;
+    const int32_t h = VertexCount / 2;
+    for (const EdgeRecord& e : Edges) {
+        const int A = Faces[e.Face1].Visible, B = Faces[e.Face2].Visible;
+        const bool outlineOnly =
+            (Kind == 1 && (e.Vertex1 == apex || e.Vertex2 == apex)) ||
+            (Kind == 2 && (e.Vertex1 == e.Vertex2 + h || e.Vertex2 == e.Vertex1 + h));
+        const EdgeLook look = edgeLook(Kind, outlineOnly, A, B);
+        if (look == EdgeLook::None || (look == EdgeLook::Hidden && HiddenStyle == psClear))
+            continue;
+        Point3D p = Vertices[e.Vertex1], q = Vertices[e.Vertex2];
+        if (!ClipSegmentToNear(p, q, nearZ))
+            continue;
+        QPointF from(p.x, p.y), to(q.x, q.y);
+        Project(from.rx(), from.ry(), p.z);
+        Project(to.rx(), to.ry(), q.z);
+        if (!ClipSegment2D(from, to, bounds))
+            continue;
+        Canvas->Brush.setStyle(bsClear);
+        SelectEdgePen(erase, look == EdgeLook::Visible);
+        Canvas->MoveTo(toPixel(from.x()), toPixel(from.y()));
+        Canvas->LineTo(toPixel(to.x()), toPixel(to.y()));
+    }
+}
+
+void gxObject::PaintPickedPoints(bool erase)
+{
+    if (!Canvas)
+        return;
+    const double nearZ = NearPlaneZ(EyeDist, ScreenDist);
+    const QRectF bounds = drawingBounds(CanvasWidth, CanvasHeight);
+    const double r = PointRadius;
+    for (int32_t i = 0; i < PickedCount; ++i) {
+        const Point3D& p = PickedPoints[i];
+        if (p.z > nearZ)
+            continue;
+        double cx = p.x, cy = p.y;
+        Project(cx, cy, p.z);
+        if (!std::isfinite(cx) || !std::isfinite(cy) || !bounds.contains(cx, cy))
+            continue;
+        Canvas->Pen.setWidth(PointWidth);
+        Canvas->Pen.setStyle(psSolid);
+        Canvas->Pen.setColor(erase ? BackgroundColor : PointColor);
+        Canvas->Brush.setStyle(bsClear);
+        Canvas->Ellipse(toPixel(cx - r), toPixel(cy - r), toPixel(cx + r), toPixel(cy + r));
+    }
+}
+
+void gxObject::PaintSection(bool erase)
+{
+    if (!Canvas || SectionCount <= 0)
+        return;
+    Canvas->Brush.setColor(SectionColor);
+    Canvas->Brush.setStyle(SectionStyle);
+    Canvas->Pen.setWidth(1);
+    Canvas->Pen.setStyle(psSolid);
+    if (erase) {
+        Canvas->Pen.setColor(BackgroundColor);
+        Canvas->Brush.setColor(BackgroundColor);
+    } else {
+        Canvas->Pen.setColor(clGray);
+    }
+    const std::vector<Point3D> polygon = ClipPolygonToNear(
+        {SectionPolygon.begin(), SectionPolygon.begin() + SectionCount},
+        NearPlaneZ(EyeDist, ScreenDist));
+    std::vector<QPointF> image;
+    image.reserve(polygon.size());
+    for (const Point3D& p : polygon) {
+        QPointF pixel(p.x, p.y);
+        Project(pixel.rx(), pixel.ry(), p.z);
+        image.push_back(pixel);
+    }
+    image = ClipPolygon2D(image, drawingBounds(CanvasWidth, CanvasHeight));
+    if (image.empty())
+        return;
+    std::vector<QPoint> points;
+    points.reserve(image.size());
+    for (const QPointF& p : image)
+        points.emplace_back(toPixel(p.x()), toPixel(p.y()));
+    Canvas->Polygon(points.data(), int(points.size()) - 1);
+}
+
+void gxObject::Erase()
+{
+    PaintEdges(true);
+    PaintPickedPoints(true);
+    PaintSection(true);
+}

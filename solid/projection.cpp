@@ -1,0 +1,72 @@
+#include "solid/gxobject.h"
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.141592654;
+
+TransformMatrix axisRotation(int axis, double degrees)
+{
+    const double r = degrees * Pi / 180;
+    const double c = std::cos(r), s = std::sin(r);
+    TransformMatrix m;
+    SetIdentity(m);
+    // The two axes that turn, in the order that makes a positive angle counter-clockwise as seen
+    // from the positive end of the axis of rotation.
+    const int i = axis == 0 ? 1 : axis == 1 ? 2 : 0;
+    const int j = axis == 0 ? 2 : axis == 1 ? 0 : 1;
+    m.at(i, i) = c;
+    m.at(i, j) = -s;
+    m.at(j, i) = s;
+    m.at(j, j) = c;
+    return m;
+}
+
+}
+
+void gxObject::Rotate(double ax, double ay, double az)
+{
+    const double angles[3] = {ax, ay, az};
+    for (int axis = 0; axis < 3; ++axis)
+        if (angles[axis] != 0)
+            MultiplyMatrix(Pending, axisRotation(axis, angles[axis]));
+}
+
+void gxObject::SetScale(double sx, double sy, double sz)
+{
+    Pending.at(0, 0) = sx;
+    Pending.at(1, 1) = sy;
+    Pending.at(2, 2) = sz;
+}
+
+void gxObject::Move(double dx, double dy, double dz)
+{
+    Pending.at(0, 3) += dx;
+    Pending.at(1, 3) += dy;
+    Pending.at(2, 3) += dz;
+}
+
+void gxObject::Redraw()
+{
+    PaintEdges(true);
+    PaintPickedPoints(true);
+    PaintSection(true);
+    for (Point3D& p : Vertices)
+        TransformPoint(Pending, p);
+    for (int32_t i = 0; i < PickedCount; ++i)
+        TransformPoint(Pending, PickedPoints[i]);
+    for (int32_t i = 0; i < SectionCount; ++i)
+        TransformPoint(Pending, SectionPolygon[i]);
+    PaintSection(false);
+    PaintEdges(false);
+    PaintPickedPoints(false);
+    SetIdentity(Pending);
+}
+
+void gxObject::Project(double& x, double& y, double z) const
+{
+    const double xs = (EyeDist - ScreenDist) * x / (EyeDist - z);
+    const double ys = (EyeDist - ScreenDist) * y / (EyeDist - z);
+    x = CanvasWidth * xs / FitX + (CanvasWidth / 2);
+    y = (CanvasHeight / 2) - CanvasHeight * ys / FitY;
+}
