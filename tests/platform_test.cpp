@@ -1,0 +1,109 @@
+#include "platform/region.h"
+#include "platform/tcanvas.h"
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage whiteImage(int w = 64, int h = 64)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+bool allWhite(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
+}
+
+TEST(Canvas, BrushColourAndStyleAreCoupled)
+{
+    TBrush brush;
+    brush.setStyle(bsClear);
+    EXPECT_EQ(brush.color(), clWhite);
+    brush.setColor(clRed);
+    EXPECT_EQ(brush.style(), bsSolid) << "a colour makes a clear brush solid";
+    brush.setStyle(bsCross);
+    brush.setColor(clBlue);
+    EXPECT_EQ(brush.style(), bsCross) << "a patterned brush keeps its pattern";
+    brush.setStyle(bsClear);
+    EXPECT_EQ(brush.color(), clWhite);
+}
+
+TEST(Canvas, PenKeepsWhatIsSet)
+{
+    TCanvas canvas;
+    canvas.Pen.setWidth(3);
+    canvas.Pen.setStyle(psDot);
+    canvas.Pen.setColor(clGray);
+    EXPECT_EQ(canvas.Pen.width(), 3);
+    EXPECT_EQ(canvas.Pen.style(), psDot);
+    EXPECT_EQ(canvas.Pen.color(), clGray);
+}
+
+TEST(Canvas, ColoursKeepRedInTheLowByte)
+{
+    EXPECT_EQ(toQColor(clRed), QColor(255, 0, 0));
+    EXPECT_EQ(toQColor(16744576), QColor(128, 128, 255));
+    EXPECT_EQ(fromQColor(QColor(128, 128, 255)), 16744576);
+}
+
+// Each primitive painted in colour and then again in white must leave no trace: the program
+// never clears the drawing area, it paints the old picture over.
+TEST(Canvas, PaintingAgainInWhiteLeavesTheImageWhite)
+{
+    const QPoint triangle[] = {{5, 5}, {50, 12}, {20, 55}};
+    for (int style = psSolid; style <= psInsideFrame; ++style)
+        for (int width = 1; width <= 3; ++width)
+            for (int brush = bsSolid; brush <= bsDiagCross; ++brush) {
+                QImage image = whiteImage();
+                TCanvas canvas(&image);
+                auto paint = [&](TColor colour) {
+                    canvas.Pen.setWidth(width);
+                    canvas.Pen.setStyle(TPenStyle(style));
+                    canvas.Pen.setColor(colour);
+                    canvas.Brush.setColor(colour);
+                    canvas.Brush.setStyle(TBrushStyle(brush));
+                    canvas.MoveTo(3, 60);
+                    canvas.LineTo(60, 2);
+                    canvas.Ellipse(30, 30, 45, 41);
+                    canvas.Polygon(triangle, 2);
+                };
+                paint(clBlack);
+                canvas.release();
+                ASSERT_TRUE((style == psClear && brush == bsClear) || !allWhite(image));
+                paint(clWhite);
+                canvas.release();
+                EXPECT_TRUE(allWhite(image)) << "pen style " << style << " width " << width
+                                             << " brush " << brush;
+            }
+}
+
+TEST(Canvas, PolygonCountIsTheLastIndex)
+{
+    QImage image = whiteImage();
+    TCanvas canvas(&image);
+    const QPoint square[] = {{10, 10}, {30, 10}, {30, 30}, {10, 30}};
+    canvas.Brush.setColor(clBlack);
+    canvas.Polygon(square, 3);
+    canvas.release();
+    EXPECT_EQ(image.pixel(12, 28), qRgb(0, 0, 0)) << "the fourth point is part of the polygon";
+}
+
+TEST(Region, WindingRuleHitTest)
+{
+    const QPoint square[] = {{10, 10}, {30, 10}, {30, 30}, {10, 30}};
+    struct Case { int x, y; bool in; } cases[] = {
+        {20, 20, true}, {10, 10, true}, {29, 29, true}, {30, 20, false}, {20, 30, false},
+        {5, 20, false}, {-100000, 5, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PolygonContains(square, 4, c.x, c.y), c.in) << c.x << "," << c.y;
+    EXPECT_FALSE(PolygonContains(square, 2, 20, 20)) << "fewer than three points enclose nothing";
+}
