@@ -47,20 +47,14 @@ void gxObject::UpdateVisibility()
     }
 }
 
-// A hidden edge is erased with its own width and dash pattern: dash patterns scale with the pen
-// width, so a pattern stroked at any other width would not cover the one that was drawn.
+// An edge is erased with the very pen that drew it, only in the background colour: strokes of
+// another width or pattern rasterise differently and leave stray pixels of the old picture.
 void gxObject::SelectEdgePen(bool erase, bool visible)
 {
     TPen& pen = Canvas->Pen;
-    if (visible) {
-        pen.setWidth(VisibleWidth);
-        pen.setStyle(erase ? psSolid : VisibleStyle);
-        pen.setColor(erase ? BackgroundColor : VisibleColor);
-    } else {
-        pen.setWidth(HiddenWidth);
-        pen.setStyle(HiddenStyle);
-        pen.setColor(erase ? BackgroundColor : HiddenColor);
-    }
+    pen.setWidth(visible ? VisibleWidth : HiddenWidth);
+    pen.setStyle(visible ? VisibleStyle : HiddenStyle);
+    pen.setColor(erase ? BackgroundColor : visible ? VisibleColor : HiddenColor);
 }
 
 void gxObject::PaintEdges(bool erase)
