@@ -1,0 +1,76 @@
+#pragma once
+// A catalogue solid set up as the main window loads it, on an image of its own, with the default
+// look, a filled section brush and three picked points inside it.
+#include "catalogue/catalogue.h"
+#include "catalogue/revolution.h"
+#include <QImage>
+#include <QPainter>
+#include "bench/recorder.h"
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct NamedEntry {
+    std::string name;
+    std::function<CatalogueEntry()> make;
+};
+
+inline std::vector<NamedEntry> allEntries()
+{
+    auto fixed = [](const CatalogueEntry& e) { return [&e] { return e; }; };
+    return {{"Prism3", fixed(Prism3Entry)}, {"Prism5", fixed(Prism5Entry)},
+            {"Prism6", fixed(Prism6Entry)}, {"Piram4", fixed(Piram4Entry)},
+            {"Penta", fixed(PentaEntry)}, {"Piram6", fixed(Piram6Entry)},
+            {"UTetra", fixed(UTetraEntry)}, {"UPiram4", fixed(UPiram4Entry)},
+            {"UPenta", fixed(UPentaEntry)}, {"UPiram6", fixed(UPiram6Entry)},
+            {"Cube", fixed(CubeEntry)}, {"Tetra", fixed(TetraEntry)}, {"Okta", fixed(OktaEntry)},
+            {"Icosa", fixed(IcosaEntry)}, {"Dodeca", fixed(DodecaEntry)}, {"Cone", ConeEntry},
+            {"Cylinder", CylinderEntry}, {"TruncatedCone", TruncatedConeEntry}};
+}
+
+struct BenchScene {
+    QImage image;
+    TCanvas canvas{&image};
+    std::unique_ptr<gxObject> solid;
+
+    BenchScene(const CatalogueEntry& e, int width, int height)
+        : image(width, height, QImage::Format_RGB32)
+    {
+        image.fill(Qt::white);
+        solid = std::make_unique<gxObject>(e.VertexTable, e.VertexCount, e.FaceList, e.FaceCount);
+        solid->SetCanvas(&canvas, width, height);
+        solid->SetFit(double(width) / (height / 6), 6.0);
+        solid->SetKind(e.Kind);
+        solid->SetCamera(4.0, e.EyeDistance);
+        solid->SetVisiblePen(psSolid, clBlack, 2);
+        solid->SetHiddenPen(psDot, clGray, 1);
+        solid->SetSectionBrush(bsSolid, 16744576);
+        solid->SetPointStyle(clRed, 1, 3);
+        solid->SetScale(e.Scale, e.Scale, e.Scale);
+        solid->Rotate(20, 30, 0);
+        solid->Redraw();
+    }
+
+    // Three points around the centre, on three different faces as far as BuildSection knows.
+    void pick()
+    {
+        solid->PickedPoints[0] = {0.3, 0.1, 0.0};
+        solid->PickedPoints[1] = {-0.2, 0.2, 0.3};
+        solid->PickedPoints[2] = {0.0, -0.1, -0.3};
+        solid->PickedFaces[0] = 0;
+        solid->PickedFaces[1] = 1;
+        solid->PickedFaces[2] = 2;
+        solid->PickedCount = 3;
+    }
+
+    // The strokes that action paints, recorded so that a floor can draw them with bare QPainter.
+    std::vector<Stroke> record(const std::function<void()>& action)
+    {
+        StrokeRecorder recorder(image.size());
+        canvas.setDevice(&recorder);
+        action();
+        canvas.setDevice(&image);
+        return std::move(recorder.strokes);
+    }
+};
