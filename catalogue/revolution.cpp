@@ -76,10 +76,11 @@ void MakeCylinder(int32_t n, double r)
     GeneratedFaces = std::move(faces);
 }
 
+// Swapping with empty vectors frees the memory; assigning {} would only empty them.
 void ReleaseGeneratedBuffers()
 {
-    GeneratedVertices = {};
-    GeneratedFaces = {};
+    std::vector<Point3D>().swap(GeneratedVertices);
+    std::vector<int32_t>().swap(GeneratedFaces);
 }
 
 namespace {
