@@ -39,6 +39,11 @@ const SolidCase Solids[] = {
     {"TruncatedCone", TruncatedConeEntry, 100, 52, 12, 2.2f, 2},
 };
 
+void PrintTo(const SolidCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 Point3D operator-(const Point3D& a, const Point3D& b)
 {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
