@@ -3,7 +3,8 @@
 
 // The solids that stand on a regular polygon parallel to the x-z plane: prisms, pyramids and
 // truncated pyramids. Their vertex tables are built at compile time from the polygon literals, so
-// every coordinate is one of those literals, a height, or a literal divided by 3.
+// every coordinate is a height, one of those literals, a literal divided by 3 in double
+// arithmetic, or one of the rounded thirds 0.333 and 0.3333.
 namespace {
 
 template <std::size_t N>
