@@ -12,7 +12,8 @@ void MakeCone(int32_t n);
 void MakeCylinder(int32_t n, double r);
 void ReleaseGeneratedBuffers();
 
-// Run the generator and describe its buffers for LoadSolid.
+// Run the generator and describe its buffers for LoadSolid. The entry points into the buffers, so
+// it is good until the next generator call or ReleaseGeneratedBuffers.
 CatalogueEntry ConeEntry();
 CatalogueEntry CylinderEntry();
 CatalogueEntry TruncatedConeEntry();
