@@ -191,9 +191,10 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     const QByteArray text = withValue(data, QString::fromUtf8(oneLine(section)),
                                       QString::fromUtf8(oneLine(key)), oneLine(value));
     // QSaveFile writes a temporary file and renames it over the old one only once all of it is
-    // on disk; until commit() succeeds the old file stays as it was.
+    // on disk; until commit() succeeds the old file stays as it was. Unbuffered, because a
+    // buffered QSaveFile lets a short write on a full disk pass and commits the truncated file.
     QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw fail();
     if (file.write(text) != text.size()) {
         file.cancelWriting();

@@ -106,13 +106,6 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent)
     setValue(2);
 }
 
-int SpinEdit::fieldValue() const
-{
-    bool ok = false;
-    const int typed = cleanText().toInt(&ok);
-    return ok ? std::clamp(typed, minimum(), maximum()) : minimum();
-}
-
 void SpinEdit::fixup(QString& input) const
 {
     bool ok = false;
@@ -173,9 +166,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     connect(sPanel, &ColorSwatch::clicked, this, &TForm3::sPanelClick);
     connect(pPanel, &ColorSwatch::clicked, this, &TForm3::pPanelClick);
 
-    // The swatches take no focus, so Tab passes over them.
-    QWidget* const order[] = {Button1, Button3, vsCombo, vwSpin, vPanel, pPanel, prSpin,
-                              pwSpin,  sPanel,  sCombo,  nsCombo, nwSpin, nvPanel};
+    // The swatches take no focus, so they have no place in the chain.
+    QWidget* const order[] = {Button1, Button3, vsCombo, vwSpin, prSpin,
+                              pwSpin,  sCombo,  nsCombo, nwSpin};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -207,15 +200,15 @@ void TForm3::store(TIniFile& file) const
     };
     write("vColor", vPanel->color());
     write("nvColor", nvPanel->color());
-    write("vWidth", vwSpin->fieldValue());
-    write("nvWidth", nwSpin->fieldValue());
+    write("vWidth", vwSpin->value());
+    write("nvWidth", nwSpin->value());
     write("vStyle", selectedStyle(vsCombo, d.vStyle));
     write("nvStyle", selectedStyle(nsCombo, d.nvStyle));
     write("sColor", sPanel->color());
     write("pColor", pPanel->color());
     write("sStyle", selectedStyle(sCombo, d.sStyle));
-    write("pWidth", pwSpin->fieldValue());
-    write("pRad", prSpin->fieldValue());
+    write("pWidth", pwSpin->value());
+    write("pRad", prSpin->value());
 }
 
 void TForm3::vPanelClick() { pickColor(vPanel); }

@@ -30,12 +30,11 @@ private:
 };
 
 // A whole number from 1 to 100. A value set into it is clamped; a field the user emptied or left
-// without a whole number counts as 1, both when it is read and once it loses the focus.
+// without a number in range becomes 1 (or the nearest bound) once its text is taken, that is on
+// Enter or when the focus leaves it.
 class SpinEdit : public QSpinBox {
 public:
     explicit SpinEdit(QWidget* parent);
-    // The number the field shows now, even while the user is still editing it.
-    int fieldValue() const;
 
 protected:
     void fixup(QString& input) const override;
