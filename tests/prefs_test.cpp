@@ -238,11 +238,15 @@ using Preferences = SettingsTest;
 
 TEST_F(Preferences, DefaultSettingsPathIsInTheConfigurationFolder)
 {
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     const QByteArray old = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
     EXPECT_EQ(DefaultSettingsPath(), dir.filePath("config/VekForge.ini"));
     EXPECT_TRUE(QDir(dir.filePath("config")).exists());
-    qputenv("XDG_CONFIG_HOME", old);
+    if (wasSet)
+        qputenv("XDG_CONFIG_HOME", old);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(Preferences, WithoutFileTheSolidGetsTheDefaults)
