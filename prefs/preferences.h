@@ -25,8 +25,22 @@ struct DrawingPreferencesRecord {
     int32_t pWidth = 0;
     int32_t pRad = 0;
     uint8_t sStyle = 0;
+
+    bool operator==(const DrawingPreferencesRecord&) const = default;
 };
 extern DrawingPreferencesRecord DrawingPreferences;
+
+// What a missing key means: black solid visible edges 2 wide, grey dotted hidden edges 1 wide, a
+// hollow light-blue section brush, red point markers of radius 3.
+constexpr DrawingPreferencesRecord DefaultDrawingPreferences{
+    0, 8421504, 255, 16744576, psSolid, psDot, 2, 1, 1, 3, bsClear};
+
+constexpr const char* PreferencesSection = "Main";
+constexpr uint8_t PenStyleCount = 7;
+constexpr uint8_t BrushStyleCount = 8;
+// Pen widths and the marker radius stay within what the preferences dialog can set.
+constexpr int32_t MinPreferenceSize = 1;
+constexpr int32_t MaxPreferenceSize = 100;
 
 // Re-reads DrawingPreferences from the settings file and gives them to CurrentSolid, if any.
 void ApplyPreferences();
