@@ -1,0 +1,19 @@
+#pragma once
+#include "section/plane.h"
+#include "solid/gxobject.h"
+#include <vector>
+
+// A point where a plane meets the surface of a solid, with the faces of the edge it was found on.
+struct SectionCut {
+    Point3D Point;
+    int32_t Face1 = -1;
+    int32_t Face2 = -1;
+};
+
+// The points where the plane meets the edges of the solid, in edge-table order: one on every edge
+// whose ends lie strictly on opposite sides, and every vertex that lies in the plane, once, where
+// its first edge meets it. Each vertex is put on one side of the plane or in it once and for all,
+// with a tolerance that grows with the solid, so that the cuts agree with each other however the
+// plane runs through vertices and along edges, and slightly warped faces of the catalogue still
+// count as lying in a plane that holds them.
+std::vector<SectionCut> CutSurface(const gxObject& solid, const Plane& plane);

@@ -1,0 +1,788 @@
+#include "catalogue/catalogue.h"
+#include "catalogue/revolution.h"
+#include "platform/tcanvas.h"
+#include "platform/tstatuspanel.h"
+#include "section/plane.h"
+#include "section/vector3.h"
+#include "solid/gxobject.h"
+#include <QImage>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <numbers>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Solids
+
+// A solid with tables of its own, for shapes the catalogue lacks.
+struct OwnedSolid {
+    std::string Name;
+    std::vector<Point3D> Vertices;
+    std::vector<int32_t> FaceList;
+    int32_t FaceCount = 0;
+    SolidKind Kind = 0;
+
+    CatalogueEntry entry() const
+    {
+        return {Vertices.data(), int32_t(Vertices.size()), FaceList, FaceCount, 8, 1.5f, 0, 0, 0,
+                Kind};
+    }
+};
+
+// Faces may be listed in either winding; each is turned counter-clockwise as seen from outside.
+OwnedSolid convexSolid(std::string name, std::vector<Point3D> vertices,
+                       std::vector<std::vector<int32_t>> faces, SolidKind kind = 0)
+{
+    Point3D centre;
+    for (const Point3D& v : vertices)
+        centre = centre + v;
+    centre = (1.0 / double(vertices.size())) * centre;
+    OwnedSolid solid{std::move(name), vertices, {}, int32_t(faces.size()), kind};
+    for (std::vector<int32_t>& face : faces) {
+        const Point3D& v0 = vertices[face[0]];
+        if (Dot(Cross(vertices[face[1]] - v0, vertices[face[2]] - v0), v0 - centre) < 0)
+            std::ranges::reverse(face);
+        solid.FaceList.push_back(int32_t(face.size()));
+        solid.FaceList.insert(solid.FaceList.end(), face.begin(), face.end());
+    }
+    solid.FaceList.push_back(0);
+    return solid;
+}
+
+Point3D onCircle(double radius, double y, int j, int n)
+{
+    const double a = 2 * std::numbers::pi * j / n;
+    return {radius * std::cos(a), y, radius * std::sin(a)};
+}
+
+// Two rings of n vertices, vertex j joined to vertex j + n, laid out as the cylinder-like solids.
+OwnedSolid prismoid(std::string name, int n, double bottomRadius, double topRadius, double height)
+{
+    std::vector<Point3D> vertices;
+    std::vector<std::vector<int32_t>> faces(2);
+    for (int j = 0; j < n; ++j) {
+        vertices.push_back(onCircle(bottomRadius, -height / 2, j, n));
+        faces[0].push_back(j);
+    }
+    for (int j = 0; j < n; ++j) {
+        vertices.push_back(onCircle(topRadius, height / 2, j, n));
+        faces[1].push_back(n + j);
+        faces.push_back({j, (j + 1) % n, n + (j + 1) % n, n + j});
+    }
+    return convexSolid(std::move(name), vertices, faces, 2);
+}
+
+// A base ring and the apex last, laid out as the cone.
+OwnedSolid pyramid(std::string name, int n, double radius, double height)
+{
+    std::vector<Point3D> vertices;
+    std::vector<std::vector<int32_t>> faces(1);
+    for (int j = 0; j < n; ++j) {
+        vertices.push_back(onCircle(radius, -height / 2, j, n));
+        faces[0].push_back(j);
+        faces.push_back({j, (j + 1) % n, n});
+    }
+    vertices.push_back({0, height / 2, 0});
+    return convexSolid(std::move(name), vertices, faces, 1);
+}
+
+const std::vector<OwnedSolid>& ownSolids()
+{
+    static const std::vector<OwnedSolid> solids = [] {
+        std::vector<OwnedSolid> s;
+        s.push_back(convexSolid("tetrahedron", {{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}},
+                                {{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}}));
+        s.push_back(convexSolid("octahedron",
+                                {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}},
+                                {{0, 2, 4}, {0, 2, 5}, {0, 3, 4}, {0, 3, 5},
+                                 {1, 2, 4}, {1, 2, 5}, {1, 3, 4}, {1, 3, 5}}));
+        s.push_back(prismoid("triangular prism", 3, 1.2, 1.2, 2));
+        // The catalogue's truncated pyramids have faces warped by up to 2e-4.
+        OwnedSolid warped = prismoid("warped truncated hexagonal pyramid", 6, 1.2, 0.6, 1.5);
+        warped.Vertices[6].y += 2e-4;
+        s.push_back(warped);
+        s.push_back(pyramid("heptagonal pyramid", 7, 1.2, 2));
+        s.push_back(prismoid("24-sided cylinder", 24, 1, 1, 2.4));
+        return s;
+    }();
+    return solids;
+}
+
+struct NamedEntry {
+    std::string Name;
+    std::function<CatalogueEntry()> Make;
+};
+
+// Every solid the user can load, and the small ones above. The generators replace their buffers at
+// every call, so an entry is made just before it is used.
+std::vector<NamedEntry> allSolids()
+{
+    const std::pair<const char*, const CatalogueEntry*> tables[] = {
+        {"Prism3", &Prism3Entry}, {"Prism5", &Prism5Entry}, {"Prism6", &Prism6Entry},
+        {"Piram4", &Piram4Entry}, {"Penta", &PentaEntry}, {"Piram6", &Piram6Entry},
+        {"UTetra", &UTetraEntry}, {"UPiram4", &UPiram4Entry}, {"UPenta", &UPentaEntry},
+        {"UPiram6", &UPiram6Entry}, {"Cube", &CubeEntry}, {"Tetra", &TetraEntry},
+        {"Okta", &OktaEntry}, {"Icosa", &IcosaEntry}, {"Dodeca", &DodecaEntry}};
+    std::vector<NamedEntry> all;
+    for (const auto& [name, entry] : tables)
+        all.push_back({name, [entry] { return *entry; }});
+    all.push_back({"Cone", ConeEntry});
+    all.push_back({"Cylinder", CylinderEntry});
+    all.push_back({"TruncatedCone", TruncatedConeEntry});
+    for (const OwnedSolid& s : ownSolids())
+        all.push_back({s.Name, [&s] { return s.entry(); }});
+    return all;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A solid on a white image, set up as the program loads it: the fit that gives 6 units to the
+// shorter side, the catalogue's eye distance, scale and turn.
+
+class Scene {
+    QImage image_;
+    TCanvas canvas_;
+
+public:
+    TStatusPanel Panel;
+    std::unique_ptr<gxObject> Solid;
+
+    explicit Scene(const CatalogueEntry& e, std::array<double, 3> turn = {}, int width = 600,
+                   int height = 400)
+        : image_(width, height, QImage::Format_RGB32), canvas_(&image_)
+    {
+        image_.fill(Qt::white);
+        Solid = std::make_unique<gxObject>(e.VertexTable, e.VertexCount, e.FaceList, e.FaceCount);
+        gxObject& s = *Solid;
+        s.SetStatusPanel(&Panel);
+        s.SetCanvas(&canvas_, width, height);
+        if (width >= height)
+            s.SetFit(double(width) / (height / 6), 6.0);
+        else
+            s.SetFit(6.0, double(height) / (width / 6));
+        s.SetKind(e.Kind);
+        s.SetCamera(4.0, e.EyeDistance);
+        s.SetVisiblePen(psSolid, clBlack, 1);
+        s.SetHiddenPen(psClear, clBlack, 1);
+        s.SetSectionBrush(bsSolid, clSilver);
+        s.SetPointStyle(clRed, 1, 3);
+        s.SetScale(e.Scale, e.Scale, e.Scale);
+        s.Rotate(e.AngleX, e.AngleY, e.AngleZ);
+        s.Redraw();
+        this->turn(turn[0], turn[1], turn[2]);
+    }
+
+    void turn(double ax, double ay, double az)
+    {
+        Solid->Rotate(ax, ay, az);
+        Solid->Redraw();
+    }
+
+    QPointF pixelOf(const Point3D& p) const
+    {
+        double x = p.x, y = p.y;
+        Solid->Project(x, y, p.z);
+        return {x, y};
+    }
+
+    int32_t clickAt(const Point3D& p)
+    {
+        const QPointF pixel = pixelOf(p);
+        return Solid->PickPoint(int(pixel.x()), int(pixel.y()));
+    }
+
+    const QImage& picture()
+    {
+        canvas_.release();
+        return image_;
+    }
+
+    int pixelsOf(TColor color, QPoint centre, int radius)
+    {
+        const QImage& img = picture();
+        int count = 0;
+        for (int y = centre.y() - radius; y <= centre.y() + radius; ++y)
+            for (int x = centre.x() - radius; x <= centre.x() + radius; ++x)
+                if (img.valid(x, y) && img.pixel(x, y) == toQColor(color).rgb())
+                    ++count;
+        return count;
+    }
+
+    QString status() const { return Panel.text(); }
+};
+
+// A point inside a face: the weighted mean of its vertices.
+Point3D facePoint(const gxObject& s, int32_t face, const std::vector<double>& weights)
+{
+    const FaceRecord& f = s.Faces[face];
+    Point3D p;
+    double total = 0;
+    for (int32_t j = 0; j < f.Count; ++j) {
+        const double w = j < int32_t(weights.size()) ? weights[j] : weights.back();
+        p = p + w * s.Vertices[f.Index[j]];
+        total += w;
+    }
+    return (1.0 / total) * p;
+}
+
+Point3D faceCentre(const gxObject& s, int32_t face) { return facePoint(s, face, {1.0}); }
+
+std::vector<Point3D> polygonOf(const gxObject& s)
+{
+    return {s.SectionPolygon.begin(), s.SectionPolygon.begin() + s.SectionCount};
+}
+
+double distance(const Point3D& p, const Point3D& q) { return Length(p - q); }
+
+// The cube's faces in its table: 1 is x = +1, 2 is y = +1, 4 is z = -1, 5 is z = +1.
+constexpr int32_t CubeRight = 1, CubeTop = 2, CubeBack = 4, CubeFront = 5;
+
+// A turn of the cube that shows its right, top and front faces.
+constexpr std::array<double, 3> ShowsRightTopFront{25, -35, 0};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The plane through three points
+
+TEST(PlaneThroughPoints, EveryTripleNotOnOneLineGivesItsPlane)
+{
+    struct Case {
+        const char* name;
+        Point3D p0, p1, p2;
+        bool hasPlane;
+    };
+    const Case cases[] = {
+        {"oblique", {1, 2, 3}, {-2, 0.5, 1}, {0.3, -1, 4}, true},
+        // Parallel to the line of sight, first two points differing in depth only, first and
+        // third at one depth: the form normalised to c = 1 or to a or b = 1 has no case for it.
+        {"along the line of sight", {0, 0, 0}, {0, 0, 5}, {1, 1, 0}, true},
+        {"far from the origin", {1e6, 1e6, 1e6}, {1e6 + 1, 1e6, 1e6}, {1e6, 1e6 + 1, 1e6 + 1}, true},
+        {"tiny", {1e-6, 0, 0}, {0, 1e-6, 0}, {0, 0, 1e-6}, true},
+        {"coincident", {1, 2, 3}, {1, 2, 3}, {4, 5, 6}, false},
+        {"all three equal", {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, false},
+        {"on one line", {0, 0, 0}, {1, 2, 3}, {-0.5, -1, -1.5}, false},
+        {"on one line, far out", {1e6, 0, 0}, {1e6 + 0.1, 0.2, 0.3}, {1e6 + 0.3, 0.6, 0.9}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Plane> plane = PlaneThroughPoints(c.p0, c.p1, c.p2);
+        ASSERT_EQ(plane.has_value(), c.hasPlane);
+        if (!plane)
+            continue;
+        const double n = NormalLength(*plane);
+        ASSERT_GT(n, 0);
+        const double span = std::max({distance(c.p0, c.p1), distance(c.p0, c.p2), 1.0});
+        for (const Point3D& p : {c.p0, c.p1, c.p2})
+            EXPECT_NEAR(PlaneValue(*plane, p) / n, 0, 1e-9 * span);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Section construction on the cube as loaded (edges at x, y, z = +-2)
+
+TEST(SectionConstruction, CubeSectionsFollowTheFacesAroundTheBoundary)
+{
+    struct Case {
+        const char* name;
+        Point3D picks[3];
+        int32_t faces[3];
+        std::vector<Point3D> polygon;
+        std::vector<std::array<int32_t, 2>> foundFaces;
+    };
+    const Case cases[] = {
+        {"centres of top, front and back: the rectangle through the middle on the edges along x",
+         {{0, 2, 0}, {0, 0, 2}, {0, 0, -2}},
+         {CubeTop, CubeFront, CubeBack},
+         {{0, -2, -2}, {0, -2, 2}, {0, 2, 2}, {0, 2, -2}},
+         {{0, 4}, {0, 5}, {2, 5}, {2, 4}}},
+        {"x + y = 3 cuts edges 4, 6, 8 and 9",
+         {{2, 1, 0}, {1, 2, 0.5}, {1.5, 1.5, 2}},
+         {CubeRight, CubeTop, CubeFront},
+         {{2, 1, -2}, {2, 1, 2}, {1, 2, 2}, {1, 2, -2}},
+         {{1, 4}, {1, 5}, {2, 5}, {2, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene(CubeEntry);
+        gxObject& s = *scene.Solid;
+        for (int i = 0; i < 3; ++i) {
+            s.PickedPoints[i] = c.picks[i];
+            s.PickedFaces[i] = c.faces[i];
+        }
+        s.PickedCount = 3;
+        s.BuildSection();
+        EXPECT_EQ(scene.status(), "OK");
+        EXPECT_EQ(s.PickedCount, 3);
+        ASSERT_EQ(s.SectionCount, int32_t(c.polygon.size()));
+        for (int32_t j = 0; j < s.SectionCount; ++j) {
+            EXPECT_LT(distance(s.SectionPolygon[j], c.polygon[j]), 1e-12) << "vertex " << j;
+            EXPECT_LT(distance(s.SectionPoints[j], c.polygon[j]), 1e-12) << "found " << j;
+            EXPECT_EQ(s.SectionFaces[j], c.foundFaces[j]) << "found " << j;
+        }
+    }
+}
+
+TEST(SectionConstruction, ClicksNearACornerOnItsThreeFacesCutOffATriangle)
+{
+    Scene scene(CubeEntry, ShowsRightTopFront);
+    gxObject& s = *scene.Solid;
+    const int32_t corner = 6;
+    const int32_t faces[3] = {CubeRight, CubeTop, CubeFront};
+    for (const int32_t f : faces) {
+        ASSERT_EQ(s.Faces[f].Visible, 1);
+        std::vector<double> weights;
+        for (int32_t j = 0; j < 4; ++j)
+            weights.push_back(s.Faces[f].Index[j] == corner ? 0.7 : 0.1);
+        ASSERT_EQ(scene.clickAt(facePoint(s, f, weights)), 1);
+    }
+    EXPECT_EQ(scene.status(), "OK");
+    ASSERT_EQ(s.SectionCount, 3);
+    // One vertex on each of the three edges that meet at the corner.
+    std::vector<int32_t> cutEdges;
+    for (const Point3D& p : polygonOf(s)) {
+        for (int32_t e = 0; e < s.EdgeCount; ++e) {
+            const EdgeRecord& edge = s.Edges[e];
+            if (edge.Vertex1 != corner && edge.Vertex2 != corner)
+                continue;
+            const Point3D a = s.Vertices[edge.Vertex1], b = s.Vertices[edge.Vertex2];
+            if (Length(Cross(p - a, b - a)) < 1e-9 * Length(b - a) && Dot(p - a, b - p) > 0)
+                cutEdges.push_back(e);
+        }
+        EXPECT_LT(distance(p, s.Vertices[corner]), 0.5 * distance(s.Vertices[5], s.Vertices[6]));
+    }
+    std::ranges::sort(cutEdges);
+    EXPECT_EQ(cutEdges, (std::vector<int32_t>{5, 6, 8}));
+}
+
+// A plane that holds a whole face cuts the solid in that face, also where the catalogue's faces
+// are warped by a little.
+TEST(SectionConstruction, APlaneThroughAFaceGivesThatFace)
+{
+    for (const NamedEntry& named : allSolids()) {
+        SCOPED_TRACE(named.Name);
+        Scene scene(named.Make(), {17, -29, 41}, 300, 200);
+        gxObject& s = *scene.Solid;
+        for (int32_t f = 0; f < s.FaceCount; ++f) {
+            SCOPED_TRACE("face " + std::to_string(f));
+            const FaceRecord& face = s.Faces[f];
+            s.ResetSection();
+            for (int i = 0; i < 3; ++i)
+                s.PickedPoints[i] = s.Vertices[face.Index[i]];
+            s.PickedFaces[0] = s.PickedFaces[1] = f;
+            s.PickedFaces[2] = (f + 1) % s.FaceCount;
+            s.PickedCount = 3;
+            s.BuildSection();
+            ASSERT_EQ(s.SectionCount, face.Count);
+            // The face's own cycle, in either sense, from any start.
+            std::vector<int32_t> at;
+            for (const Point3D& p : polygonOf(s))
+                for (int32_t j = 0; j < face.Count; ++j)
+                    if (p == s.Vertices[face.Index[j]])
+                        at.push_back(j);
+            ASSERT_EQ(int32_t(at.size()), face.Count);
+            const int32_t step = (at[1] - at[0] + face.Count) % face.Count;
+            ASSERT_TRUE(step == 1 || step == face.Count - 1);
+            for (int32_t j = 0; j < face.Count; ++j)
+                EXPECT_EQ(at[(j + 1) % face.Count], (at[j] + step) % face.Count);
+        }
+    }
+}
+
+// Two faces on one pentagon close a surface whose plane section has five vertices, more than the
+// two entries the section arrays hold.
+TEST(SectionConstruction, DataThatIsNotAConvexSolidNeverOverrunsTheSectionArrays)
+{
+    std::vector<Point3D> pentagon;
+    for (int j = 0; j < 5; ++j)
+        pentagon.push_back(onCircle(1, 0, j, 5));
+    const OwnedSolid pillow{"pillow", pentagon, {5, 0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 0}, 2, 0};
+    Scene scene(pillow.entry());
+    gxObject& s = *scene.Solid;
+    for (int i = 0; i < 3; ++i)
+        s.PickedPoints[i] = s.Vertices[i];
+    s.PickedFaces[0] = s.PickedFaces[1] = 0;
+    s.PickedFaces[2] = 1;
+    s.PickedCount = 3;
+    s.BuildSection();
+    EXPECT_EQ(s.SectionCount, 0);
+    EXPECT_EQ(scene.status(), "OK");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Point picking and the third point's rejection
+
+TEST(PointPicking, AThirdPointThatDefinesNoSectionIsWithdrawn)
+{
+    struct Case {
+        const char* name;
+        int32_t faces[3];
+        std::vector<double> weights[3];
+        const char* message;
+        bool nextClickMakesASection;
+    };
+    const Case cases[] = {
+        {"three points on the front face",
+         {CubeFront, CubeFront, CubeFront},
+         {{0.7, 0.1, 0.1, 0.1}, {0.1, 0.7, 0.1, 0.1}, {0.1, 0.1, 0.1, 0.7}},
+         "ERROR: three points can't be on one facet",
+         true},
+        // The first two points coincide, so no third point can give a plane until a reset.
+        {"two presses on one pixel",
+         {CubeTop, CubeTop, CubeRight},
+         {{1.0}, {1.0}, {0.1, 0.1, 0.7, 0.1}},
+         "ERROR: three points must not lie on one line",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene(CubeEntry, ShowsRightTopFront);
+        gxObject& s = *scene.Solid;
+        QPoint pixels[3];
+        for (int i = 0; i < 3; ++i) {
+            const QPointF pixel = scene.pixelOf(facePoint(s, c.faces[i], c.weights[i]));
+            pixels[i] = QPoint(int(pixel.x()), int(pixel.y()));
+            EXPECT_EQ(s.PickPoint(pixels[i].x(), pixels[i].y()), i < 2 ? 1 : 0);
+        }
+        EXPECT_EQ(scene.status(), c.message);
+        EXPECT_EQ(s.PickedCount, 2);
+        EXPECT_EQ(s.SectionCount, 0);
+        EXPECT_GT(scene.pixelsOf(clRed, pixels[0], 4), 0);
+        EXPECT_GT(scene.pixelsOf(clRed, pixels[1], 4), 0);
+        EXPECT_EQ(scene.pixelsOf(clRed, pixels[2], 4), 0);
+
+        if (c.nextClickMakesASection) {
+            EXPECT_EQ(scene.clickAt(faceCentre(s, CubeTop)), 1);
+            EXPECT_EQ(s.PickedCount, 3);
+            EXPECT_EQ(s.PickedFaces[2], CubeTop);
+            EXPECT_GE(s.SectionCount, 3);
+            EXPECT_EQ(scene.status(), "OK");
+        }
+
+        s.ResetSection();
+        EXPECT_EQ(scene.status(), "");
+        EXPECT_EQ(scene.pixelsOf(clRed, {300, 200}, 300), 0);
+    }
+}
+
+TEST(PointPicking, ClicksAreIgnoredOnceThreePointsStand)
+{
+    Scene scene(CubeEntry, ShowsRightTopFront);
+    gxObject& s = *scene.Solid;
+    for (const int32_t f : {CubeRight, CubeTop, CubeFront})
+        ASSERT_EQ(scene.clickAt(faceCentre(s, f)), 1);
+    ASSERT_EQ(scene.status(), "OK");
+    const QImage before = scene.picture().copy();
+    const std::vector<Point3D> polygon = polygonOf(s);
+    const QPointF onFace = scene.pixelOf(facePoint(s, CubeFront, {0.1, 0.1, 0.7, 0.1}));
+    EXPECT_EQ(s.PickPoint(int(onFace.x()), int(onFace.y())), 0);
+    EXPECT_EQ(s.PickPoint(0, 0), 0);
+    EXPECT_EQ(s.PickedCount, 3);
+    EXPECT_EQ(polygonOf(s), polygon);
+    EXPECT_EQ(scene.status(), "OK");
+    EXPECT_EQ(scene.picture(), before);
+}
+
+TEST(PointPicking, ClicksBesideTheVisibleFacesAddNothing)
+{
+    Scene scene(CubeEntry, ShowsRightTopFront);
+    gxObject& s = *scene.Solid;
+    const QImage before = scene.picture().copy();
+    for (const QPoint pixel : {QPoint(0, 0), QPoint(599, 399), QPoint(300, 20)})
+        EXPECT_EQ(s.PickPoint(pixel.x(), pixel.y()), 0);
+    EXPECT_EQ(s.PickedCount, 0);
+    EXPECT_EQ(scene.status(), "");
+    EXPECT_EQ(scene.picture(), before);
+}
+
+// A face that reaches past the eye has no usable image: clicking where it would show picks
+// nothing, and the same face in front of the eye can be picked.
+TEST(PointPicking, FacesReachingTheEyeCannotBePicked)
+{
+    CatalogueEntry entry = CubeEntry;
+    entry.EyeDistance = 6;
+    Scene scene(entry);
+    gxObject& s = *scene.Solid;
+    constexpr int32_t Left = 3;
+    // x from 1 to 5, z from 2.5 to 6.5: every face but the back one, which is turned away,
+    // reaches past the eye at z = 6, so their visibility flags, made from mirrored images, mean
+    // nothing either.
+    s.Move(3, 0, 4.5);
+    s.Redraw();
+    for (int x = 0; x < 600; x += 5)
+        for (int y = 0; y < 400; y += 5)
+            ASSERT_EQ(s.PickPoint(x, y), 0) << x << ", " << y;
+    EXPECT_EQ(s.PickedCount, 0);
+
+    s.Move(0, 0, -3);
+    s.Redraw();
+    EXPECT_EQ(scene.clickAt(faceCentre(s, Left)), 1);
+    EXPECT_EQ(s.PickedFaces[0], Left);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Section reset
+
+TEST(SectionReset, ResetLeavesThePictureOfTheSolidAlone)
+{
+    Scene scene(CubeEntry, ShowsRightTopFront);
+    gxObject& s = *scene.Solid;
+    for (const int32_t f : {CubeRight, CubeTop, CubeFront})
+        ASSERT_EQ(scene.clickAt(faceCentre(s, f)), 1);
+    ASSERT_EQ(scene.status(), "OK");
+    ASSERT_GT(scene.pixelsOf(clSilver, {300, 200}, 300), 0);
+    ASSERT_GT(scene.pixelsOf(clRed, {300, 200}, 300), 0);
+
+    s.ResetSection();
+    EXPECT_EQ(scene.status(), "");
+    EXPECT_EQ(s.PickedCount, 0);
+    EXPECT_EQ(s.SectionCount, 0);
+    Scene bare(CubeEntry, ShowsRightTopFront);
+    EXPECT_EQ(scene.picture(), bare.picture());
+
+    EXPECT_EQ(scene.clickAt(faceCentre(s, CubeTop)), 1);
+    EXPECT_EQ(s.PickedCount, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sections of every solid in many positions
+
+namespace {
+
+// Where the section's checks stand on the solid's surface: the faces, with their planes, and the
+// solid's radius, the scale of every tolerance below.
+class Surface {
+public:
+    explicit Surface(const gxObject& s) : solid_(s)
+    {
+        Point3D centre;
+        for (const Point3D& v : s.Vertices)
+            centre = centre + v;
+        centre = (1.0 / s.VertexCount) * centre;
+        for (const Point3D& v : s.Vertices)
+            radius_ = std::max(radius_, distance(v, centre));
+    }
+
+    double radius() const { return radius_; }
+
+    // On a face: near its plane and inside all its sides. The faces' first three vertices make
+    // their plane, as for picking; warped faces stray from it by far less than the tolerance.
+    bool contains(const Point3D& p) const
+    {
+        const double tolerance = 2e-3 * radius_;
+        for (const FaceRecord& face : solid_.Faces) {
+            const Point3D& v0 = solid_.Vertices[face.Index[0]];
+            Point3D n = Cross(solid_.Vertices[face.Index[1]] - v0, solid_.Vertices[face.Index[2]] - v0);
+            n = (1.0 / Length(n)) * n;
+            if (std::abs(Dot(p - v0, n)) > tolerance)
+                continue;
+            bool inside = true;
+            for (int32_t j = 0; j < face.Count && inside; ++j) {
+                const Point3D& a = solid_.Vertices[face.Index[j]];
+                const Point3D& b = solid_.Vertices[face.Index[(j + 1) % face.Count]];
+                inside = Dot(Cross(b - a, p - a), n) >= -tolerance * Length(b - a);
+            }
+            if (inside)
+                return true;
+        }
+        return false;
+    }
+
+    // The number of section vertices the plane must give: one for each edge whose ends lie on
+    // opposite sides, one for each vertex in the plane. None when some vertex lies so near the
+    // plane that whether it counts as in it is a matter of tolerance.
+    std::optional<int32_t> expectedCount(const Plane& plane) const
+    {
+        const double inPlane = 1e-7 * radius_, offPlane = 2e-3 * radius_;
+        std::vector<double> d;
+        int32_t count = 0;
+        for (const Point3D& v : solid_.Vertices) {
+            d.push_back(PlaneValue(plane, v) / NormalLength(plane));
+            const double a = std::abs(d.back());
+            if (a > inPlane && a < offPlane)
+                return std::nullopt;
+            count += a <= inPlane;
+        }
+        for (const EdgeRecord& e : solid_.Edges)
+            count += (d[e.Vertex1] > offPlane && d[e.Vertex2] < -offPlane) ||
+                     (d[e.Vertex1] < -offPlane && d[e.Vertex2] > offPlane);
+        return count;
+    }
+
+private:
+    const gxObject& solid_;
+    double radius_ = 0;
+};
+
+// Whether the section polygon of the three picked points is the closed convex boundary of the
+// solid's section: every vertex in the plane and on the surface, no two alike, each side on a
+// face, turning one way once around, and as many vertices as the plane meets edges and vertices.
+// Returns whether the vertex count could be checked.
+bool expectSoundSection(const gxObject& s)
+{
+    const Surface surface(s);
+    const double r = surface.radius();
+    const std::optional<Plane> plane =
+        PlaneThroughPoints(s.PickedPoints[0], s.PickedPoints[1], s.PickedPoints[2]);
+    EXPECT_TRUE(plane);
+    if (!plane)
+        return false;
+    const std::vector<Point3D> polygon = polygonOf(s);
+    const size_t n = polygon.size();
+    EXPECT_GE(n, 3u);
+    EXPECT_LE(s.SectionCount, s.FaceCount);
+    Point3D normal{plane->a, plane->b, plane->c};
+    normal = (1.0 / Length(normal)) * normal;
+    for (size_t i = 0; i < n; ++i) {
+        EXPECT_LT(std::abs(PlaneValue(*plane, polygon[i])) / NormalLength(*plane), 1.5e-3 * r)
+            << "vertex " << i;
+        EXPECT_TRUE(surface.contains(polygon[i])) << "vertex " << i;
+        const Point3D& next = polygon[(i + 1) % n];
+        EXPECT_TRUE(surface.contains(0.5 * (polygon[i] + next))) << "side from vertex " << i;
+        for (size_t j = i + 1; j < n; ++j)
+            EXPECT_GT(distance(polygon[i], polygon[j]), 1e-9 * r) << i << " and " << j;
+    }
+    if (n >= 3) {
+        double turning = 0, lowest = 0, highest = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const Point3D a = polygon[(i + 1) % n] - polygon[i];
+            const Point3D b = polygon[(i + 2) % n] - polygon[(i + 1) % n];
+            const double cross = Dot(Cross(a, b), normal);
+            const double slack = 2e-3 * r * (Length(a) + Length(b));
+            lowest = std::min(lowest, cross + slack);
+            highest = std::max(highest, cross - slack);
+            turning += std::atan2(cross, Dot(a, b));
+        }
+        EXPECT_NEAR(std::abs(turning), 2 * std::numbers::pi, 1e-6);
+        EXPECT_FALSE(lowest < 0 && highest > 0) << "turns both ways";
+    }
+    const std::optional<int32_t> expected = surface.expectedCount(*plane);
+    if (expected) {
+        EXPECT_EQ(s.SectionCount, *expected);
+    }
+    return expected.has_value();
+}
+
+class RandomPicks {
+public:
+    explicit RandomPicks(unsigned seed) : rng_(seed) {}
+
+    double uniform(double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(rng_); }
+    int32_t below(int32_t n) { return std::uniform_int_distribution<int32_t>(0, n - 1)(rng_); }
+
+    Point3D onFace(const gxObject& s, int32_t face)
+    {
+        std::vector<double> weights(s.Faces[face].Count);
+        for (double& w : weights)
+            w = uniform(0.05, 1);
+        return facePoint(s, face, weights);
+    }
+
+    int32_t faceAround(const gxObject& s, int32_t vertex)
+    {
+        for (;;) {
+            const int32_t f = below(s.FaceCount);
+            const FaceRecord& face = s.Faces[f];
+            if (std::find(face.Index, face.Index + face.Count, vertex) != face.Index + face.Count)
+                return f;
+        }
+    }
+
+    // Three points on the surface: on random faces, or through a vertex, or along an edge (where
+    // a third point on one of the edge's faces makes the plane of that face).
+    void choose(gxObject& s, int mode)
+    {
+        Point3D p[3];
+        int32_t f[3];
+        for (int i = 0; i < 3; ++i) {
+            f[i] = below(s.FaceCount);
+            p[i] = onFace(s, f[i]);
+        }
+        if (mode == 1) {
+            const int32_t v = below(s.VertexCount);
+            p[0] = s.Vertices[v];
+            f[0] = faceAround(s, v);
+        } else if (mode == 2) {
+            const EdgeRecord& e = s.Edges[below(s.EdgeCount)];
+            p[0] = s.Vertices[e.Vertex1];
+            p[1] = s.Vertices[e.Vertex2];
+            f[0] = e.Face1;
+            f[1] = e.Face2;
+        }
+        if (f[0] == f[1] && f[1] == f[2])
+            f[2] = (f[2] + 1) % s.FaceCount;
+        for (int i = 0; i < 3; ++i) {
+            s.PickedPoints[i] = p[i];
+            s.PickedFaces[i] = f[i];
+        }
+        s.PickedCount = 3;
+    }
+
+private:
+    std::mt19937 rng_;
+};
+
+// Clicks random pixels until three points stand, checking that every point taken lies under its
+// pixel and in the plane of a visible face that shows there. A solid seen with one face only
+// takes no third point.
+void clickUntilThreePointsStand(Scene& scene, RandomPicks& random)
+{
+    gxObject& s = *scene.Solid;
+    const double r = Surface(s).radius();
+    for (int attempt = 0; attempt < 5000 && s.PickedCount < 3; ++attempt) {
+        const int x = random.below(s.CanvasWidth), y = random.below(s.CanvasHeight);
+        if (s.PickPoint(x, y) != 1)
+            continue;
+        const int32_t k = s.PickedCount - 1;
+        const Point3D& p = s.PickedPoints[k];
+        const QPointF back = scene.pixelOf(p);
+        EXPECT_NEAR(back.x(), x, 1e-6);
+        EXPECT_NEAR(back.y(), y, 1e-6);
+        const FaceRecord& face = s.Faces[s.PickedFaces[k]];
+        EXPECT_EQ(face.Visible, 1);
+        const std::optional<Plane> plane = PlaneThroughPoints(
+            s.Vertices[face.Index[0]], s.Vertices[face.Index[1]], s.Vertices[face.Index[2]]);
+        ASSERT_TRUE(plane);
+        EXPECT_LT(std::abs(PlaneValue(*plane, p)) / NormalLength(*plane), 1e-9 * r);
+    }
+}
+
+} // namespace
+
+TEST(SectionConstruction, EverySectionIsTheClosedConvexBoundaryOfTheCut)
+{
+    constexpr int Positions = 40;
+    RandomPicks random(20240611);
+    for (const NamedEntry& named : allSolids()) {
+        SCOPED_TRACE(named.Name);
+        Scene scene(named.Make(), {}, 300, 200);
+        gxObject& s = *scene.Solid;
+        int counted = 0;
+        for (int i = 0; i < Positions; ++i) {
+            SCOPED_TRACE("position " + std::to_string(i));
+            scene.turn(random.uniform(-180, 180), random.uniform(-180, 180), random.uniform(-180, 180));
+            s.ResetSection();
+            const int mode = i % 4;
+            if (mode == 3) {
+                clickUntilThreePointsStand(scene, random);
+            } else {
+                random.choose(s, mode);
+                if (!PlaneThroughPoints(s.PickedPoints[0], s.PickedPoints[1], s.PickedPoints[2]))
+                    continue;
+                s.BuildSection();
+            }
+            if (s.PickedCount < 3)
+                continue;
+            EXPECT_EQ(scene.status(), "OK");
+            counted += expectSoundSection(s);
+        }
+        // The vertex count is left unchecked only where a vertex lies at the tolerance's edge.
+        EXPECT_GT(counted, Positions / 2);
+    }
+}
