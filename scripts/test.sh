@@ -1,7 +1,22 @@
 #!/usr/bin/env bash
-# Set-up, build, and run every test.
+# Set-up, build, and run every test: the unit and GUI tests with the end-to-end test of the real
+# program, the same tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# bounded fuzz run of the settings-file reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh xvfb xdotool x11-utils imagemagick clang libclang-rt-14-dev
+jobs=$(nproc)
+
+echo "== build and tests"
 scripts/build.sh build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+scripts/build.sh build-asan -DVEK_SANITIZE=ON -DVEK_BENCH=OFF -DVEK_E2E=OFF
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzzing the settings-file reader"
+scripts/fuzz.sh "${VEK_FUZZ_SECONDS:-60}"

@@ -659,7 +659,9 @@ bool expectSoundSection(const gxObject& s)
             highest = std::max(highest, cross - slack);
             turning += std::atan2(cross, Dot(a, b));
         }
-        EXPECT_NEAR(std::abs(turning), 2 * std::numbers::pi, 1e-6);
+        // Once round: a wrong order turns by a multiple of pi more; near-collinear sides of
+        // the many-sided mantles add only rounding noise.
+        EXPECT_NEAR(std::abs(turning), 2 * std::numbers::pi, 1e-3);
         EXPECT_FALSE(lowest < 0 && highest > 0) << "turns both ways";
     }
     const std::optional<int32_t> expected = surface.expectedCount(*plane);
