@@ -5,12 +5,12 @@
 
 namespace {
 
-// Drops the third point and shows why; the two points before it stay for a new third one.
-void withdrawThirdPoint(gxObject& solid, const char* reason)
+// Drops the last points and shows why; the points kept wait for new ones.
+void withdrawPoints(gxObject& solid, const char* reason, int32_t kept)
 {
     ShowSectionMessage(solid.StatusPanel, reason);
     solid.ErasePickedPoints();
-    solid.PickedCount = 2;
+    solid.PickedCount = kept;
     solid.DrawPickedPoints();
 }
 
@@ -20,13 +20,14 @@ void gxObject::BuildSection()
 {
     SectionCount = 0;
     if (PickedFaces[0] == PickedFaces[1] && PickedFaces[1] == PickedFaces[2]) {
-        withdrawThirdPoint(*this, OneFaceErrorText);
+        withdrawPoints(*this, OneFaceErrorText, 2);
         return;
     }
     const std::optional<Plane> plane =
         PlaneThroughPoints(PickedPoints[0], PickedPoints[1], PickedPoints[2]);
     if (!plane) {
-        withdrawThirdPoint(*this, OneLineErrorText);
+        // Two presses on one spot would refuse every third point: the second goes as well.
+        withdrawPoints(*this, OneLineErrorText, PickedPoints[0] == PickedPoints[1] ? 1 : 2);
         return;
     }
     const std::vector<SectionCut> cuts = CutSurface(*this, *plane);

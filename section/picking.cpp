@@ -10,16 +10,6 @@
 
 namespace {
 
-// A face's image is cut to the drawing area widened on every side by twice its larger side before
-// its corners become integers: a zoomed face may reach far beyond the window, but the pixels that
-// can be clicked keep the same inside and outside.
-QRectF pickBounds(const gxObject& solid)
-{
-    const double margin = 2.0 * std::max({solid.CanvasWidth, solid.CanvasHeight, 1});
-    return QRectF(-margin, -margin, solid.CanvasWidth + 2 * margin,
-                  solid.CanvasHeight + 2 * margin);
-}
-
 // The face's image in whole pixels, or none when a vertex lies at or behind the eye's near plane,
 // where the projection has no meaningful image.
 std::optional<std::vector<QPoint>> faceImage(const gxObject& solid, const FaceRecord& face)
@@ -35,7 +25,7 @@ std::optional<std::vector<QPoint>> faceImage(const gxObject& solid, const FaceRe
         image.push_back(pixel);
     }
     std::vector<QPoint> corners;
-    for (const QPointF& p : ClipPolygon2D(image, pickBounds(solid)))
+    for (const QPointF& p : ClipPolygon2D(image, DrawingBounds(solid.CanvasWidth, solid.CanvasHeight)))
         corners.emplace_back(int(p.x()), int(p.y()));
     return corners;
 }
@@ -69,7 +59,8 @@ int32_t gxObject::PickPoint(int32_t x, int32_t y)
     DrawPickedPoints();
     if (PickedCount == 3)
         BuildSection();
-    return PickedCount - before;
+    // A withdrawn third point may take the second with it: the click still added nothing.
+    return std::max(PickedCount - before, 0);
 }
 
 // Puts the point where the line of sight through the pixel meets the face's plane. A line of sight

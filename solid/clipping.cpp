@@ -7,6 +7,12 @@ double NearPlaneZ(double eyeDist, double screenDist)
     return eyeDist - 1e-3 * std::max(1.0, std::abs(eyeDist - screenDist));
 }
 
+QRectF DrawingBounds(int width, int height)
+{
+    const double margin = 2.0 * std::max({width, height, 1});
+    return QRectF(-margin, -margin, width + 2 * margin, height + 2 * margin);
+}
+
 namespace {
 
 Point3D atDepth(const Point3D& a, const Point3D& b, double z)

@@ -13,6 +13,11 @@
 // The depth of the cutting plane for an eye at eyeDist looking at the screen plane at screenDist.
 double NearPlaneZ(double eyeDist, double screenDist);
 
+// The rectangle that images are cut to: the drawing area widened by twice its larger side on every
+// side, far enough out that a cut end never shows, near enough that dash patterns stay cheap.
+// Inside it, the pixels that can be seen or clicked keep their inside and outside.
+QRectF DrawingBounds(int width, int height);
+
 // Cuts segment a-b to z <= nearZ; false when nothing of it is left.
 bool ClipSegmentToNear(Point3D& a, Point3D& b, double nearZ);
 

@@ -4,14 +4,6 @@
 
 namespace {
 
-// Images are cut to the drawing area widened by this many times its larger side on every side:
-// far enough out that a cut end never shows, near enough that dash patterns stay cheap.
-QRectF drawingBounds(int width, int height)
-{
-    const double margin = 2.0 * std::max({width, height, 1});
-    return QRectF(-margin, -margin, width + 2 * margin, height + 2 * margin);
-}
-
 // Pixel coordinates are truncated toward zero, never rounded.
 int toPixel(double v)
 {
@@ -63,7 +55,7 @@ void gxObject::PaintEdges(bool erase)
     if (!Canvas)
         return;
     const double nearZ = NearPlaneZ(EyeDist, ScreenDist);
-    const QRectF bounds = drawingBounds(CanvasWidth, CanvasHeight);
+    const QRectF bounds = DrawingBounds(CanvasWidth, CanvasHeight);
     const int32_t apex = VertexCount - 1;
     const int32_t h = VertexCount / 2;
     for (const EdgeRecord& e : Edges) {
@@ -94,7 +86,7 @@ void gxObject::PaintPickedPoints(bool erase)
     if (!Canvas)
         return;
     const double nearZ = NearPlaneZ(EyeDist, ScreenDist);
-    const QRectF bounds = drawingBounds(CanvasWidth, CanvasHeight);
+    const QRectF bounds = DrawingBounds(CanvasWidth, CanvasHeight);
     const double r = PointRadius;
     for (int32_t i = 0; i < PickedCount; ++i) {
         const Point3D& p = PickedPoints[i];
@@ -136,7 +128,7 @@ void gxObject::PaintSection(bool erase)
         Project(pixel.rx(), pixel.ry(), p.z);
         image.push_back(pixel);
     }
-    image = ClipPolygon2D(image, drawingBounds(CanvasWidth, CanvasHeight));
+    image = ClipPolygon2D(image, DrawingBounds(CanvasWidth, CanvasHeight));
     if (image.empty())
         return;
     std::vector<QPoint> points;

@@ -425,20 +425,23 @@ TEST(PointPicking, AThirdPointThatDefinesNoSectionIsWithdrawn)
         int32_t faces[3];
         std::vector<double> weights[3];
         const char* message;
-        bool nextClickMakesASection;
+        int32_t kept;
+        std::vector<int32_t> completion;  // faces clicked afterwards to finish a section
     };
     const Case cases[] = {
         {"three points on the front face",
          {CubeFront, CubeFront, CubeFront},
          {{0.7, 0.1, 0.1, 0.1}, {0.1, 0.7, 0.1, 0.1}, {0.1, 0.1, 0.1, 0.7}},
          "ERROR: three points can't be on one facet",
-         true},
-        // The first two points coincide, so no third point can give a plane until a reset.
+         2,
+         {CubeTop}},
+        // The first two points coincide, so no third point could give a plane: both go.
         {"two presses on one pixel",
          {CubeTop, CubeTop, CubeRight},
          {{1.0}, {1.0}, {0.1, 0.1, 0.7, 0.1}},
          "ERROR: three points must not lie on one line",
-         false},
+         1,
+         {CubeRight, CubeFront}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -451,19 +454,17 @@ TEST(PointPicking, AThirdPointThatDefinesNoSectionIsWithdrawn)
             EXPECT_EQ(s.PickPoint(pixels[i].x(), pixels[i].y()), i < 2 ? 1 : 0);
         }
         EXPECT_EQ(scene.status(), c.message);
-        EXPECT_EQ(s.PickedCount, 2);
+        EXPECT_EQ(s.PickedCount, c.kept);
         EXPECT_EQ(s.SectionCount, 0);
         EXPECT_GT(scene.pixelsOf(clRed, pixels[0], 4), 0);
         EXPECT_GT(scene.pixelsOf(clRed, pixels[1], 4), 0);
         EXPECT_EQ(scene.pixelsOf(clRed, pixels[2], 4), 0);
 
-        if (c.nextClickMakesASection) {
-            EXPECT_EQ(scene.clickAt(faceCentre(s, CubeTop)), 1);
-            EXPECT_EQ(s.PickedCount, 3);
-            EXPECT_EQ(s.PickedFaces[2], CubeTop);
-            EXPECT_GE(s.SectionCount, 3);
-            EXPECT_EQ(scene.status(), "OK");
-        }
+        for (const int32_t f : c.completion)
+            EXPECT_EQ(scene.clickAt(faceCentre(s, f)), 1);
+        EXPECT_EQ(s.PickedCount, 3);
+        EXPECT_GE(s.SectionCount, 3);
+        EXPECT_EQ(scene.status(), "OK");
 
         s.ResetSection();
         EXPECT_EQ(scene.status(), "");
