@@ -8,27 +8,37 @@ constexpr int StatusBarHeight = 19;
 struct PanelLayout {
     int width;
     bool lowered;
-    bool yielding;
 };
-constexpr PanelLayout Layouts[3] = {{220, false, false}, {70, true, false}, {500, true, true}};
+constexpr PanelLayout Layouts[3] = {{220, false}, {70, true}, {500, true}};
 
-// A panel keeps its width; only the long last one gives way when the window is narrower, so that
-// it never dictates the window's minimum width.
-class PanelLabel : public QLabel {
+// The panels keep their widths side by side and are cut off at the window's edge, so that they
+// never dictate how narrow the window may be.
+class PanelStrip : public QWidget {
 public:
-    PanelLabel(const PanelLayout& layout, QWidget* parent) : QLabel(parent), width_(layout.width)
+    explicit PanelStrip(QWidget* parent) : QWidget(parent)
     {
-        setFrameStyle(layout.lowered ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        if (layout.yielding)
-            setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-        else
-            setFixedWidth(width_);
+        for (int i = 0; i < 3; ++i) {
+            labels_[i] = new QLabel(this);
+            labels_[i]->setObjectName(QString("Panel%1").arg(i));
+            labels_[i]->setFrameStyle(Layouts[i].lowered ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        }
     }
-    QSize sizeHint() const override { return {width_, QLabel::sizeHint().height()}; }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    QLabel* label(int i) const { return labels_[i]; }
+    QSize sizeHint() const override { return {0, labels_[0]->sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        int left = 0;
+        for (int i = 0; i < 3; ++i) {
+            labels_[i]->setGeometry(left, 0, Layouts[i].width, height());
+            left += Layouts[i].width;
+        }
+    }
 
 private:
-    int width_;
+    QLabel* labels_[3] = {};
 };
 
 }
@@ -36,11 +46,10 @@ private:
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setFixedHeight(StatusBarHeight);
+    auto* strip = new PanelStrip(this);
+    addWidget(strip, 1);
     for (int i = 0; i < 3; ++i) {
-        auto* label = new PanelLabel(Layouts[i], this);
-        label->setObjectName(QString("Panel%1").arg(i));
-        addWidget(label);
         Panels[i] = new TStatusPanel(this);
-        connect(Panels[i], &TStatusPanel::textChanged, label, &QLabel::setText);
+        connect(Panels[i], &TStatusPanel::textChanged, strip->label(i), &QLabel::setText);
     }
 }

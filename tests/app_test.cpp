@@ -577,7 +577,7 @@ TEST_F(MainWindow, FirstRunOpensAtTheDefaultsAndCloseStoresTheLayout)
     if (!settingsFileStores(settingsPath))
         GTEST_SKIP() << "the settings file does not store values in this build";
     open();
-    EXPECT_EQ(form->geometry(), QRect(162, 17, 497, 544));
+    EXPECT_EQ(QRect(form->pos(), form->size()), QRect(162, 17, 497, 544));
     form->Statusbar2->trigger();
     ASSERT_TRUE(form->close());
     EXPECT_FALSE(SettingsFile->ReadBool("Window", "StatusBar", true));
@@ -615,7 +615,7 @@ TEST_F(MainWindow, StoredBoundsAreUsedUnlessTheWindowWouldBeOutOfReach)
         SettingsFile->WriteFloat("Window", "Height", r.height);
         SettingsFile->WriteBool("Window", "MToolBar", false);
         open();
-        EXPECT_EQ(form->geometry(), r.expected);
+        EXPECT_EQ(QRect(form->pos(), form->size()), r.expected);
         EXPECT_TRUE(form->ToolBar1->isHidden());
         EXPECT_FALSE(form->Showorhidetoolbar1->isChecked());
         form.reset();
