@@ -5,6 +5,20 @@
 
 TAboutBox* AboutBox = nullptr;
 
+namespace {
+
+// Where the intended font is missing its stand-in may run wider; the text then gets smaller
+// rather than cut off at the dialog's edge.
+void fitTextToWidth(QLabel* label)
+{
+    QFont font = label->font();
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+}
+
+}
+
 // A wire-frame cube cut by a blue section, the program's subject in one picture.
 QPixmap ProgramIcon()
 {
@@ -51,14 +65,17 @@ TAboutBox::TAboutBox(QWidget* parent)
     nameFont.setBold(true);
     nameFont.setPixelSize(27);
     name->setFont(nameFont);
+    fitTextToWidth(name);
 
     auto* version = new QLabel("version 1.0", this);
     version->setObjectName("Label3");
     version->setGeometry(208, 46, 52, 13);
+    fitTextToWidth(version);
 
-    auto* authors = new QLabel("Written by the Vek Planeforge team", this);
+    auto* authors = new QLabel("by the Vek Planeforge authors", this);
     authors->setObjectName("Label2");
     authors->setGeometry(88, 64, 175, 13);
+    fitTextToWidth(authors);
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("Button1");
