@@ -1,0 +1,8 @@
+#include "app/errordisplay.h"
+#include <QApplication>
+#include <QMessageBox>
+
+void ShowException(const QString& message)
+{
+    QMessageBox::critical(QApplication::activeWindow(), ApplicationTitle, message);
+}

@@ -1,0 +1,359 @@
+#include "app/form1.h"
+#include "app/errordisplay.h"
+#include "app/objectcommands.h"
+#include "app/paintbox.h"
+#include "app/statusbar.h"
+#include "app/toolbarpictures.h"
+#include "prefs/aboutbox.h"
+#include "prefs/preferences.h"
+#include "solid/solidlist.h"
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int ObjectToolBarWidth = 97;
+constexpr int SpeedButtonHeight = 40;
+constexpr int SpeedButtonIconSize = 36;
+constexpr int TimerInterval = 25;
+
+// A hint is "tooltip|status text"; without a "|" both are the same text.
+template <class T>
+void setHint(T* target, const QString& hint)
+{
+    const int bar = hint.indexOf('|');
+    target->setToolTip(bar < 0 ? hint : hint.left(bar));
+    target->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+// Keeps the main toolbar's separators at their fixed 8 pixels whatever the desktop style says.
+class MainToolBarStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_ToolBarSeparatorExtent)
+            return 8;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+struct MainToolButton {
+    const char* Name;  // null for a separator
+    ToolbarPicture Picture;
+    const char* Hint;
+    TForm1::Handler Handler;
+};
+
+constexpr MainToolButton MainToolButtons[] = {
+    {"ResetBt", ToolbarPicture::Reset, "Reset|Reset current sech", &TForm1::ResetBtClick},
+    {},
+    {"LBtn", ToolbarPicture::RotateLeft, "Y-axes rotation|Rotate current figure over Y-axis clockwise",
+     &TForm1::LBtnClick},
+    {"RBtn", ToolbarPicture::RotateRight, "Y-axes rotation|Rotate current figure over Y-axis otherwise",
+     &TForm1::RBtnClick},
+    {"UBtn", ToolbarPicture::RotateUp, "X-axes rotation|Rotate current figure over X-axis clockwise",
+     &TForm1::UBtnClick},
+    {"DBtn", ToolbarPicture::RotateDown, "X-axes rotation|Rotate current figure over X-axis otherwise",
+     &TForm1::DBtnClick},
+    {"ZBtn1", ToolbarPicture::TurnLeft, "Z-axes rotation|Rotate current figure over Z-axis clockwise",
+     &TForm1::ZBtn1Click},
+    {"ZBtn2", ToolbarPicture::TurnRight, "Z-axes rotation|Rotate current figure over Z-axis otherwise",
+     &TForm1::ZBtn2Click},
+    {},
+    {"ZinBtn", ToolbarPicture::ZoomIn, "Zoom in|Zoom in current figure", &TForm1::ZinBtnClick},
+    {"ZoutBtn", ToolbarPicture::ZoomOut, "Zoom out|Zoom out current figure", &TForm1::ZoutBtnClick},
+    {},
+    {"AutoBtn", ToolbarPicture::Auto, "Auto|Set on-off auto rotation", &TForm1::AutoBtnClick},
+    {"PrefBt", ToolbarPicture::Preferences, "Preferences|Show preferences dialog box",
+     &TForm1::Preferences1Click},
+    {},
+    {"PBt", ToolbarPicture::Perspective, "Perspective|Set perspective level", &TForm1::PBtClick},
+    {},
+    {"AboutBtn", ToolbarPicture::About, "About|Show program version and copyright information",
+     &TForm1::AboutBtnClick},
+};
+
+struct MenuItem {
+    const char* Name;  // null for a separator
+    const char* Caption;
+    const char* Hint;
+    TForm1::Handler Handler;
+    QKeySequence Shortcut = {};
+    bool Checkable = false;
+};
+
+}
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName("Form1");
+    setWindowTitle("Vek Planeforge");
+    setWindowIcon(QIcon(ProgramIcon()));
+    // The classic dialog font: 8 point, 11 pixels high.
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    setFont(font);
+    // The bars are switched from the View menu only.
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(TimerInterval);
+    connect(Timer1, &QTimer::timeout, this, [this] { Run(&TForm1::Timer1Timer); });
+
+    buildMainMenu();
+    buildMainToolBar();
+    buildDrawingArea();
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->setObjectName("StatusBar1");
+    setStatusBar(StatusBar1);
+
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+// The solid outlives the window; it must not keep painting into a drawing area that is gone.
+TForm1::~TForm1()
+{
+    if (CurrentSolid) {
+        CurrentSolid->SetCanvas(nullptr, 0, 0);
+        CurrentSolid->SetStatusPanel(nullptr);
+    }
+}
+
+void TForm1::connectHandler(QAction* action, Handler handler)
+{
+    connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
+}
+
+void TForm1::buildMainMenu()
+{
+    QMenu* objects = menuBar()->addMenu("&Objects");
+    for (const ObjectCommand& c : ObjectCommands()) {
+        if (c.GroupStart)
+            objects->addSeparator();
+        QAction* item = objects->addAction(c.Caption);
+        item->setObjectName(c.MenuItem);
+        setHint(item, c.Hint);
+        connectHandler(item, c.Handler);
+    }
+
+    const MenuItem viewItems[] = {
+        {"Showorhidetoolbar1", "&Main toolbar", "Show or hide the main toolbar",
+         &TForm1::Showorhidetoolbar1Click, {}, true},
+        {"Objecttoolbar1", "&Object toolbar", "Show or hide the object toolbar", &TForm1::Objecttoolbar1Click,
+         {}, true},
+        {"Statusbar2", "&Statusbar", "Show or hide the statusbar", &TForm1::Statusbar2Click, {}, true},
+        {},
+        {"Resetsech1", "R&eset sech", "Reset current sech", &TForm1::ResetBtClick},
+        {"Refresh1", "&Refresh", "Refresh window", &TForm1::RefreshBtClick, QKeySequence(Qt::Key_F5)},
+        {"Auto1", "&Auto", "Set on-off auto rotation", &TForm1::AutoBtnClick,
+         QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {},
+        {"Preferences1", "&Preferences...", "Show preferences dialog box", &TForm1::Preferences1Click},
+    };
+    QMenu* view = menuBar()->addMenu("&View");
+    for (const MenuItem& m : viewItems) {
+        if (!m.Name) {
+            view->addSeparator();
+            continue;
+        }
+        QAction* item = view->addAction(m.Caption);
+        item->setObjectName(m.Name);
+        setHint(item, m.Hint);
+        item->setShortcut(m.Shortcut);
+        item->setCheckable(m.Checkable);
+        item->setChecked(m.Checkable);
+        connectHandler(item, m.Handler);
+    }
+    Showorhidetoolbar1 = view->findChild<QAction*>("Showorhidetoolbar1");
+    Objecttoolbar1 = view->findChild<QAction*>("Objecttoolbar1");
+    Statusbar2 = view->findChild<QAction*>("Statusbar2");
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    QAction* about = help->addAction("&About...");
+    about->setObjectName("About1");
+    setHint(about, "Show program version and copyright information");
+    connectHandler(about, &TForm1::AboutBtnClick);
+}
+
+void TForm1::buildMainToolBar()
+{
+    ToolBar1 = addToolBar("Main toolbar");
+    ToolBar1->setObjectName("ToolBar1");
+    auto* style = new MainToolBarStyle;
+    style->setParent(ToolBar1);
+    ToolBar1->setStyle(style);
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setContentsMargins(3, 3, 3, 3);
+    ToolBar1->toggleViewAction()->setVisible(false);
+
+    for (const MainToolButton& b : MainToolButtons) {
+        if (!b.Name) {
+            ToolBar1->addSeparator();
+            continue;
+        }
+        auto* button = new QToolButton(ToolBar1);
+        button->setObjectName(b.Name);
+        button->setIcon(ToolbarIcon(b.Picture));
+        button->setAutoRaise(true);
+        button->setFixedSize(26, 24);
+        button->setFocusPolicy(Qt::NoFocus);
+        setHint(button, b.Hint);
+        connect(button, &QToolButton::clicked, this, [this, h = b.Handler] { Run(h); });
+        ToolBar1->addWidget(button);
+    }
+
+    PBt = ToolBar1->findChild<QToolButton*>("PBt");
+    PBt->setFixedSize(38, 24);
+    PBt->setPopupMode(QToolButton::MenuButtonPopup);
+    PBt->setEnabled(false);
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    auto* levels = new QActionGroup(PopupMenu1);
+    const char* captions[] = {"&Super big", "&Normal", "S&mall", "E&xtra small", "&OFF"};
+    const Handler handlers[] = {&TForm1::mi1Click, &TForm1::mi2Click, &TForm1::mi3Click, &TForm1::mi4Click,
+                                &TForm1::mi5Click};
+    QAction** items[] = {&mi1, &mi2, &mi3, &mi4, &mi5};
+    for (int level = 0; level < 5; ++level) {
+        QAction* item = PopupMenu1->addAction(captions[level]);
+        item->setObjectName(QString("mi%1").arg(level + 1));
+        item->setCheckable(true);
+        item->setActionGroup(levels);
+        connectHandler(item, handlers[level]);
+        *items[level] = item;
+    }
+    mi2->setChecked(true);
+    PBt->setMenu(PopupMenu1);
+}
+
+void TForm1::buildObjectToolBar()
+{
+    ToolBar2 = new QFrame;
+    ToolBar2->setObjectName("ToolBar2");
+    ToolBar2->setFixedWidth(ObjectToolBarWidth);
+    for (const ObjectCommand& c : ObjectCommands()) {
+        auto* button = new QToolButton(ToolBar2);
+        button->setObjectName(QString(c.Stem) + "Bt");
+        button->setGeometry(c.Left, c.Top, c.Width, SpeedButtonHeight);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setIconSize(QSize(SpeedButtonIconSize, SpeedButtonIconSize));
+        button->setIcon(ObjectButtonIcon(c));
+        setHint(button, c.Hint);
+        connect(button, &QToolButton::clicked, this, [this, h = c.Handler] { Run(h); });
+    }
+}
+
+void TForm1::buildDrawingArea()
+{
+    buildObjectToolBar();
+
+    Panel1 = new QFrame;
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setAutoFillBackground(true);
+    QPalette palette = Panel1->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(palette);
+
+    PaintBox1 = new TPaintBox(Panel1);
+    PaintBox1->setObjectName("PaintBox1");
+    auto* panelLayout = new QHBoxLayout(Panel1);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(PaintBox1);
+    // The drawing area changes size with the window and whenever a bar is shown or hidden; either
+    // way the solid is fitted to the new size and drawn on the new, white picture.
+    connect(PaintBox1, &TPaintBox::Resized, this, [this] { Run(&TForm1::FormResize); });
+    connect(PaintBox1, &TPaintBox::Paint, this, [this] { Run(&TForm1::PaintBox1Paint); });
+    connect(PaintBox1, &TPaintBox::MouseDown, this,
+            [this](int x, int y) { Run([&] { PaintBox1MouseDown(x, y); }); });
+
+    auto* central = new QWidget;
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ToolBar2);
+    layout->addWidget(Panel1, 1);
+    setCentralWidget(central);
+}
+
+bool TForm1::Run(Handler handler)
+{
+    return Run([&] { (this->*handler)(); });
+}
+
+bool TForm1::Run(const std::function<void()>& command)
+{
+    const bool completed = RunReportingErrors(command);
+    PaintBox1->update();
+    return completed;
+}
+
+void TForm1::DisplayHint(const QString& hint)
+{
+    const int bar = hint.indexOf('|');
+    StatusBar1->Panels[2]->setText(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+// Keys are the window's wherever the focus sits in it, so the filter watches the whole
+// application and takes the presses aimed at this window; a menu bar in keyboard mode keeps its
+// arrows, and other windows (the dialogs, open menus) keep all of theirs.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter && watched == PaintBox1)
+        DisplayHint({});
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this || qobject_cast<QMenuBar*>(widget))
+        return false;
+    bool handled = false;
+    Run([&] { handled = FormKeyDown(*static_cast<QKeyEvent*>(event)); });
+    return handled;
+}
+
+// A close that fails to store the layout is abandoned: the window stays and the program runs on.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(Run(&TForm1::FormClose));
+}
+
+void TForm1::PaintBox1MouseDown(int x, int y)
+{
+    if (CurrentSolid)
+        CurrentSolid->PickPoint(x, y);
+}
+
+void TForm1::Preferences1Click()
+{
+    // The preferences dialog opens from here once it exists; until then only the file is re-read.
+    ApplyPreferences();
+}
+
+void TForm1::AboutBtnClick()
+{
+    AboutBox->exec();
+}

@@ -1,0 +1,134 @@
+#pragma once
+#include "catalogue/catalogue.h"
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QFrame;
+class QKeyEvent;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TPaintBox;
+class TStatusBar;
+
+// The main window. It holds its controls and turns every command, key and window event into one
+// of the handlers below; the solid itself lives in the globals of solid/.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    using Handler = void (TForm1::*)();
+
+    QToolBar* ToolBar1 = nullptr;
+    QFrame* ToolBar2 = nullptr;
+    TStatusBar* StatusBar1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    TPaintBox* PaintBox1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QToolButton* PBt = nullptr;
+    QAction* mi1 = nullptr;
+    QAction* mi2 = nullptr;
+    QAction* mi3 = nullptr;
+    QAction* mi4 = nullptr;
+    QAction* mi5 = nullptr;
+    QAction* Showorhidetoolbar1 = nullptr;
+    QAction* Objecttoolbar1 = nullptr;
+    QAction* Statusbar2 = nullptr;
+
+    // Window events.
+    void FormCreate();
+    void FormClose();
+    // Returns whether the key is one of the window's keys; those go nowhere else.
+    bool FormKeyDown(const QKeyEvent& key);
+    void FormResize();
+    void PaintBox1Paint();
+    void PaintBox1MouseDown(int x, int y);
+    void DisplayHint(const QString& hint);
+
+    // Showing a solid.
+    void LoadSolid(const CatalogueEntry& entry);
+    void SetPerspective(int level);
+
+    // View commands.
+    void ResetBtClick();
+    void LBtnClick();
+    void RBtnClick();
+    void UBtnClick();
+    void DBtnClick();
+    void ZBtn1Click();
+    void ZBtn2Click();
+    void LMBtnClick();
+    void RMBtnClick();
+    void UMBtnClick();
+    void DMBtnClick();
+    void ZinBtnClick();
+    void ZoutBtnClick();
+    void AutoBtnClick();
+    void Timer1Timer();
+    void RefreshBtClick();
+    void PBtClick();
+    void mi1Click();
+    void mi2Click();
+    void mi3Click();
+    void mi4Click();
+    void mi5Click();
+
+    // Layout and dialogs.
+    void Showorhidetoolbar1Click();
+    void Objecttoolbar1Click();
+    void Statusbar2Click();
+    void Preferences1Click();
+    void AboutBtnClick();
+
+    // The catalogue.
+    void Prism3BtClick();
+    void Prism5BtClick();
+    void Prism6BtClick();
+    void Piram4BtClick();
+    void PentaBtClick();
+    void Piram6BtClick();
+    void UTetraBtClick();
+    void UPiram4BtClick();
+    void UPentaBtClick();
+    void UPiram6BtClick();
+    void ConeBtClick();
+    void CylBtClick();
+    void UCylBtClick();
+    void CubeBtClick();
+    void TetraBtClick();
+    void OktaBtClick();
+    void IcosaBtClick();
+    void DodecaBtClick();
+
+    // Runs a handler as a user command does: an error it raises is shown and the program goes on,
+    // and the drawing area shows whatever the handler painted. Returns whether it completed.
+    bool Run(Handler handler);
+    bool Run(const std::function<void()>& command);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMainMenu();
+    void buildMainToolBar();
+    void buildObjectToolBar();
+    void buildDrawingArea();
+    void connectHandler(QAction* action, Handler handler);
+    void toggleBar(QWidget* bar);
+    void rotate(double ax, double ay, double az);
+    void shift(double dx, double dy);
+    void zoom(double factor);
+    void choosePerspective(int level);
+    void closeForm();
+    std::array<QAction*, 5> perspectiveItems() const { return {mi1, mi2, mi3, mi4, mi5}; }
+};
+
+// The main window of the running program.
+extern TForm1* Form1;

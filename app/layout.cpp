@@ -1,0 +1,86 @@
+#include "app/form1.h"
+#include "app/statusbar.h"
+#include "catalogue/revolution.h"
+#include "prefs/preferences.h"
+#include <QAction>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolBar>
+
+namespace {
+
+const QString Section = "Window";
+const QRect DefaultBounds(162, 17, 497, 544);
+// Smaller than this the window shows too little of itself to be resized back by hand.
+constexpr QSize MinimumUsableSize(120, 90);
+// A window must show at least this much of itself on some screen to be grabbed and moved.
+constexpr QSize MinimumVisiblePart(40, 20);
+
+bool onSomeScreen(const QRect& bounds)
+{
+    const auto screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        const QRect seen = screen->geometry().intersected(bounds);
+        return seen.width() >= MinimumVisiblePart.width() && seen.height() >= MinimumVisiblePart.height();
+    });
+}
+
+// Stored bounds are used as they stand unless they would leave the window out of the user's reach:
+// too small to handle, or nowhere on any screen. Then the defaults take their place.
+QRect reachableBounds(QRect bounds)
+{
+    if (bounds.width() < MinimumUsableSize.width() || bounds.height() < MinimumUsableSize.height())
+        bounds.setSize(DefaultBounds.size());
+    if (!onSomeScreen(bounds))
+        bounds.moveTopLeft(DefaultBounds.topLeft());
+    return bounds;
+}
+
+int readBound(const char* key, int defaultValue)
+{
+    return int(SettingsFile->ReadFloat(Section, key, defaultValue));
+}
+
+}
+
+void TForm1::FormCreate()
+{
+    ToolBar1->setVisible(SettingsFile->ReadBool(Section, "MToolBar", true));
+    Showorhidetoolbar1->setChecked(!ToolBar1->isHidden());
+    ToolBar2->setVisible(SettingsFile->ReadBool(Section, "OToolBar", true));
+    Objecttoolbar1->setChecked(!ToolBar2->isHidden());
+    StatusBar1->setVisible(SettingsFile->ReadBool(Section, "StatusBar", true));
+    Statusbar2->setChecked(!StatusBar1->isHidden());
+
+    const QRect stored(readBound("Left", DefaultBounds.left()), readBound("Top", DefaultBounds.top()),
+                       readBound("Width", DefaultBounds.width()), readBound("Height", DefaultBounds.height()));
+    // The window manager adds its frame only once the window is shown, so the size is given to the
+    // window itself and read back from it at close: the stored size does not grow by a frame each run.
+    const QRect bounds = reachableBounds(stored);
+    QWidget::move(bounds.topLeft());
+    resize(bounds.size());
+}
+
+void TForm1::FormClose()
+{
+    SettingsFile->WriteBool(Section, "MToolBar", !ToolBar1->isHidden());
+    SettingsFile->WriteBool(Section, "OToolBar", !ToolBar2->isHidden());
+    SettingsFile->WriteBool(Section, "StatusBar", !StatusBar1->isHidden());
+    SettingsFile->WriteFloat(Section, "Left", x());
+    SettingsFile->WriteFloat(Section, "Top", y());
+    SettingsFile->WriteFloat(Section, "Width", width());
+    SettingsFile->WriteFloat(Section, "Height", height());
+    ReleaseGeneratedBuffers();
+}
+
+// The menu item's check mark is inverted by the item itself as it is chosen.
+void TForm1::toggleBar(QWidget* bar)
+{
+    bar->setVisible(bar->isHidden());
+    FormResize();
+}
+
+void TForm1::Showorhidetoolbar1Click() { toggleBar(ToolBar1); }
+void TForm1::Objecttoolbar1Click() { toggleBar(ToolBar2); }
+void TForm1::Statusbar2Click() { toggleBar(StatusBar1); }

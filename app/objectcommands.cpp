@@ -1,0 +1,88 @@
+#include "app/objectcommands.h"
+#include "catalogue/revolution.h"
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+constexpr int L = 8, R = 48, Narrow = 40, Wide = 41;
+
+constexpr ObjectCommand Commands[] = {
+    {"Prism3", "N3xprism1", "&3x prism", "3x prism", &TForm1::Prism3BtClick, L, 8, Narrow, false, "prism3"},
+    {"Prism5", "N4xprism1", "5&x prism", "5x prism", &TForm1::Prism5BtClick, L, 48, Narrow, false, "prism5"},
+    {"Prism6", "N6xprism1", "6x &prism", "6x prism", &TForm1::Prism6BtClick, R, 48, Narrow, false, "prism6"},
+    {"Piram4", "N4xpyramid1", "&4x pyramid", "4x pyramid", &TForm1::Piram4BtClick, R, 96, Narrow, true, "pyramid4"},
+    {"Penta", "N5xpiramid1", "&5x pyramid", "5x pyramid", &TForm1::PentaBtClick, L, 136, Narrow, false, "pyramid5"},
+    {"Piram6", "N6xpiramid1", "&6x pyramid", "6x pyramid", &TForm1::Piram6BtClick, R, 136, Narrow, false, "pyramid6"},
+    {"UTetra", "Truncatedtetrahedron1", "T&runcated 3x pyramid", "Truncated tetrahedron",
+     &TForm1::UTetraBtClick, L, 184, Narrow, true, "truncatedtetrahedron"},
+    {"UPiram4", "Truncated4xpiramid1", "Tr&uncated 4x pyramid", "Truncated 4x pyramid",
+     &TForm1::UPiram4BtClick, R, 184, Narrow, false, "truncatedpyramid4"},
+    {"UPenta", "Truncated4xpiramid2", "Tru&ncated 5x pyramid", "Truncated 5x pyramid",
+     &TForm1::UPentaBtClick, L, 224, Narrow, false, "truncatedpyramid5"},
+    {"UPiram6", "Truncated4xpiramid3", "Trunc&ated 6x pyramid", "Truncated 6x pyramid",
+     &TForm1::UPiram6BtClick, R, 224, Narrow, false, "truncatedpyramid6"},
+    {"Cone", "Cone1", "C&one", "Cone", &TForm1::ConeBtClick, R, 360, Narrow, true, "cone"},
+    {"Cyl", "Cylinder1", "C&ylinder", "Cylinder", &TForm1::CylBtClick, R, 312, Wide, false, "cylinder"},
+    {"UCyl", "Truncatedcylinder1", "T&runcated cone", "Truncated cone", &TForm1::UCylBtClick, L, 360,
+     Narrow, false, "truncatedcone"},
+    {"Cube", "Cube1", "&Cube", "Cube", &TForm1::CubeBtClick, R, 8, Narrow, true, "cube"},
+    {"Tetra", "Tetrahedron1", "&Tetrahedron", "Tetrahedron", &TForm1::TetraBtClick, L, 96, Narrow, false,
+     "tetrahedron"},
+    {"Okta", "Octahedron1", "&Octahedron", "Octahedron", &TForm1::OktaBtClick, L, 272, Wide, false,
+     "octahedron"},
+    {"Icosa", "Icosahedron1", "&Icosahedron", "Icosahedron", &TForm1::IcosaBtClick, R, 272, Narrow, false,
+     "icosahedron"},
+    {"Dodeca", "Dodecahedron1", "&Dodecahedron", "Dodecahedron", &TForm1::DodecaBtClick, L, 312, Narrow,
+     false, "dodecahedron"},
+};
+
+}
+
+std::span<const ObjectCommand> ObjectCommands()
+{
+    return Commands;
+}
+
+const ObjectCommand* FindObjectCommand(const QString& name)
+{
+    for (const ObjectCommand& c : Commands)
+        if (name == c.Name || name == QString(c.Stem).toLower())
+            return &c;
+    return nullptr;
+}
+
+// Stands in for a drawing of the solid: its name on a framed tile.
+QIcon ObjectButtonIcon(const ObjectCommand& command)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(1, 1, 29, 29);
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter | Qt::TextWrapAnywhere, command.Stem);
+    return pixmap;
+}
+
+void TForm1::Prism3BtClick() { LoadSolid(Prism3Entry); }
+void TForm1::Prism5BtClick() { LoadSolid(Prism5Entry); }
+void TForm1::Prism6BtClick() { LoadSolid(Prism6Entry); }
+void TForm1::Piram4BtClick() { LoadSolid(Piram4Entry); }
+void TForm1::PentaBtClick() { LoadSolid(PentaEntry); }
+void TForm1::Piram6BtClick() { LoadSolid(Piram6Entry); }
+void TForm1::UTetraBtClick() { LoadSolid(UTetraEntry); }
+void TForm1::UPiram4BtClick() { LoadSolid(UPiram4Entry); }
+void TForm1::UPentaBtClick() { LoadSolid(UPentaEntry); }
+void TForm1::UPiram6BtClick() { LoadSolid(UPiram6Entry); }
+void TForm1::ConeBtClick() { LoadSolid(ConeEntry()); }
+void TForm1::CylBtClick() { LoadSolid(CylinderEntry()); }
+void TForm1::UCylBtClick() { LoadSolid(TruncatedConeEntry()); }
+void TForm1::CubeBtClick() { LoadSolid(CubeEntry); }
+void TForm1::TetraBtClick() { LoadSolid(TetraEntry); }
+void TForm1::OktaBtClick() { LoadSolid(OktaEntry); }
+void TForm1::IcosaBtClick() { LoadSolid(IcosaEntry); }
+void TForm1::DodecaBtClick() { LoadSolid(DodecaEntry); }

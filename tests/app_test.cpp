@@ -1,0 +1,667 @@
+#include "app/form1.h"
+#include "app/objectcommands.h"
+#include "app/paintbox.h"
+#include "app/statusbar.h"
+#include "prefs/aboutbox.h"
+#include "prefs/preferences.h"
+#include "solid/solidlist.h"
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Vertices = std::vector<Point3D>;
+
+// The area of the picture that is not white; empty for a blank picture.
+QRect drawnBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return std::max(a.width() * a.height(), b.width() * b.height());
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+// Drawn pixels of a with no drawn pixel of b at most one pixel away: pictures that differ only by
+// rounding of their pixel coordinates have none.
+int unmatchedPixels(const QImage& a, const QImage& b)
+{
+    const auto drawn = [](const QImage& image, int x, int y) {
+        return image.rect().contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255);
+    };
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!drawn(a, x, y))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = drawn(b, x + dx, y + dy);
+            count += !near;
+        }
+    }
+    return count;
+}
+
+void expectVertices(const Vertices& actual, const Vertices& expected, double tolerance = 1e-6)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_NEAR(actual[i].x, expected[i].x, tolerance) << "vertex " << i;
+        EXPECT_NEAR(actual[i].y, expected[i].y, tolerance) << "vertex " << i;
+        EXPECT_NEAR(actual[i].z, expected[i].z, tolerance) << "vertex " << i;
+    }
+}
+
+Vertices mapped(const Vertices& v, const std::function<Point3D(const Point3D&)>& f)
+{
+    Vertices out;
+    for (const Point3D& p : v)
+        out.push_back(f(p));
+    return out;
+}
+
+// Runs action while answering the first message box it opens; returns that box's text.
+QString answerMessageBox(const std::function<void()>& action)
+{
+    QString text;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    timer.start(10);
+    action();
+    return text;
+}
+
+// True when writes reach the settings file: tests of stored layout need the real file.
+bool settingsFileStores(const QString& path)
+{
+    TIniFile probe(path + ".probe");
+    probe.WriteFloat("Probe", "Value", 42);
+    const bool stores = probe.ReadFloat("Probe", "Value", 0) == 42;
+    QFile::remove(path + ".probe");
+    return stores;
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        forgetSolid();
+        settingsPath = dir.filePath("VekForge.ini");
+        OpenSettingsFile(settingsPath);
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        forgetSolid();
+    }
+
+    static void forgetSolid()
+    {
+        delete CurrentSolid;
+        CurrentSolid = nullptr;
+        SolidList.Clear();
+    }
+
+    void open()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void openWithCube()
+    {
+        open();
+        form->CubeBtClick();
+        start = CurrentSolid->Vertices;
+        startPicture = picture();
+    }
+
+    template <class T = QToolButton>
+    T* child(const char* name) const
+    {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QImage picture() const { return form->PaintBox1->Image().copy(); }
+    QString panel(int i) const { return form->StatusBar1->Panels[i]->text(); }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1, QWidget* target = nullptr)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(target ? target : form.get(), Qt::Key(key), modifiers);
+    }
+
+    QTemporaryDir dir;
+    QString settingsPath;
+    std::unique_ptr<TForm1> form;
+    Vertices start;
+    QImage startPicture;
+};
+
+TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
+{
+    open();
+    EXPECT_EQ(form->windowTitle(), "Vek Planeforge");
+
+    QStringList menus;
+    for (QAction* a : form->menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, QStringList({"&Objects", "&View", "&Help"}));
+
+    QStringList objects;
+    for (QAction* a : form->menuBar()->actions()[0]->menu()->actions())
+        objects << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(objects.join(","), "&3x prism,5&x prism,6x &prism,-,&4x pyramid,&5x pyramid,&6x pyramid,-,"
+                                 "T&runcated 3x pyramid,Tr&uncated 4x pyramid,Tru&ncated 5x pyramid,"
+                                 "Trunc&ated 6x pyramid,-,C&one,C&ylinder,T&runcated cone,-,&Cube,"
+                                 "&Tetrahedron,&Octahedron,&Icosahedron,&Dodecahedron");
+
+    QStringList view;
+    for (QAction* a : form->menuBar()->actions()[1]->menu()->actions())
+        view << (a->isSeparator() ? "-"
+                                  : a->text() + (a->isChecked() ? "[x]" : "") +
+                                        (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
+    EXPECT_EQ(view.join(","), "&Main toolbar[x],&Object toolbar[x],&Statusbar[x],-,R&eset sech,&Refresh F5,"
+                              "&Auto Ctrl+P,-,&Preferences...");
+    EXPECT_EQ(child<QAction>("About1")->text(), "&About...");
+
+    QStringList toolbar;
+    for (QAction* a : form->ToolBar1->actions())
+        toolbar << (a->isSeparator() ? "|" : form->ToolBar1->widgetForAction(a)->objectName());
+    EXPECT_EQ(toolbar.join(" "), "ResetBt | LBtn RBtn UBtn DBtn ZBtn1 ZBtn2 | ZinBtn ZoutBtn | AutoBtn PrefBt | "
+                                 "PBt | AboutBtn");
+    EXPECT_EQ(child("ResetBt")->toolTip(), "Reset");
+    EXPECT_EQ(child("ResetBt")->statusTip(), "Reset current sech");
+    EXPECT_EQ(child("DBtn")->statusTip(), "Rotate current figure over X-axis otherwise");
+
+    EXPECT_FALSE(form->PBt->isEnabled());
+    EXPECT_EQ(form->PBt->popupMode(), QToolButton::MenuButtonPopup);
+    EXPECT_EQ(form->PBt->menu(), form->PopupMenu1);
+    QStringList levels;
+    for (QAction* a : form->PopupMenu1->actions())
+        levels << a->text() + (a->isChecked() ? "[x]" : "");
+    EXPECT_EQ(levels, QStringList({"&Super big", "&Normal[x]", "S&mall", "E&xtra small", "&OFF"}));
+
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->Timer1->interval(), 25);
+    EXPECT_EQ(form->ToolBar2->width(), 97);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(panel(i), "") << "panel " << i;
+    EXPECT_TRUE(drawnBounds(picture()).isEmpty());
+}
+
+TEST_F(MainWindow, SpeedButtonsSitInTwoColumnsWithTheirHints)
+{
+    open();
+    struct Row {
+        const char* name;
+        QRect place;
+        const char* hint;
+    };
+    const Row rows[] = {
+        {"Prism3Bt", {8, 8, 40, 40}, "3x prism"}, {"CubeBt", {48, 8, 40, 40}, "Cube"},
+        {"Prism5Bt", {8, 48, 40, 40}, "5x prism"}, {"Prism6Bt", {48, 48, 40, 40}, "6x prism"},
+        {"TetraBt", {8, 96, 40, 40}, "Tetrahedron"}, {"Piram4Bt", {48, 96, 40, 40}, "4x pyramid"},
+        {"PentaBt", {8, 136, 40, 40}, "5x pyramid"}, {"Piram6Bt", {48, 136, 40, 40}, "6x pyramid"},
+        {"UTetraBt", {8, 184, 40, 40}, "Truncated tetrahedron"},
+        {"UPiram4Bt", {48, 184, 40, 40}, "Truncated 4x pyramid"},
+        {"UPentaBt", {8, 224, 40, 40}, "Truncated 5x pyramid"},
+        {"UPiram6Bt", {48, 224, 40, 40}, "Truncated 6x pyramid"},
+        {"OktaBt", {8, 272, 41, 40}, "Octahedron"}, {"IcosaBt", {48, 272, 40, 40}, "Icosahedron"},
+        {"DodecaBt", {8, 312, 40, 40}, "Dodecahedron"}, {"CylBt", {48, 312, 41, 40}, "Cylinder"},
+        {"UCylBt", {8, 360, 40, 40}, "Truncated cone"}, {"ConeBt", {48, 360, 40, 40}, "Cone"},
+    };
+    EXPECT_EQ(form->ToolBar2->findChildren<QToolButton*>().size(), std::size(rows));
+    for (const Row& r : rows) {
+        QToolButton* b = child(r.name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->geometry(), r.place) << r.name;
+        EXPECT_EQ(b->toolTip(), r.hint) << r.name;
+        EXPECT_EQ(b->statusTip(), r.hint) << r.name;
+    }
+}
+
+TEST_F(MainWindow, EachObjectCommandReachesItsButtonMenuItemAndName)
+{
+    open();
+    for (const ObjectCommand& c : ObjectCommands()) {
+        forgetSolid();
+        child(QString(c.Stem).append("Bt").toLatin1().constData())->click();
+        EXPECT_NE(CurrentSolid, nullptr) << c.Stem;
+        forgetSolid();
+        child<QAction>(c.MenuItem)->trigger();
+        EXPECT_NE(CurrentSolid, nullptr) << c.MenuItem;
+        EXPECT_EQ(FindObjectCommand(c.Name), &c);
+    }
+    EXPECT_EQ(FindObjectCommand("cyl"), FindObjectCommand("cylinder"));
+    EXPECT_EQ(FindObjectCommand("sphere"), nullptr);
+}
+
+TEST_F(MainWindow, HintsReachPanelTwoAndTheDrawingAreaClearsIt)
+{
+    open();
+    QTest::mouseMove(child("ResetBt"));
+    EXPECT_EQ(panel(2), "Reset current sech");
+    QTest::mouseMove(child("CubeBt"));
+    EXPECT_EQ(panel(2), "Cube");
+    QTest::mouseMove(form->PaintBox1);
+    EXPECT_EQ(panel(2), "");
+
+    QStatusTipEvent fromMenu("Refresh window");
+    QApplication::sendEvent(form->menuBar(), &fromMenu);
+    EXPECT_EQ(panel(2), "Refresh window");
+    form->DisplayHint("Zoom in|Zoom in current figure");
+    EXPECT_EQ(panel(2), "Zoom in current figure");
+}
+
+TEST_F(MainWindow, CubeButtonShowsTheCubeCentredAtNormal)
+{
+    open();
+    QTest::mouseClick(child("CubeBt"), Qt::LeftButton);
+    ASSERT_NE(CurrentSolid, nullptr);
+    EXPECT_EQ(SolidList.Count, 1);
+    EXPECT_EQ(SolidList.Items[0], CurrentSolid);
+    EXPECT_TRUE(form->PBt->isEnabled());
+    EXPECT_TRUE(form->mi2->isChecked());
+    EXPECT_EQ(panel(1), "Normal");
+    EXPECT_EQ(CurrentSolid->StatusPanel, form->StatusBar1->Panels[0]);
+
+    const QRect drawn = drawnBounds(picture());
+    ASSERT_FALSE(drawn.isEmpty());
+    const QPoint centre = form->PaintBox1->rect().center();
+    EXPECT_LE(std::abs(drawn.center().x() - centre.x()), 2);
+    EXPECT_LE(std::abs(drawn.center().y() - centre.y()), 2);
+}
+
+// Six units fit the shorter side, whichever it is: the cube stays square, centred and the same
+// size in pixels when the area grows along its longer side.
+TEST_F(MainWindow, FitKeepsTheCubeSquareInWideAndTallAreas)
+{
+    open();
+    form->CubeBtClick();
+    for (QSize size : {QSize(400, 300), QSize(500, 300), QSize(300, 400), QSize(300, 520)}) {
+        form->PaintBox1->setFixedSize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(form->PaintBox1->size(), size);
+        const QRect drawn = drawnBounds(picture());
+        EXPECT_LE(std::abs(drawn.width() - drawn.height()), 2) << size.width() << "x" << size.height();
+        EXPECT_LE(std::abs(drawn.center().x() - size.width() / 2), 2);
+        EXPECT_LE(std::abs(drawn.center().y() - size.height() / 2), 2);
+        EXPECT_NEAR(drawn.height(), 300 * 0.4, 30) << "a side of the cube spans about 2/6 of 300";
+    }
+}
+
+TEST_F(MainWindow, RotationKeysAndButtonsTurnByNinetyDegreesInThirtySteps)
+{
+    struct Row {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* button;
+        std::function<Point3D(const Point3D&)> expected;
+    };
+    const Row rows[] = {
+        {Qt::Key_Home, Qt::NoModifier, "UBtn", [](const Point3D& p) { return Point3D{p.x, p.z, -p.y}; }},
+        {Qt::Key_Home, Qt::ShiftModifier, nullptr, [](const Point3D& p) { return Point3D{p.x, p.z, -p.y}; }},
+        {Qt::Key_Home, Qt::ControlModifier, nullptr, [](const Point3D& p) { return Point3D{p.x, p.z, -p.y}; }},
+        {Qt::Key_End, Qt::NoModifier, "DBtn", [](const Point3D& p) { return Point3D{p.x, -p.z, p.y}; }},
+        {Qt::Key_Delete, Qt::NoModifier, "LBtn", [](const Point3D& p) { return Point3D{-p.z, p.y, p.x}; }},
+        {Qt::Key_PageDown, Qt::NoModifier, "RBtn", [](const Point3D& p) { return Point3D{p.z, p.y, -p.x}; }},
+        {Qt::Key_Insert, Qt::NoModifier, "ZBtn1", [](const Point3D& p) { return Point3D{-p.y, p.x, p.z}; }},
+        {Qt::Key_PageUp, Qt::NoModifier, "ZBtn2", [](const Point3D& p) { return Point3D{p.y, -p.x, p.z}; }},
+    };
+    open();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(QKeySequence(QKeyCombination(r.modifiers, Qt::Key(r.key))).toString().toStdString());
+        form->CubeBtClick();
+        start = CurrentSolid->Vertices;
+        press(r.key, r.modifiers, 30);
+        expectVertices(CurrentSolid->Vertices, mapped(start, r.expected));
+        if (!r.button)
+            continue;
+        form->CubeBtClick();
+        for (int i = 0; i < 30; ++i)
+            QTest::mouseClick(child(r.button), Qt::LeftButton);
+        expectVertices(CurrentSolid->Vertices, mapped(start, r.expected));
+    }
+}
+
+TEST_F(MainWindow, ArrowKeysMoveAndKeypadKeysZoom)
+{
+    struct Row {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int times;
+        std::function<Point3D(const Point3D&)> expected;
+    };
+    const double in20 = std::pow(1.1, 20);
+    const Row rows[] = {
+        {Qt::Key_Right, Qt::NoModifier, 1, [](const Point3D& p) { return Point3D{p.x + 0.1, p.y, p.z}; }},
+        {Qt::Key_Left, Qt::NoModifier, 1, [](const Point3D& p) { return Point3D{p.x - 0.1, p.y, p.z}; }},
+        {Qt::Key_Up, Qt::NoModifier, 1, [](const Point3D& p) { return Point3D{p.x, p.y + 0.1, p.z}; }},
+        {Qt::Key_Down, Qt::ShiftModifier, 1, [](const Point3D& p) { return Point3D{p.x, p.y - 0.1, p.z}; }},
+        {Qt::Key_Plus, Qt::KeypadModifier, 20,
+         [=](const Point3D& p) { return Point3D{p.x * in20, p.y * in20, p.z * in20}; }},
+        {Qt::Key_Minus, Qt::KeypadModifier, 1,
+         [](const Point3D& p) { return Point3D{p.x * 0.9, p.y * 0.9, p.z * 0.9}; }},
+        {Qt::Key_Plus, Qt::NoModifier, 3, [](const Point3D& p) { return p; }},
+        {Qt::Key_Minus, Qt::NoModifier, 3, [](const Point3D& p) { return p; }},
+        {Qt::Key_A, Qt::NoModifier, 1, [](const Point3D& p) { return p; }},
+    };
+    open();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(QKeySequence(QKeyCombination(r.modifiers, Qt::Key(r.key))).toString().toStdString());
+        form->CubeBtClick();
+        start = CurrentSolid->Vertices;
+        press(r.key, r.modifiers, r.times);
+        expectVertices(CurrentSolid->Vertices, mapped(start, r.expected), 1e-9);
+    }
+}
+
+// A key belongs to the window wherever the focus sits, also right after a button took a click.
+TEST_F(MainWindow, KeysReachTheWindowFromAnyOfItsControls)
+{
+    openWithCube();
+    QTest::mouseClick(child("ZinBtn"), Qt::LeftButton);
+    QTest::mouseClick(child("CubeBt"), Qt::LeftButton);
+    start = CurrentSolid->Vertices;
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    press(Qt::Key_Right, Qt::NoModifier, 1, focused);
+    press(Qt::Key_Right, Qt::NoModifier, 1, child("CubeBt"));
+    press(Qt::Key_Right, Qt::NoModifier, 1, form->PaintBox1);
+    expectVertices(CurrentSolid->Vertices, mapped(start, [](const Point3D& p) {
+        return Point3D{p.x + 0.3, p.y, p.z};
+    }), 1e-9);
+}
+
+TEST_F(MainWindow, EnterLoadsTheCubeWhenNothingIsShownAndEscapeCloses)
+{
+    open();
+    press(Qt::Key_Return);
+    ASSERT_NE(CurrentSolid, nullptr);
+    EXPECT_EQ(panel(1), "Normal");
+    gxObject* shown = CurrentSolid;
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(CurrentSolid, shown) << "with a solid shown, Enter only resets its section";
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainWindow, FullTurnAboutYBringsBackTheStartingPicture)
+{
+    openWithCube();
+    press(Qt::Key_Delete, Qt::NoModifier, 45);
+    EXPECT_GT(unmatchedPixels(picture(), startPicture), 100) << "turned by 135 degrees the picture differs";
+    press(Qt::Key_Delete, Qt::NoModifier, 75);
+    EXPECT_EQ(unmatchedPixels(picture(), startPicture), 0);
+    EXPECT_EQ(unmatchedPixels(startPicture, picture()), 0);
+}
+
+TEST_F(MainWindow, PerspectiveButtonCyclesTheLevels)
+{
+    openWithCube();
+    form->mi5->trigger();
+    EXPECT_TRUE(form->mi5->isChecked());
+    EXPECT_EQ(panel(1), "OFF");
+    EXPECT_EQ(CurrentSolid->EyeDist, 1000.0);
+
+    QTest::mouseClick(form->PBt, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(form->mi1->isChecked());
+    EXPECT_EQ(panel(1), "Super");
+    EXPECT_EQ(CurrentSolid->EyeDist, 6.0);
+
+    const char* words[] = {"Normal", "Small", "Extra small", "OFF", "Super"};
+    for (const char* word : words) {
+        form->PBtClick();
+        EXPECT_EQ(panel(1), word);
+    }
+
+    // A level only changes the camera: back at Normal the picture is the one the cube started with.
+    form->mi2Click();
+    EXPECT_TRUE(form->mi2->isChecked());
+    EXPECT_EQ(CurrentSolid->EyeDist, 8.0);
+    EXPECT_EQ(differingPixels(picture(), startPicture), 0);
+}
+
+TEST_F(MainWindow, AutoRotationTicksTurnBy315AndStopInPlace)
+{
+    openWithCube();
+    form->Timer1Timer();
+    gxObject twin(start.data(), int32_t(start.size()), CubeEntry.FaceList, CubeEntry.FaceCount);
+    twin.Rotate(3.0, 1.0, 5.0);
+    twin.Redraw();
+    expectVertices(CurrentSolid->Vertices, twin.Vertices, 1e-12);
+
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(form->Timer1->isActive());
+    const Vertices before = CurrentSolid->Vertices;
+    QTest::qWait(120);
+    EXPECT_NE(CurrentSolid->Vertices[0].x, before[0].x);
+    QTest::mouseClick(child("AutoBtn"), Qt::LeftButton);
+    EXPECT_FALSE(form->Timer1->isActive());
+    const Vertices stopped = CurrentSolid->Vertices;
+    QTest::qWait(60);
+    expectVertices(CurrentSolid->Vertices, stopped, 0);
+}
+
+TEST_F(MainWindow, RefreshRepaintsTheSamePicture)
+{
+    open();
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    EXPECT_TRUE(drawnBounds(picture()).isEmpty()) << "with nothing shown the area stays white";
+    form->CubeBtClick();
+    press(Qt::Key_Home, Qt::NoModifier, 7);
+    const QImage before = picture();
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    EXPECT_EQ(differingPixels(picture(), before), 0);
+}
+
+// The new solid's picture is all there is: nothing of the old one survives its erasing.
+TEST_F(MainWindow, LoadingAgainLeavesOnlyTheNewPicture)
+{
+    openWithCube();
+    press(Qt::Key_Home, Qt::NoModifier, 5);
+    press(Qt::Key_Delete, Qt::NoModifier, 7);
+    press(Qt::Key_Plus, Qt::KeypadModifier, 2);
+    press(Qt::Key_Right);
+    ASSERT_GT(differingPixels(picture(), startPicture), 100);
+    form->mi4Click();
+    form->CubeBtClick();
+    EXPECT_EQ(differingPixels(picture(), startPicture), 0);
+    EXPECT_EQ(SolidList.Count, 1);
+    EXPECT_TRUE(form->mi2->isChecked());
+    EXPECT_EQ(panel(1), "Normal");
+}
+
+// A load that fails half way must still leave the list and the shown solid in agreement.
+TEST_F(MainWindow, AFailedLoadIsReportedAndLeavesNoSolidBehind)
+{
+    openWithCube();
+    const Point3D points[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const int32_t badFaces[] = {3, 0, 1, 7, 0};
+    const CatalogueEntry bad{points, 3, badFaces, 1, 8, 1.0f, 0, 0, 0, 0};
+    const QString message = answerMessageBox([&] { EXPECT_FALSE(form->Run([&] { form->LoadSolid(bad); })); });
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(CurrentSolid, nullptr);
+    EXPECT_EQ(SolidList.Count, 0);
+    EXPECT_TRUE(drawnBounds(picture()).isEmpty()) << "the old solid was erased";
+    form->CubeBtClick();
+    EXPECT_EQ(differingPixels(picture(), startPicture), 0);
+}
+
+TEST_F(MainWindow, TinyAreasAndASolidZoomedIntoTheEyeDoNoHarm)
+{
+    open();
+    for (QSize size : {QSize(1, 1), QSize(5, 3), QSize(0, 0)}) {
+        form->PaintBox1->setFixedSize(size);
+        QApplication::processEvents();
+        form->CubeBtClick();
+        EXPECT_TRUE(std::isfinite(CurrentSolid->FitX) && CurrentSolid->FitX > 0);
+        EXPECT_TRUE(std::isfinite(CurrentSolid->FitY) && CurrentSolid->FitY > 0);
+        press(Qt::Key_Home, Qt::NoModifier, 3);
+    }
+    form->PaintBox1->setFixedSize(300, 300);
+    QApplication::processEvents();
+    form->mi1Click();
+    press(Qt::Key_Plus, Qt::KeypadModifier, 60);
+    press(Qt::Key_Home, Qt::NoModifier, 10);
+    form->RefreshBtClick();
+    EXPECT_EQ(form->PaintBox1->Image().size(), QSize(300, 300));
+}
+
+TEST_F(MainWindow, HidingTheObjectToolbarWidensAndRefitsTheArea)
+{
+    openWithCube();
+    const int width = form->PaintBox1->width();
+    const double fitX = CurrentSolid->FitX;
+    form->Objecttoolbar1->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->ToolBar2->isHidden());
+    EXPECT_FALSE(form->Objecttoolbar1->isChecked());
+    EXPECT_EQ(form->PaintBox1->width(), width + 97);
+    EXPECT_GT(CurrentSolid->FitX, fitX);
+    const QRect drawn = drawnBounds(picture());
+    EXPECT_LE(std::abs(drawn.center().x() - form->PaintBox1->width() / 2), 2);
+
+    form->Objecttoolbar1->trigger();
+    form->Statusbar2->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->ToolBar2->isHidden());
+    EXPECT_TRUE(form->StatusBar1->isHidden());
+    EXPECT_FALSE(form->Statusbar2->isChecked());
+    EXPECT_EQ(form->PaintBox1->width(), width);
+    const QRect taller = drawnBounds(picture());
+    EXPECT_EQ(taller.size(), drawnBounds(startPicture).size()) << "the width still spans six units";
+    EXPECT_LE(std::abs(taller.center().y() - form->PaintBox1->height() / 2), 2);
+}
+
+TEST_F(MainWindow, FirstRunOpensAtTheDefaultsAndCloseStoresTheLayout)
+{
+    if (!settingsFileStores(settingsPath))
+        GTEST_SKIP() << "the settings file does not store values in this build";
+    open();
+    EXPECT_EQ(QRect(form->pos(), form->size()), QRect(162, 17, 497, 544));
+    form->Statusbar2->trigger();
+    ASSERT_TRUE(form->close());
+    EXPECT_FALSE(SettingsFile->ReadBool("Window", "StatusBar", true));
+    EXPECT_TRUE(SettingsFile->ReadBool("Window", "MToolBar", false));
+    EXPECT_TRUE(SettingsFile->ReadBool("Window", "OToolBar", false));
+    EXPECT_EQ(SettingsFile->ReadFloat("Window", "Left", 0), 162);
+    EXPECT_EQ(SettingsFile->ReadFloat("Window", "Top", 0), 17);
+    EXPECT_EQ(SettingsFile->ReadFloat("Window", "Width", 0), 497);
+    EXPECT_EQ(SettingsFile->ReadFloat("Window", "Height", 0), 544);
+
+    form.reset();
+    open();
+    EXPECT_TRUE(form->StatusBar1->isHidden());
+    EXPECT_FALSE(form->Statusbar2->isChecked());
+    EXPECT_TRUE(form->Showorhidetoolbar1->isChecked());
+}
+
+TEST_F(MainWindow, StoredBoundsAreUsedUnlessTheWindowWouldBeOutOfReach)
+{
+    if (!settingsFileStores(settingsPath))
+        GTEST_SKIP() << "the settings file does not store values in this build";
+    struct Row {
+        double left, top, width, height;
+        QRect expected;
+    };
+    const Row rows[] = {
+        {-4, 30.7, 600.9, 400, {-4, 30, 600, 400}},
+        {5000, 5000, 300, 300, {162, 17, 300, 300}},
+        {10, 10, 20, 5, {10, 10, 497, 544}},
+    };
+    for (const Row& r : rows) {
+        SettingsFile->WriteFloat("Window", "Left", r.left);
+        SettingsFile->WriteFloat("Window", "Top", r.top);
+        SettingsFile->WriteFloat("Window", "Width", r.width);
+        SettingsFile->WriteFloat("Window", "Height", r.height);
+        SettingsFile->WriteBool("Window", "MToolBar", false);
+        open();
+        EXPECT_EQ(QRect(form->pos(), form->size()), r.expected);
+        EXPECT_TRUE(form->ToolBar1->isHidden());
+        EXPECT_FALSE(form->Showorhidetoolbar1->isChecked());
+        form.reset();
+    }
+}
+
+TEST_F(MainWindow, AnUnwritableSettingsFileKeepsTheWindowOpen)
+{
+    OpenSettingsFile(dir.path());
+    bool refused = false;
+    try {
+        SettingsFile->WriteBool("Window", "MToolBar", true);
+    } catch (const EIniFileException&) {
+        refused = true;
+    }
+    if (!refused)
+        GTEST_SKIP() << "the settings file does not report failed writes in this build";
+    openWithCube();
+    const QString message = answerMessageBox([&] { EXPECT_FALSE(form->close()); });
+    EXPECT_EQ(message, "Unable to write to " + dir.path());
+    EXPECT_TRUE(form->isVisible());
+    press(Qt::Key_Home);
+    EXPECT_NE(CurrentSolid->Vertices[0].y, start[0].y) << "the program goes on";
+}
+
+TEST_F(MainWindow, AboutShowsTheProgramModally)
+{
+    open();
+    TAboutBox box;
+    AboutBox = &box;
+    QString title, name;
+    bool modal = false;
+    QTimer::singleShot(50, [&] {
+        modal = QApplication::activeModalWidget() == &box;
+        title = box.windowTitle();
+        name = box.findChild<QLabel*>("Label1")->text();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    form->AboutBtnClick();
+    AboutBox = nullptr;
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(title, "About...");
+    EXPECT_EQ(name, "Vek Planeforge");
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.findChild<QLabel*>("Label3")->text(), "version 1.0");
+    EXPECT_EQ(box.findChild<QLabel*>("Image1")->pixmap().size(), QSize(32, 32));
+}
+
+}
