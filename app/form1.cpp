@@ -5,6 +5,7 @@
 #include "app/statusbar.h"
 #include "app/toolbarpictures.h"
 #include "prefs/aboutbox.h"
+#include "prefs/preferencesdialog.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
 #include <QActionGroup>
@@ -349,8 +350,10 @@ void TForm1::PaintBox1MouseDown(int x, int y)
 
 void TForm1::Preferences1Click()
 {
-    // The preferences dialog opens from here once it exists; until then only the file is re-read.
-    ApplyPreferences();
+    RunPreferencesDialog(*Form3);
+    // Erasing with the new pens would leave traces of what the old ones drew: the picture is
+    // painted afresh instead.
+    RefreshBtClick();
 }
 
 void TForm1::AboutBtnClick()

@@ -3,6 +3,7 @@
 #include "app/objectcommands.h"
 #include "prefs/aboutbox.h"
 #include "prefs/preferences.h"
+#include "prefs/preferencesdialog.h"
 #include "solid/solidlist.h"
 #include <QApplication>
 #include <QCommandLineParser>
@@ -48,6 +49,8 @@ int main(int argc, char** argv)
         Form1 = &form;
         TAboutBox aboutBox;
         AboutBox = &aboutBox;
+        TForm3 preferences;
+        Form3 = &preferences;
         form.show();
         if (firstSolid)
             form.Run(firstSolid->Handler);

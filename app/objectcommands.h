@@ -1,5 +1,6 @@
 #pragma once
 #include "app/form1.h"
+#include "catalogue/catalogue.h"
 #include <QIcon>
 #include <span>
 
@@ -14,6 +15,7 @@ struct ObjectCommand {
     int Left, Top, Width;  // place on the object toolbar
     bool GroupStart;       // a separator precedes the item in the menu
     const char* Name;      // the name that chooses the solid on the command line
+    CatalogueEntry (*Entry)();  // the solid, for its button's picture
 };
 
 // In the order of the Objects menu.

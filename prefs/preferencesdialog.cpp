@@ -10,6 +10,8 @@
 #include <array>
 #include <stdexcept>
 
+TForm3* Form3 = nullptr;
+
 namespace {
 
 constexpr std::array<const char*, PenStyleCount> PenStyleNames{

@@ -102,3 +102,6 @@ private:
 // eleven "Main" keys and applies them. A write error propagates as EIniFileException; the keys
 // after the failing one are not written and nothing is applied.
 void RunPreferencesDialog(TForm3& dialog);
+
+// Created hidden at start-up and shown by the main window's Preferences command.
+extern TForm3* Form3;
