@@ -1,3 +1,4 @@
+#include "catalogue/revolution.h"
 #include "solid/gxobject.h"
 #include "solid/solidlist.h"
 #include <QImage>
@@ -420,4 +421,68 @@ TEST(Painting, SolidZoomedIntoTheEyeStaysSane)
     s.solid.Move(0, 0, 6);
     s.solid.Redraw();
     EXPECT_GT(s.nonWhitePixels(), 0);
+}
+
+namespace {
+
+// A catalogue solid seen as loaded: unturned, from the side.
+struct RevolutionScene {
+    QImage image{600, 600, QImage::Format_RGB32};
+    TCanvas canvas{&image};
+    gxObject solid;
+
+    explicit RevolutionScene(const CatalogueEntry& e)
+        : solid(e.VertexTable, e.VertexCount, e.FaceList, e.FaceCount)
+    {
+        image.fill(Qt::white);
+        solid.SetCanvas(&canvas, 600, 600);
+        solid.SetFit(6.0, 6.0);
+        solid.SetKind(e.Kind);
+        solid.SetCamera(4.0, e.EyeDistance);
+        solid.SetVisiblePen(psSolid, clBlack, 1);
+        solid.SetHiddenPen(psSolid, clGray, 1);
+        solid.SetScale(e.Scale, e.Scale, e.Scale);
+    }
+
+    // The stretches of painted pixels along row y, as (first, last) columns.
+    std::vector<std::pair<int, int>> runs(int y)
+    {
+        canvas.release();
+        std::vector<std::pair<int, int>> found;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                if (found.empty() || found.back().second != x - 1)
+                    found.push_back({x, x});
+                else
+                    found.back().second = x;
+            }
+        return found;
+    }
+};
+
+}
+
+// The mantle of a cone or cylinder shows only its outline: from the side, two lines.
+TEST(Painting, MantleSeenFromTheSideShowsTwoContourLines)
+{
+    for (auto make : {ConeEntry, CylinderEntry, TruncatedConeEntry}) {
+        RevolutionScene s(make());
+        s.solid.Redraw();
+        const auto middle = s.runs(300);
+        ASSERT_EQ(middle.size(), 2u);
+        EXPECT_EQ(s.image.pixel(middle[0].first, 300), qRgb(0, 0, 0)) << "the outline is visible";
+        EXPECT_NEAR(middle[0].first + middle[1].second, 600, 3) << "symmetric about the axis";
+    }
+}
+
+TEST(Painting, CylinderSeenAlongItsAxisShowsNoLateralLine)
+{
+    RevolutionScene s(CylinderEntry());
+    s.solid.Rotate(90, 0, 0);
+    s.solid.Redraw();
+    // Two rims, near and far, each crossing the middle row twice; nothing runs between them.
+    const auto middle = s.runs(300);
+    ASSERT_EQ(middle.size(), 4u);
+    EXPECT_LT(middle[0].second - middle[0].first, 3);
+    EXPECT_LT(middle[1].second - middle[1].first, 3);
 }
