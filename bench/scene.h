@@ -3,9 +3,11 @@
 // look, a filled section brush and three picked points inside it.
 #include "catalogue/catalogue.h"
 #include "catalogue/revolution.h"
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include "bench/recorder.h"
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,3 +76,41 @@ struct BenchScene {
         return std::move(recorder.strokes);
     }
 };
+
+// Registers two benchmarks for a solid: "<name>/<solid>" times action as the program runs it, and
+// "<name>Floor/<solid>" draws the strokes that one action paints with bare QPainter calls on the
+// same image. prepare runs once on each fresh scene first.
+inline void RegisterWithFloor(const std::string& name, const NamedEntry& entry, QSize size,
+                              std::function<void(BenchScene&)> prepare,
+                              std::function<void(BenchScene&)> action)
+{
+    auto timed = [=](benchmark::State& state) {
+        BenchScene scene(entry.make(), size.width(), size.height());
+        prepare(scene);
+        for (auto _ : state)
+            action(scene);
+        scene.canvas.release();
+    };
+    auto floor = [=](benchmark::State& state) {
+        BenchScene scene(entry.make(), size.width(), size.height());
+        prepare(scene);
+        const std::vector<Stroke> strokes = scene.record([&] { action(scene); });
+        QPainter painter(&scene.image);
+        for (auto _ : state)
+            replayStrokes(painter, strokes);
+    };
+    benchmark::RegisterBenchmark((name + "/" + entry.name).c_str(), timed)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((name + "Floor/" + entry.name).c_str(), floor)->Unit(benchmark::kMicrosecond);
+}
+
+// Paints offscreen: no display is needed.
+inline int RunBenchmarks(int argc, char** argv, const std::function<void()>& registerAll)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
