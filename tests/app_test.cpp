@@ -103,16 +103,6 @@ QString answerMessageBox(const std::function<void()>& action)
     return text;
 }
 
-// True when writes reach the settings file: tests of stored layout need the real file.
-bool settingsFileStores(const QString& path)
-{
-    TIniFile probe(path + ".probe");
-    probe.WriteFloat("Probe", "Value", 42);
-    const bool stores = probe.ReadFloat("Probe", "Value", 0) == 42;
-    QFile::remove(path + ".probe");
-    return stores;
-}
-
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -574,8 +564,6 @@ TEST_F(MainWindow, HidingTheObjectToolbarWidensAndRefitsTheArea)
 
 TEST_F(MainWindow, FirstRunOpensAtTheDefaultsAndCloseStoresTheLayout)
 {
-    if (!settingsFileStores(settingsPath))
-        GTEST_SKIP() << "the settings file does not store values in this build";
     open();
     EXPECT_EQ(QRect(form->pos(), form->size()), QRect(162, 17, 497, 544));
     form->Statusbar2->trigger();
@@ -597,8 +585,6 @@ TEST_F(MainWindow, FirstRunOpensAtTheDefaultsAndCloseStoresTheLayout)
 
 TEST_F(MainWindow, StoredBoundsAreUsedUnlessTheWindowWouldBeOutOfReach)
 {
-    if (!settingsFileStores(settingsPath))
-        GTEST_SKIP() << "the settings file does not store values in this build";
     struct Row {
         double left, top, width, height;
         QRect expected;
@@ -624,21 +610,60 @@ TEST_F(MainWindow, StoredBoundsAreUsedUnlessTheWindowWouldBeOutOfReach)
 
 TEST_F(MainWindow, AnUnwritableSettingsFileKeepsTheWindowOpen)
 {
-    OpenSettingsFile(dir.path());
-    bool refused = false;
-    try {
-        SettingsFile->WriteBool("Window", "MToolBar", true);
-    } catch (const EIniFileException&) {
-        refused = true;
-    }
-    if (!refused)
-        GTEST_SKIP() << "the settings file does not report failed writes in this build";
+    OpenSettingsFile(dir.path());  // a folder: no file can be written there
     openWithCube();
     const QString message = answerMessageBox([&] { EXPECT_FALSE(form->close()); });
     EXPECT_EQ(message, "Unable to write to " + dir.path());
     EXPECT_TRUE(form->isVisible());
     press(Qt::Key_Home);
     EXPECT_NE(CurrentSolid->Vertices[0].y, start[0].y) << "the program goes on";
+}
+
+// Picks made with the mouse in the real window: the section appears, turns with the solid, and
+// Reset leaves exactly the picture of the bare solid.
+TEST_F(MainWindow, SectionPickedWithTheMouseTurnsWithTheSolidAndResetRemovesIt)
+{
+    openWithCube();
+    press(Qt::Key_Home, Qt::NoModifier, 8);
+    press(Qt::Key_Delete, Qt::NoModifier, 8);
+    gxObject& solid = *CurrentSolid;
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    int picked = 0;
+    for (int f = 0; f < solid.FaceCount && picked < 3; ++f) {
+        if (!solid.Faces[f].Visible)
+            continue;
+        Point3D centre{};
+        for (int j = 0; j < 4; ++j) {
+            const Point3D& v = solid.Vertices[solid.Faces[f].Index[j]];
+            centre = {centre.x + v.x / 4, centre.y + v.y / 4, centre.z + v.z / 4};
+        }
+        double x = centre.x, y = centre.y;
+        solid.Project(x, y, centre.z);
+        QTest::mouseClick(form->PaintBox1, buttons[picked], Qt::ShiftModifier, QPoint(int(x), int(y)));
+        ++picked;
+    }
+    ASSERT_EQ(solid.PickedCount, 3);
+    EXPECT_EQ(panel(0), "OK");
+    ASSERT_GE(solid.SectionCount, 3);
+
+    const Vertices polygon(solid.SectionPolygon.begin(), solid.SectionPolygon.begin() + solid.SectionCount);
+    const Vertices markers(solid.PickedPoints, solid.PickedPoints + 3);
+    press(Qt::Key_End);
+    const double r = 3 * 3.141592654 / 180;
+    const auto turned = [&](const Point3D& p) {
+        return Point3D{p.x, std::cos(r) * p.y - std::sin(r) * p.z, std::sin(r) * p.y + std::cos(r) * p.z};
+    };
+    expectVertices({solid.SectionPolygon.begin(), solid.SectionPolygon.begin() + solid.SectionCount},
+                   mapped(polygon, turned));
+    expectVertices({solid.PickedPoints, solid.PickedPoints + 3}, mapped(markers, turned));
+
+    child("ResetBt")->click();
+    EXPECT_EQ(solid.SectionCount, 0);
+    EXPECT_EQ(solid.PickedCount, 0);
+    EXPECT_EQ(panel(0), "");
+    const QImage afterReset = picture();
+    form->RefreshBtClick();
+    EXPECT_EQ(differingPixels(afterReset, picture()), 0);
 }
 
 TEST_F(MainWindow, AboutShowsTheProgramModally)
