@@ -30,8 +30,8 @@ readonly FACE_POINTS=("0.48 0.44" "0.92 0.57" "0.55 0.88")
 work=$(mktemp -d "${TMPDIR:-/tmp}/vek-e2e.XXXXXX")
 xvfb_pid="" app_pid="" passed=0 shot_no=0
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   if [ "$passed" -eq 1 ]; then rm -rf "$work"; else echo "e2e: screenshots and logs kept in $work" >&2; fi
 }
 trap cleanup EXIT
