@@ -329,7 +329,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != this || qobject_cast<QMenuBar*>(widget))
+    // A menu chosen by its shortcut leaves the focus on the menu bar, so only a menu bar with an
+    // item highlighted (keyboard mode) keeps its keys; otherwise Esc would never reach the window.
+    const auto* bar = qobject_cast<QMenuBar*>(widget);
+    if (widget->window() != this || (bar && bar->activeAction()))
         return false;
     bool handled = false;
     Run([&] { handled = FormKeyDown(*static_cast<QKeyEvent*>(event)); });

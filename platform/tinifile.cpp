@@ -23,7 +23,9 @@ std::vector<Line> splitLines(const QByteArray& data)
     while (pos < data.size()) {
         const qsizetype lf = data.indexOf('\n', pos);
         Line line{pos, lf < 0 ? data.size() : lf, lf < 0 ? data.size() : lf + 1};
-        if (line.end > line.begin && data[line.end - 1] == '\r')
+        // Only a CR before a line feed belongs to the line break: a file ending in a bare CR keeps
+        // it in its last line, so that a key added after that line starts a line of its own.
+        if (lf >= 0 && line.end > line.begin && data[line.end - 1] == '\r')
             --line.end;
         lines.push_back(line);
         pos = line.next;

@@ -1,0 +1,240 @@
+#!/usr/bin/env bash
+# End-to-end check of the real program under a real X server (Xvfb), driven with xdotool as a
+# person would drive it, judged on screenshots:
+#   load the cube from the Objects menu, turn it with the keys, click three of its visible faces
+#   and see the section filled; Reset removes it; another solid replaces the cube exactly as a
+#   fresh start on that solid shows it; Esc ends the program and the window layout is written.
+#
+#   scripts/e2e.sh PATH/TO/vekforge
+#
+# Exit status: 0 passed, 1 failed (the screenshots are kept and their folder is printed),
+# 77 skipped because Xvfb, xdotool or ImageMagick is not installed.
+set -euo pipefail
+bin=${1:?usage: e2e.sh PATH/TO/vekforge}
+[ -x "$bin" ] || { echo "e2e: no program at $bin" >&2; exit 1; }
+
+for tool in Xvfb xdotool xdpyinfo /usr/bin/import /usr/bin/convert /usr/bin/compare; do
+  command -v "$tool" >/dev/null || { echo "e2e: skipped, $tool is not installed" >&2; exit 77; }
+done
+# `convert` on the PATH may be something else; ImageMagick's own programs by their full paths.
+convert=/usr/bin/convert compare=/usr/bin/compare import=/usr/bin/import
+
+# Generous limits: under a parallel ctest on two cores one step can take seconds.
+readonly WAIT_SECONDS=30
+# The section is filled pure green; a triangle across three faces of the cube covers far more.
+readonly MIN_SECTION_PIXELS=500
+# Click points on three visible faces of the turned cube (front, right, bottom), as fractions of the
+# bounding box of its visible (black) edges. Read off a screenshot of the cube after Home x8, Delete x8.
+readonly FACE_POINTS=("0.48 0.44" "0.92 0.57" "0.55 0.88")
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vek-e2e.XXXXXX")
+xvfb_pid="" app_pid="" passed=0 shot_no=0
+cleanup() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [ "$passed" -eq 1 ]; then rm -rf "$work"; else echo "e2e: screenshots and logs kept in $work" >&2; fi
+}
+trap cleanup EXIT
+trap 'echo "e2e: FAILED: unexpected error at line $LINENO" >&2' ERR
+fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
+step() { echo "e2e: $*"; }
+
+# Polls until the command succeeds; fails with the description after WAIT_SECONDS.
+wait_for() {
+  local what=$1; shift
+  local deadline=$((SECONDS + WAIT_SECONDS))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+start_xvfb() {
+  local n
+  for _ in $(seq 20); do
+    n=$((100 + RANDOM % 800))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$n"
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    while kill -0 "$xvfb_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    # Another server took the number between the check and the start: try another one.
+    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  done
+  fail "could not start Xvfb (see $work/xvfb.log)"
+}
+
+# The program on the given settings file, with its window found and given the keyboard focus.
+start_program() {
+  local log=$1; shift
+  "$bin" "$@" >"$log" 2>&1 &
+  app_pid=$!
+  win=""
+  find_window() { win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1); [ -n "$win" ]; }
+  wait_for "the program's window (log: $log)" find_window
+  xdotool windowfocus --sync "$win" >/dev/null 2>&1 || true
+}
+
+# Saves a screenshot of the program's window as $work/NN-name.png and sets $shot to its path.
+snap() {
+  shot_no=$((shot_no + 1))
+  shot=$(printf '%s/%02d-%s.png' "$work" "$shot_no" "$1")
+  local deadline=$((SECONDS + WAIT_SECONDS))
+  until $import -window "$win" "png:$shot" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no screenshot of window $win"
+    sleep 0.1
+  done
+}
+
+# Takes screenshots until two in a row show the same drawing area, so every key sent so far has
+# been handled; $shot is the last one.
+snap_settled() {
+  local name=$1 previous
+  snap "$name"
+  local deadline=$((SECONDS + WAIT_SECONDS))
+  while :; do
+    previous=$shot
+    sleep 0.3
+    snap "$name"
+    diff=$(differing_pixels "$previous" "$shot")
+    [ "$diff" = 0 ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || fail "the picture does not settle ($name)"
+  done
+}
+
+# Pixels of the drawing area that differ between two screenshots.
+differing_pixels() {
+  local n
+  n=$($compare -metric AE "$1[$area]" "$2[$area]" null: 2>&1) || true
+  [[ $n =~ ^[0-9]+$ ]] || fail "compare could not compare $1 with $2: $n"
+  echo "$n"
+}
+
+# Pixels of exactly the given colour within the drawing area of a screenshot.
+count_colour() {
+  $convert "$1" -crop "$area" +repage -alpha off -fill white +opaque "$2" -fill black -opaque "$2" \
+    -negate -format '%[fx:round(mean*w*h)]\n' info:
+}
+
+# The longest run of white pixels in a one-pixel line of the image: "first last".
+white_run() {
+  $convert "$1" -crop "$2" +repage txt:- | awk -F'[,:]' -v axis="$3" '
+    NR > 1 { i = (axis == "x") ? $1 : $2; white = /#FFFFFF/
+             if (white && run == 0) start = i; run = white ? run + 1 : 0
+             if (run > best) { best = run; first = start; last = i } }
+    END { print first + 0, last + 0 }'
+}
+
+# The drawing area is the white region of the window: with no solid shown yet, the longest white
+# run through the middle column gives its top and bottom, the row between them its left and right.
+find_drawing_area() {
+  snap empty
+  local w h top bottom left right
+  read -r w h < <($convert "$shot" -format '%w %h\n' info:)
+  read -r top bottom < <(white_run "$shot" "1x$h+$((w / 2))+0" y)
+  read -r left right < <(white_run "$shot" "${w}x1+0+$(((top + bottom) / 2))" x)
+  area="$((right - left + 1))x$((bottom - top + 1))+$left+$top"
+  area_left=$left area_top=$top
+  [ $((right - left)) -gt $((w / 2)) ] && [ $((bottom - top)) -gt $((h / 2)) ]
+}
+
+# Bounding box of the visible (black) edges within the drawing area: "width height left top".
+black_box() {
+  $convert "$1" -crop "$area" +repage -alpha off -fill white +opaque black -format '%@\n' info: |
+    sed 's/[x+]/ /g'
+}
+
+# Real key presses (XTEST) to the focused window; Qt ignores events sent to a window directly.
+keys() { xdotool key "$@"; }
+
+settings_key() {
+  awk -F= -v key="$2" '
+    /^\[/ { inside = tolower($0) == tolower("[" section "]") }
+    inside && tolower($1) == tolower(key) { sub(/\r$/, "", $2); print $2; exit }' section="$1" "$settings"
+}
+
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
+mkdir -m 700 "$work/runtime"
+unset WAYLAND_DISPLAY
+start_xvfb
+step "X server on $DISPLAY, files in $work"
+
+# The section filled pure green (TColor is red in the low byte), and no toolbars, so the drawing
+# area is the window's one large white region.
+settings=$work/settings.ini
+printf '[Main]\nsStyle=0\nsColor=65280\n[Window]\nMToolBar=0\nOToolBar=0\n' >"$settings"
+cp "$settings" "$work/settings-fresh.ini"
+
+start_program "$work/program.log" --settings "$settings"
+wait_for "the empty drawing area" find_drawing_area
+step "drawing area $area"
+
+step "Objects > Cube, then Home x8 and Delete x8"
+keys alt+o c
+cube_shown() { snap cube; [ "$(count_colour "$shot" black)" -gt 100 ]; }
+wait_for "the cube to be drawn" cube_shown
+keys Home Home Home Home Home Home Home Home Delete Delete Delete Delete Delete Delete Delete Delete
+snap_settled turned
+read -r bw bh bx by < <(black_box "$shot")
+[ "$bw" -gt 50 ] && [ "$bh" -gt 50 ] || fail "the turned cube is too small: ${bw}x${bh} ($shot)"
+
+step "three clicks on the front, right and bottom faces"
+for point in "${FACE_POINTS[@]}"; do
+  read -r fx fy <<<"$point"
+  x=$(awk -v l="$area_left" -v b="$bx" -v w="$bw" -v f="$fx" 'BEGIN { printf "%d", l + b + f * w }')
+  y=$(awk -v t="$area_top" -v b="$by" -v h="$bh" -v f="$fy" 'BEGIN { printf "%d", t + b + f * h }')
+  xdotool mousemove --window "$win" "$x" "$y" click 1
+done
+section_shown() { snap section; [ "$(count_colour "$shot" '#00FF00')" -ge "$MIN_SECTION_PIXELS" ]; }
+wait_for "the green section polygon after three clicks" section_shown
+step "section drawn: $(count_colour "$shot" '#00FF00') green pixels"
+
+step "Enter (Reset)"
+keys Return
+section_gone() { snap reset; [ "$(count_colour "$shot" '#00FF00')" -eq 0 ]; }
+wait_for "Reset to remove every green pixel" section_gone
+
+step "Objects > Tetrahedron"
+cube=$shot
+keys alt+o t
+solid_changed() { snap tetrahedron; diff=$(differing_pixels "$cube" "$shot") && [ "$diff" -gt 0 ]; }
+wait_for "another solid to replace the cube" solid_changed
+snap_settled tetrahedron
+switched=$shot
+geometry=$(xdotool getwindowgeometry --shell "$win")
+win_left=$(sed -n 's/^X=//p' <<<"$geometry") win_top=$(sed -n 's/^Y=//p' <<<"$geometry")
+win_width=$(sed -n 's/^WIDTH=//p' <<<"$geometry") win_height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+
+step "Esc"
+keys Escape
+# Until it is waited for, an ended child stays as a zombie ("Z").
+program_ended() { [[ $(ps -o stat= -p "$app_pid") =~ ^(Z|$) ]]; }
+wait_for "the program to end after Esc" program_ended
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status (log: $work/program.log)"
+
+expected=(MToolBar=0 OToolBar=0 StatusBar=1 "Left=$win_left" "Top=$win_top"
+  "Width=$win_width" "Height=$win_height")
+for pair in "${expected[@]}"; do
+  value=$(settings_key Window "${pair%%=*}")
+  [ "$value" = "${pair#*=}" ] || fail "section Window: ${pair%%=*} is '$value', expected '${pair#*=}' ($settings)"
+done
+step "section Window written: ${expected[*]}"
+
+step "a fresh start with --solid tetrahedron shows the same picture"
+start_program "$work/program-fresh.log" --settings "$work/settings-fresh.ini" --solid tetrahedron
+fresh_shown() { snap fresh; [ "$(count_colour "$shot" black)" -gt 100 ]; }
+wait_for "the fresh tetrahedron" fresh_shown
+snap_settled fresh
+diff=$(differing_pixels "$switched" "$shot")
+[ "$diff" = 0 ] || fail "$diff pixels of the drawing area differ from a fresh start on the tetrahedron ($switched, $shot)"
+
+passed=1
+step "passed"
