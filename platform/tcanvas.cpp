@@ -27,6 +27,7 @@ void TCanvas::setDevice(QPaintDevice* device)
 void TCanvas::release()
 {
     painter_.reset();
+    penApplied_ = brushApplied_ = false;
 }
 
 // Opening a painter per primitive costs more than the primitive itself on a large image, so one
@@ -40,22 +41,29 @@ QPainter& TCanvas::painter()
     return *painter_;
 }
 
-QPen TCanvas::qtPen() const
+void TCanvas::applyPen()
 {
+    if (penApplied_ && appliedPen_ == Pen)
+        return;
     static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
         Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine};
     const Qt::PenStyle style = Pen.style() < std::size(styles) ? styles[Pen.style()] : Qt::NoPen;
-    QPen pen(toQColor(Pen.color()), std::max(Pen.width(), 1), style);
-    return pen;
+    painter().setPen(QPen(toQColor(Pen.color()), std::max(Pen.width(), 1), style));
+    appliedPen_ = Pen;
+    penApplied_ = true;
 }
 
-QBrush TCanvas::qtBrush() const
+void TCanvas::applyBrush()
 {
+    if (brushApplied_ && appliedBrush_ == Brush)
+        return;
     static constexpr Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush, Qt::HorPattern,
         Qt::VerPattern, Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     const Qt::BrushStyle style =
         Brush.style() < std::size(styles) ? styles[Brush.style()] : Qt::NoBrush;
-    return QBrush(toQColor(Brush.color()), style);
+    painter().setBrush(QBrush(toQColor(Brush.color()), style));
+    appliedBrush_ = Brush;
+    brushApplied_ = true;
 }
 
 void TCanvas::MoveTo(int x, int y)
@@ -67,9 +75,8 @@ void TCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
     if (device_) {
-        QPainter& p = painter();
-        p.setPen(qtPen());
-        p.drawLine(position_, to);
+        applyPen();
+        painter().drawLine(position_, to);
     }
     position_ = to;
 }
@@ -78,18 +85,16 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (!device_)
         return;
-    QPainter& p = painter();
-    p.setPen(qtPen());
-    p.setBrush(qtBrush());
-    p.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    applyPen();
+    applyBrush();
+    painter().drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 
 void TCanvas::Polygon(const QPoint* points, int lastIndex)
 {
     if (!device_ || lastIndex < 0)
         return;
-    QPainter& p = painter();
-    p.setPen(qtPen());
-    p.setBrush(qtBrush());
-    p.drawPolygon(points, lastIndex + 1, Qt::WindingFill);
+    applyPen();
+    applyBrush();
+    painter().drawPolygon(points, lastIndex + 1, Qt::WindingFill);
 }

@@ -14,6 +14,7 @@ public:
     void setWidth(int w) { width_ = w; }
     void setStyle(TPenStyle s) { style_ = s; }
     void setColor(TColor c) { color_ = c; }
+    bool operator==(const TPen&) const = default;
 
 private:
     int width_ = 1;
@@ -30,6 +31,7 @@ public:
     TBrushStyle style() const { return style_; }
     void setColor(TColor c);
     void setStyle(TBrushStyle s);
+    bool operator==(const TBrush&) const = default;
 
 private:
     TColor color_ = clWhite;
@@ -64,10 +66,15 @@ public:
 
 private:
     QPainter& painter();
-    QPen qtPen() const;
-    QBrush qtBrush() const;
+    // Hands the current pen (and brush) to the painter; Qt's pen is rebuilt only when ours changed,
+    // since building one costs more than a short line.
+    void applyPen();
+    void applyBrush();
 
     QPaintDevice* device_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     QPoint position_;
+    TPen appliedPen_;
+    TBrush appliedBrush_;
+    bool penApplied_ = false, brushApplied_ = false;
 };
