@@ -1,6 +1,7 @@
 #include "section/vector3.h"
 #include "solid/gxobject.h"
 #include <algorithm>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -15,14 +16,18 @@ using FaceSet = std::set<int32_t>;
 std::vector<FaceSet> facesThroughPoints(const gxObject& solid)
 {
     std::vector<FaceSet> faces(solid.SectionCount);
+    std::vector<int32_t> pointAtVertex(solid.VertexCount, -1);
     for (int32_t k = 0; k < solid.SectionCount; ++k) {
         faces[k] = {solid.SectionFaces[k][0], solid.SectionFaces[k][1]};
-        for (int32_t f = 0; f < solid.FaceCount; ++f) {
-            const FaceRecord& face = solid.Faces[f];
-            for (int32_t j = 0; j < face.Count; ++j)
-                if (solid.Vertices[face.Index[j]] == solid.SectionPoints[k])
-                    faces[k].insert(f);
-        }
+        for (int32_t v = 0; v < solid.VertexCount; ++v)
+            if (solid.Vertices[v] == solid.SectionPoints[k])
+                pointAtVertex[v] = k;
+    }
+    for (int32_t f = 0; f < solid.FaceCount; ++f) {
+        const FaceRecord& face = solid.Faces[f];
+        for (int32_t j = 0; j < face.Count; ++j)
+            if (const int32_t k = pointAtVertex[face.Index[j]]; k >= 0)
+                faces[k].insert(f);
     }
     return faces;
 }
@@ -32,7 +37,12 @@ std::vector<FaceSet> facesThroughPoints(const gxObject& solid)
 // that lies in the plane holds more than two points) or the chain does not close.
 class FaceWalk {
 public:
-    explicit FaceWalk(const std::vector<FaceSet>& faces) : faces_(faces), placed_(faces.size()) {}
+    explicit FaceWalk(const std::vector<FaceSet>& faces) : faces_(faces), placed_(faces.size())
+    {
+        for (size_t k = 0; k < faces.size(); ++k)
+            for (const int32_t f : faces[k])
+                pointsOn_[f].push_back(int32_t(k));
+    }
 
     std::optional<std::vector<int32_t>> run(int32_t startFace)
     {
@@ -60,12 +70,17 @@ public:
     }
 
 private:
+    // The points not yet placed that lie on any of the faces, in index order.
     std::vector<int32_t> unplacedOn(const FaceSet& on) const
     {
         std::vector<int32_t> found;
-        for (size_t k = 0; k < faces_.size(); ++k)
-            if (!placed_[k] && std::ranges::any_of(on, [&](int32_t f) { return faces_[k].contains(f); }))
-                found.push_back(int32_t(k));
+        for (const int32_t f : on)
+            if (const auto points = pointsOn_.find(f); points != pointsOn_.end())
+                for (const int32_t k : points->second)
+                    if (!placed_[k])
+                        found.push_back(k);
+        std::ranges::sort(found);
+        found.erase(std::unique(found.begin(), found.end()), found.end());
         return found;
     }
 
@@ -91,6 +106,7 @@ private:
     }
 
     const std::vector<FaceSet>& faces_;
+    std::map<int32_t, std::vector<int32_t>> pointsOn_;
     std::vector<bool> placed_;
 };
 
