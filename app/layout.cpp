@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 
@@ -37,9 +38,10 @@ QRect reachableBounds(QRect bounds)
     return bounds;
 }
 
+// Kept within what a window can be, so that no sum of a position and a size overflows.
 int readBound(const char* key, int defaultValue)
 {
-    return int(SettingsFile->ReadFloat(Section, key, defaultValue));
+    return std::clamp(ReadWholeNumber(Section, key, defaultValue), -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 }

@@ -24,6 +24,16 @@ void OpenSettingsFile(const QString& path)
     SettingsFile = std::make_unique<TIniFile>(path);
 }
 
+int32_t ReadWholeNumber(const QString& section, const QString& key, int32_t def)
+{
+    if (!SettingsFile)
+        return def;
+    const double value = std::trunc(SettingsFile->ReadFloat(section, key, def));
+    const bool fits = std::isfinite(value) && value >= std::numeric_limits<int32_t>::min() &&
+                      value <= std::numeric_limits<int32_t>::max();
+    return fits ? int32_t(value) : def;
+}
+
 // Values from a hand-edited file are made safe to draw with:
 // - a value that is not finite or whose whole part lies outside the 32-bit range counts as not a
 //   number: the key's default;
@@ -35,12 +45,7 @@ namespace {
 
 int32_t readInteger(const char* key, int32_t def)
 {
-    if (!SettingsFile)
-        return def;
-    const double value = std::trunc(SettingsFile->ReadFloat(PreferencesSection, key, def));
-    const bool fits = std::isfinite(value) && value >= std::numeric_limits<int32_t>::min() &&
-                      value <= std::numeric_limits<int32_t>::max();
-    return fits ? int32_t(value) : def;
+    return ReadWholeNumber(PreferencesSection, key, def);
 }
 
 TColor readColor(const char* key, TColor def)

@@ -42,5 +42,10 @@ constexpr uint8_t BrushStyleCount = 8;
 constexpr int32_t MinPreferenceSize = 1;
 constexpr int32_t MaxPreferenceSize = 100;
 
+// A whole number from the settings file, truncated toward zero. A value that is missing, not a
+// number, not finite or beyond the 32-bit range gives def, so a hand-edited file can never hand the
+// program a number it cannot hold.
+int32_t ReadWholeNumber(const QString& section, const QString& key, int32_t def);
+
 // Re-reads DrawingPreferences from the settings file and gives them to CurrentSolid, if any.
 void ApplyPreferences();

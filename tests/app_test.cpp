@@ -593,6 +593,7 @@ TEST_F(MainWindow, StoredBoundsAreUsedUnlessTheWindowWouldBeOutOfReach)
         {-4, 30.7, 600.9, 400, {-4, 30, 600, 400}},
         {5000, 5000, 300, 300, {162, 17, 300, 300}},
         {10, 10, 20, 5, {10, 10, 497, 544}},
+        {1e300, -1e300, 3e9, 1e12, {162, 17, 497, 544}},  // beyond any whole number a window has
     };
     for (const Row& r : rows) {
         SettingsFile->WriteFloat("Window", "Left", r.left);
