@@ -1,4 +1,5 @@
 #include "catalogue/glyph.h"
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 
@@ -9,21 +10,8 @@ constexpr int Margin = 3;
 // Enough of a turn to show a top face and two sides of a box.
 constexpr double TiltX = 35, TurnY = -30;
 
-// The largest distance of the solid's image from the centre of the projection plane, along x
-// and along y together, in model units.
-double imageReach(const gxObject& solid)
-{
-    const double k = solid.EyeDist - solid.ScreenDist;
-    double reach = 0;
-    for (const Point3D& p : solid.Vertices) {
-        const double depth = solid.EyeDist - p.z;
-        reach = std::max({reach, std::abs(k * p.x / depth), std::abs(k * p.y / depth)});
-    }
-    return reach;
-}
-
-// Moves the solid so that the middle of its image lies near the centre of the picture.
-void centreImage(gxObject& solid)
+// The extent of the solid's image in the projection plane, in model units, y up.
+QRectF imageBounds(const gxObject& solid)
 {
     const double k = solid.EyeDist - solid.ScreenDist;
     double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
@@ -34,10 +22,24 @@ void centreImage(gxObject& solid)
         bottom = std::min(bottom, k * p.y / depth);
         top = std::max(top, k * p.y / depth);
     }
+    return QRectF(QPointF(left, bottom), QPointF(right, top));
+}
+
+// Moves the solid so that the middle of its image lies near the centre of the picture.
+void centreImage(gxObject& solid)
+{
+    const QPointF middle = imageBounds(solid).center();
     // A shift in depth 0 moves the image by k / EyeDist of itself; near enough for a thumbnail.
-    const double toModel = solid.EyeDist / k;
-    solid.Move(-(left + right) / 2 * toModel, -(bottom + top) / 2 * toModel, 0);
+    const double toModel = solid.EyeDist / (solid.EyeDist - solid.ScreenDist);
+    solid.Move(-middle.x() * toModel, -middle.y() * toModel, 0);
     solid.Redraw();
+}
+
+// The largest distance of the image from the centre of the projection plane, along x or y.
+double imageReach(const gxObject& solid)
+{
+    const QRectF b = imageBounds(solid);
+    return std::max({std::abs(b.left()), std::abs(b.right()), std::abs(b.top()), std::abs(b.bottom())});
 }
 
 }
