@@ -1,6 +1,7 @@
 #include "app/errordisplay.h"
 #include "app/form1.h"
 #include "app/objectcommands.h"
+#include "catalogue/revolution.h"
 #include "prefs/aboutbox.h"
 #include "prefs/preferences.h"
 #include "prefs/preferencesdialog.h"
@@ -14,8 +15,9 @@ namespace {
 QString solidNames()
 {
     QStringList names;
-    for (const ObjectCommand& c : ObjectCommands())
-        names << c.Name;
+    for (const CatalogueMaker make : CatalogueSolids())
+        names << make().Name;
+    ReleaseGeneratedBuffers();
     return names.join(", ");
 }
 

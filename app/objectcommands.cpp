@@ -8,33 +8,30 @@ namespace {
 constexpr int L = 8, R = 48, Narrow = 40, Wide = 41;
 
 constexpr ObjectCommand Commands[] = {
-    {"Prism3", "N3xprism1", "&3x prism", "3x prism", &TForm1::Prism3BtClick, L, 8, Narrow, false, "prism3", [] { return Prism3Entry; }},
-    {"Prism5", "N4xprism1", "5&x prism", "5x prism", &TForm1::Prism5BtClick, L, 48, Narrow, false, "prism5", [] { return Prism5Entry; }},
-    {"Prism6", "N6xprism1", "6x &prism", "6x prism", &TForm1::Prism6BtClick, R, 48, Narrow, false, "prism6", [] { return Prism6Entry; }},
-    {"Piram4", "N4xpyramid1", "&4x pyramid", "4x pyramid", &TForm1::Piram4BtClick, R, 96, Narrow, true, "pyramid4", [] { return Piram4Entry; }},
-    {"Penta", "N5xpiramid1", "&5x pyramid", "5x pyramid", &TForm1::PentaBtClick, L, 136, Narrow, false, "pyramid5", [] { return PentaEntry; }},
-    {"Piram6", "N6xpiramid1", "&6x pyramid", "6x pyramid", &TForm1::Piram6BtClick, R, 136, Narrow, false, "pyramid6", [] { return Piram6Entry; }},
+    {"Prism3", "N3xprism1", "&3x prism", "3x prism", &TForm1::Prism3BtClick, L, 8, Narrow, false},
+    {"Prism5", "N4xprism1", "5&x prism", "5x prism", &TForm1::Prism5BtClick, L, 48, Narrow, false},
+    {"Prism6", "N6xprism1", "6x &prism", "6x prism", &TForm1::Prism6BtClick, R, 48, Narrow, false},
+    {"Piram4", "N4xpyramid1", "&4x pyramid", "4x pyramid", &TForm1::Piram4BtClick, R, 96, Narrow, true},
+    {"Penta", "N5xpiramid1", "&5x pyramid", "5x pyramid", &TForm1::PentaBtClick, L, 136, Narrow, false},
+    {"Piram6", "N6xpiramid1", "&6x pyramid", "6x pyramid", &TForm1::Piram6BtClick, R, 136, Narrow, false},
     {"UTetra", "Truncatedtetrahedron1", "T&runcated 3x pyramid", "Truncated tetrahedron",
-     &TForm1::UTetraBtClick, L, 184, Narrow, true, "truncatedtetrahedron", [] { return UTetraEntry; }},
+     &TForm1::UTetraBtClick, L, 184, Narrow, true},
     {"UPiram4", "Truncated4xpiramid1", "Tr&uncated 4x pyramid", "Truncated 4x pyramid",
-     &TForm1::UPiram4BtClick, R, 184, Narrow, false, "truncatedpyramid4", [] { return UPiram4Entry; }},
+     &TForm1::UPiram4BtClick, R, 184, Narrow, false},
     {"UPenta", "Truncated4xpiramid2", "Tru&ncated 5x pyramid", "Truncated 5x pyramid",
-     &TForm1::UPentaBtClick, L, 224, Narrow, false, "truncatedpyramid5", [] { return UPentaEntry; }},
+     &TForm1::UPentaBtClick, L, 224, Narrow, false},
     {"UPiram6", "Truncated4xpiramid3", "Trunc&ated 6x pyramid", "Truncated 6x pyramid",
-     &TForm1::UPiram6BtClick, R, 224, Narrow, false, "truncatedpyramid6", [] { return UPiram6Entry; }},
-    {"Cone", "Cone1", "C&one", "Cone", &TForm1::ConeBtClick, R, 360, Narrow, true, "cone", ConeEntry},
-    {"Cyl", "Cylinder1", "C&ylinder", "Cylinder", &TForm1::CylBtClick, R, 312, Wide, false, "cylinder", CylinderEntry},
+     &TForm1::UPiram6BtClick, R, 224, Narrow, false},
+    {"Cone", "Cone1", "C&one", "Cone", &TForm1::ConeBtClick, R, 360, Narrow, true},
+    {"Cyl", "Cylinder1", "C&ylinder", "Cylinder", &TForm1::CylBtClick, R, 312, Wide, false},
     {"UCyl", "Truncatedcylinder1", "T&runcated cone", "Truncated cone", &TForm1::UCylBtClick, L, 360,
-     Narrow, false, "truncatedcone", TruncatedConeEntry},
-    {"Cube", "Cube1", "&Cube", "Cube", &TForm1::CubeBtClick, R, 8, Narrow, true, "cube", [] { return CubeEntry; }},
-    {"Tetra", "Tetrahedron1", "&Tetrahedron", "Tetrahedron", &TForm1::TetraBtClick, L, 96, Narrow, false,
-     "tetrahedron", [] { return TetraEntry; }},
-    {"Okta", "Octahedron1", "&Octahedron", "Octahedron", &TForm1::OktaBtClick, L, 272, Wide, false,
-     "octahedron", [] { return OktaEntry; }},
-    {"Icosa", "Icosahedron1", "&Icosahedron", "Icosahedron", &TForm1::IcosaBtClick, R, 272, Narrow, false,
-     "icosahedron", [] { return IcosaEntry; }},
+     Narrow, false},
+    {"Cube", "Cube1", "&Cube", "Cube", &TForm1::CubeBtClick, R, 8, Narrow, true},
+    {"Tetra", "Tetrahedron1", "&Tetrahedron", "Tetrahedron", &TForm1::TetraBtClick, L, 96, Narrow, false},
+    {"Okta", "Octahedron1", "&Octahedron", "Octahedron", &TForm1::OktaBtClick, L, 272, Wide, false},
+    {"Icosa", "Icosahedron1", "&Icosahedron", "Icosahedron", &TForm1::IcosaBtClick, R, 272, Narrow, false},
     {"Dodeca", "Dodecahedron1", "&Dodecahedron", "Dodecahedron", &TForm1::DodecaBtClick, L, 312, Narrow,
-     false, "dodecahedron", [] { return DodecaEntry; }},
+     false},
 };
 
 }
@@ -44,10 +41,15 @@ std::span<const ObjectCommand> ObjectCommands()
     return Commands;
 }
 
+CatalogueEntry SolidOf(const ObjectCommand& command)
+{
+    return CatalogueSolids()[&command - Commands]();
+}
+
 const ObjectCommand* FindObjectCommand(const QString& name)
 {
     for (const ObjectCommand& c : Commands)
-        if (name == c.Name || name == QString(c.Stem).toLower())
+        if (name == SolidOf(c).Name || name == QString(c.Stem).toLower())
             return &c;
     return nullptr;
 }
@@ -56,7 +58,7 @@ const ObjectCommand* FindObjectCommand(const QString& name)
 // them as empty as a run that never shows a solid of revolution.
 QIcon ObjectButtonIcon(const ObjectCommand& command)
 {
-    const QIcon icon(QPixmap::fromImage(SolidGlyph(command.Entry())));
+    const QIcon icon(QPixmap::fromImage(SolidGlyph(SolidOf(command))));
     ReleaseGeneratedBuffers();
     return icon;
 }

@@ -14,14 +14,15 @@ struct ObjectCommand {
     TForm1::Handler Handler;
     int Left, Top, Width;  // place on the object toolbar
     bool GroupStart;       // a separator precedes the item in the menu
-    const char* Name;      // the name that chooses the solid on the command line
-    CatalogueEntry (*Entry)();  // the solid, for its button's picture
 };
 
 // In the order of the Objects menu.
 std::span<const ObjectCommand> ObjectCommands();
 
-// The command whose Name or lower-case Stem is name, or null.
+// The command's solid; its commands and the catalogue's solids are in the same order.
+CatalogueEntry SolidOf(const ObjectCommand& command);
+
+// The command whose solid's Name or whose lower-case Stem is name, or null.
 const ObjectCommand* FindObjectCommand(const QString& name);
 
 QIcon ObjectButtonIcon(const ObjectCommand& command);

@@ -17,8 +17,8 @@ constexpr int32_t faceCountOf(std::span<const int32_t> faceList)
 template <std::size_t V, std::size_t L>
 constexpr CatalogueEntry polyhedronEntry(const std::array<Point3D, V>& vertices,
                                          const int32_t (&faceList)[L], int32_t eyeDistance,
-                                         float scale)
+                                         float scale, const char* name)
 {
     return {vertices.data(), int32_t(V), faceList, faceCountOf(faceList), eyeDistance, scale,
-            0, 0, 0, 0};
+            0, 0, 0, 0, name};
 }

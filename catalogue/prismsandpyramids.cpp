@@ -156,20 +156,20 @@ constexpr int32_t UPiram4Faces[] = {
 
 }
 
-constinit const CatalogueEntry Prism3Entry = polyhedronEntry(Prism3Vertices, Prism3Faces, 8, 2.7f);
-constinit const CatalogueEntry Prism5Entry = polyhedronEntry(Prism5Vertices, Prism5Faces, 8, 2.7f);
-constinit const CatalogueEntry Prism6Entry = polyhedronEntry(Prism6Vertices, Prism6Faces, 8, 2.7f);
+constinit const CatalogueEntry Prism3Entry = polyhedronEntry(Prism3Vertices, Prism3Faces, 8, 2.7f, "prism3");
+constinit const CatalogueEntry Prism5Entry = polyhedronEntry(Prism5Vertices, Prism5Faces, 8, 2.7f, "prism5");
+constinit const CatalogueEntry Prism6Entry = polyhedronEntry(Prism6Vertices, Prism6Faces, 8, 2.7f, "prism6");
 constinit const CatalogueEntry Piram4Entry =
-    polyhedronEntry(Piram4Vertices, Piram4Faces, 1000, 1.2f);
-constinit const CatalogueEntry PentaEntry = polyhedronEntry(PentaVertices, PentaFaces, 1000, 1.5f);
+    polyhedronEntry(Piram4Vertices, Piram4Faces, 1000, 1.2f, "pyramid4");
+constinit const CatalogueEntry PentaEntry = polyhedronEntry(PentaVertices, PentaFaces, 1000, 1.5f, "pyramid5");
 constinit const CatalogueEntry Piram6Entry =
-    polyhedronEntry(Piram6Vertices, Piram6Faces, 1000, 1.5f);
+    polyhedronEntry(Piram6Vertices, Piram6Faces, 1000, 1.5f, "pyramid6");
 constinit const CatalogueEntry UTetraEntry =
-    polyhedronEntry(UTetraVertices, UTetraFaces, 1000, 2.0f);
+    polyhedronEntry(UTetraVertices, UTetraFaces, 1000, 2.0f, "truncatedtetrahedron");
 constinit const CatalogueEntry UPiram4Entry =
-    polyhedronEntry(UPiram4Vertices, UPiram4Faces, 1000, 1.7f);
+    polyhedronEntry(UPiram4Vertices, UPiram4Faces, 1000, 1.7f, "truncatedpyramid4");
 constinit const CatalogueEntry UPentaEntry =
-    polyhedronEntry(UPentaVertices, UPentaFaces, 1000, 1.8f);
+    polyhedronEntry(UPentaVertices, UPentaFaces, 1000, 1.8f, "truncatedpyramid5");
 constinit const CatalogueEntry UPiram6Entry =
-    polyhedronEntry(UPiram6Vertices, UPiram6Faces, 1000, 1.8f);
-constinit const CatalogueEntry TetraEntry = polyhedronEntry(TetraVertices, TetraFaces, 1000, 1.5f);
+    polyhedronEntry(UPiram6Vertices, UPiram6Faces, 1000, 1.8f, "truncatedpyramid6");
+constinit const CatalogueEntry TetraEntry = polyhedronEntry(TetraVertices, TetraFaces, 1000, 1.5f, "tetrahedron");

@@ -119,8 +119,8 @@ constexpr int32_t DodecaFaces[] = {
 
 }
 
-constinit const CatalogueEntry CubeEntry = polyhedronEntry(CubeVertices, CubeFaces, 8, 2.0f);
-constinit const CatalogueEntry OktaEntry = polyhedronEntry(OktaVertices, OktaFaces, 1000, 1.8f);
-constinit const CatalogueEntry IcosaEntry = polyhedronEntry(IcosaVertices, IcosaFaces, 1000, 1.8f);
+constinit const CatalogueEntry CubeEntry = polyhedronEntry(CubeVertices, CubeFaces, 8, 2.0f, "cube");
+constinit const CatalogueEntry OktaEntry = polyhedronEntry(OktaVertices, OktaFaces, 1000, 1.8f, "octahedron");
+constinit const CatalogueEntry IcosaEntry = polyhedronEntry(IcosaVertices, IcosaFaces, 1000, 1.8f, "icosahedron");
 constinit const CatalogueEntry DodecaEntry =
-    polyhedronEntry(DodecaVertices, DodecaFaces, 1000, 1.8f);
+    polyhedronEntry(DodecaVertices, DodecaFaces, 1000, 1.8f, "dodecahedron");

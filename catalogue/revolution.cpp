@@ -87,10 +87,10 @@ namespace {
 
 // The counts are those of the generators with RevolutionSegments segments.
 CatalogueEntry generatedEntry(int32_t vertexCount, int32_t faceCount, int32_t eyeDistance,
-                              float scale, SolidKind kind)
+                              float scale, SolidKind kind, const char* name)
 {
     return {GeneratedVertices.data(), vertexCount, GeneratedFaces, faceCount, eyeDistance, scale,
-            0, 0, 0, kind};
+            0, 0, 0, kind, name};
 }
 
 }
@@ -98,17 +98,17 @@ CatalogueEntry generatedEntry(int32_t vertexCount, int32_t faceCount, int32_t ey
 CatalogueEntry ConeEntry()
 {
     MakeCone(RevolutionSegments);
-    return generatedEntry(51, 51, 1000, 1.8f, 1);
+    return generatedEntry(51, 51, 1000, 1.8f, 1, "cone");
 }
 
 CatalogueEntry CylinderEntry()
 {
     MakeCylinder(RevolutionSegments, 1.0);
-    return generatedEntry(100, 52, 12, 1.8f, 2);
+    return generatedEntry(100, 52, 12, 1.8f, 2, "cylinder");
 }
 
 CatalogueEntry TruncatedConeEntry()
 {
     MakeCylinder(RevolutionSegments, 0.5);
-    return generatedEntry(100, 52, 12, 2.2f, 2);
+    return generatedEntry(100, 52, 12, 2.2f, 2, "truncatedcone");
 }

@@ -258,8 +258,11 @@ TEST_F(MainWindow, EachObjectCommandReachesItsButtonMenuItemAndName)
         EXPECT_NE(CurrentSolid, nullptr) << c.Stem;
         forgetSolid();
         child<QAction>(c.MenuItem)->trigger();
-        EXPECT_NE(CurrentSolid, nullptr) << c.MenuItem;
-        EXPECT_EQ(FindObjectCommand(c.Name), &c);
+        ASSERT_NE(CurrentSolid, nullptr) << c.MenuItem;
+        const CatalogueEntry solid = SolidOf(c);
+        EXPECT_EQ(CurrentSolid->VertexCount, solid.VertexCount) << c.Stem;
+        EXPECT_EQ(CurrentSolid->FaceCount, solid.FaceCount) << c.Stem;
+        EXPECT_EQ(FindObjectCommand(solid.Name), &c);
     }
     EXPECT_EQ(FindObjectCommand("cyl"), FindObjectCommand("cylinder"));
     EXPECT_EQ(FindObjectCommand("sphere"), nullptr);

@@ -2,6 +2,7 @@
 #include "catalogue/glyph.h"
 #include "catalogue/revolution.h"
 #include <gtest/gtest.h>
+#include <set>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -359,6 +360,25 @@ TEST(Revolution, BuffersAreReplacedAndReleased)
     EXPECT_EQ(GeneratedFaces.capacity(), 0u);
     ReleaseGeneratedBuffers();
     EXPECT_TRUE(GeneratedVertices.empty());
+}
+
+TEST(CatalogueIndex, EveryNameFindsItsOwnSolidAndNoOther)
+{
+    std::set<std::string> names;
+    for (const CatalogueMaker make : CatalogueSolids()) {
+        const CatalogueEntry entry = make();
+        const std::string name = entry.Name;
+        EXPECT_TRUE(names.insert(name).second) << name << " is not unique";
+        const std::optional<CatalogueEntry> found = FindCatalogueEntry(name);
+        ASSERT_TRUE(found) << name;
+        EXPECT_EQ(found->VertexCount, entry.VertexCount) << name;
+        EXPECT_EQ(found->FaceCount, entry.FaceCount) << name;
+        EXPECT_EQ(found->Kind, entry.Kind) << name;
+    }
+    EXPECT_EQ(names.size(), 18u);
+    for (const char* unknown : {"", "Cube", "sphere", "cube "})
+        EXPECT_FALSE(FindCatalogueEntry(unknown)) << '"' << unknown << '"';
+    ReleaseGeneratedBuffers();
 }
 
 }
