@@ -1,0 +1,74 @@
+#pragma once
+#include "solid/gxobject.h"
+#include <QString>
+#include <array>
+#include <vector>
+
+// The section built with ruler and pencil by the trace method: from three points of the cutting
+// plane, traces are drawn in the faces' planes (a join of two points in one plane, a meeting of a
+// trace with the line of an edge, a parallel in a parallel face) until every side of the section
+// stands.
+
+struct TracePoint {
+    enum class Kind : uint8_t {
+        Given,         // one of the three points the plane was picked through
+        SectionVertex, // a vertex of the section, on an edge or at a vertex of the solid
+        Auxiliary,     // a point of the cutting plane outside the solid, on the line of an edge
+        Projection,    // the image of a point projected onto a face's plane (not in the cutting plane)
+    };
+    Kind kind = Kind::Given;
+    Point3D position;
+    QString label;
+    // Auxiliary: the edge on whose line it lies, or -1 when it was found in a face's plane.
+    int32_t edge = -1;
+    // Projection, and an auxiliary point found by projection: the face in whose plane it lies.
+    int32_t face = -1;
+};
+
+struct TraceStroke {
+    enum class Kind : uint8_t {
+        Side,           // a side of the section, inside a face
+        TraceExtension, // a trace line beyond the face, or a trace in a face it does not cross
+        EdgeExtension,  // the line of an edge beyond the solid
+        Projection,     // a projecting line, and the projected line
+    };
+    Kind kind = Kind::Side;
+    Point3D from;
+    Point3D to;
+    // The face in whose plane the stroke lies (its visibility decides solid or dashed), or -1.
+    int32_t face = -1;
+};
+
+struct TraceStep {
+    enum class Rule : uint8_t { Join, Extend, Parallel, Project, Whole, Finish };
+    Rule rule = Rule::Join;
+    std::vector<TraceStroke> strokes;
+    std::vector<int32_t> newPoints; // indices into TraceConstruction::points
+    std::vector<int32_t> uses;      // earlier points the step starts from
+    QString reason;
+};
+
+struct TraceConstruction {
+    std::vector<TracePoint> points; // the three given points first
+    std::vector<TraceStep> steps;   // the last one names the finished section
+    // The section's vertices as indices into points, in the order of the solid's section polygon.
+    std::vector<int32_t> polygon;
+    // False when the rules could not finish the section (no plane, or a solid that is not convex).
+    bool complete = false;
+};
+
+struct TraceInput {
+    std::array<Point3D, 3> points;
+    // The face each point was picked on, or -1 to find it from the point.
+    std::array<int32_t, 3> faces{-1, -1, -1};
+    // A label per vertex of the solid; empty gives V0, V1, ...
+    std::vector<QString> vertexLabels;
+    std::array<QString, 3> names{QStringLiteral("P"), QStringLiteral("Q"), QStringLiteral("R")};
+    // Whether the rule "parallel faces have parallel traces" may be used.
+    bool parallels = true;
+};
+
+TraceConstruction ConstructSection(const gxObject& solid, const TraceInput& input);
+
+// The steps, numbered, one per line: an answer key for a worksheet.
+QString StepsText(const TraceConstruction& construction);

@@ -1,0 +1,71 @@
+#include "construction/tracenames.h"
+#include <algorithm>
+
+namespace {
+
+// A many-sided face (the base of a cone) is named by its first vertices only.
+constexpr int32_t LongestFaceName = 6;
+
+QString nextName(const QStringList& letters, QStringList& used)
+{
+    for (int round = 0;; ++round)
+        for (const QString& letter : letters) {
+            const QString name = round == 0 ? letter : letter + QString::number(round);
+            if (!used.contains(name)) {
+                used << name;
+                return name;
+            }
+        }
+}
+
+}
+
+TraceNames::TraceNames(const gxObject& solid, std::vector<QString> vertexLabels)
+    : solid_(solid), labels_(std::move(vertexLabels))
+{
+    if (labels_.size() != solid.Vertices.size()) {
+        labels_.clear();
+        for (size_t v = 0; v < solid.Vertices.size(); ++v)
+            labels_.push_back(QStringLiteral("V%1").arg(v));
+    }
+}
+
+QString TraceNames::edge(int32_t e) const
+{
+    const EdgeRecord& edge = solid_.Edges[e];
+    return labels_[std::min(edge.Vertex1, edge.Vertex2)] + labels_[std::max(edge.Vertex1, edge.Vertex2)];
+}
+
+QString TraceNames::face(int32_t f) const
+{
+    const FaceRecord& face = solid_.Faces[f];
+    const int32_t n = face.Count;
+    const int32_t first = int32_t(std::min_element(face.Index, face.Index + n) - face.Index);
+    // Read towards the lower-numbered neighbour, so that ABB1A1 does not come out as AA1B1B.
+    const int32_t step = face.Index[(first + 1) % n] < face.Index[(first + n - 1) % n] ? 1 : n - 1;
+    QString name;
+    for (int32_t j = 0; j < std::min(n, LongestFaceName); ++j)
+        name += labels_[face.Index[(first + j * step) % n]];
+    return n > LongestFaceName ? name + QStringLiteral("…") : name;
+}
+
+QString TraceNames::nextVertexName(QStringList& used) const
+{
+    static const QStringList letters{"S", "T", "U", "V", "W", "K", "L", "M", "N"};
+    return nextName(letters, used);
+}
+
+QString TraceNames::nextAuxiliaryName(QStringList& used) const
+{
+    static const QStringList letters{"X", "Y", "Z"};
+    return nextName(letters, used);
+}
+
+QString PolygonName(size_t n)
+{
+    static const char* const names[] = {"triangle", "quadrilateral", "pentagon", "hexagon",
+                                        "heptagon", "octagon", "nonagon", "decagon"};
+    if (n >= 3 && n - 3 < std::size(names))
+        return QString::fromLatin1(names[n - 3]);
+    return QStringLiteral("%1-gon").arg(n);
+}
