@@ -19,8 +19,12 @@ constexpr double FarLimit = 30;
 constexpr double ParallelSine = 1e-6;
 // The shortest construction is searched for within this many partial constructions; beyond it
 // the first one found by preferring the rules in order stands.
-constexpr int SearchBudget = 3000;
+constexpr int SearchBudget = 10000; // divided by the number of faces
+constexpr size_t ProjectedCandidates = 8;
 constexpr int32_t MaxExtraSteps = 40;
+// Longer constructions (round the many faces of a cone's mantle) keep the rules' own order: the
+// search could not shorten them within its budget anyway.
+constexpr int32_t MaxSearchedSteps = 24;
 
 Point3D unit(const Point3D& p)
 {
@@ -229,8 +233,9 @@ public:
             return whole(std::move(start));
         State best = greedy(start);
         const int32_t lower = start.undrawn;
-        budget_ = SearchBudget;
-        for (int32_t bound = lower; bound <= lower + MaxExtraSteps && (best.undrawn > 0 || bound < best.stepCount()); ++bound) {
+        budget_ = SearchBudget / int(solid_.Faces.size());
+        const int32_t upper = best.undrawn > 0 ? lower + MaxExtraSteps : std::min(best.stepCount() - 1, MaxSearchedSteps);
+        for (int32_t bound = lower; bound <= upper; ++bound) {
             std::optional<State> found = search(start, bound);
             if (found) {
                 best = std::move(*found);
@@ -389,6 +394,10 @@ private:
                 s.traces[g] = line;
                 s.tracedOrder.push_back(g);
             }
+        // Named from the points the line was drawn through: PQ, then RS for a side that R starts.
+        const auto rank = [&](int32_t p) { return p == line.a ? 0 : p == line.b ? 1 : 2; };
+        if (rank(endPoint[1]) < rank(endPoint[0]))
+            std::swap(endPoint[0], endPoint[1]);
         const QString sideName = label(s, endPoint[0]) + label(s, endPoint[1]);
         const QString clause = QStringLiteral("so %1 is a side of the section").arg(sideName);
         return found.isEmpty() ? clause
@@ -596,7 +605,13 @@ private:
     std::vector<Move> moves(const State& s) const
     {
         std::vector<Move> useful, parallels, joins, others;
-        for (const int32_t f : s.tracedOrder)
+        std::vector<int32_t> held(solid_.Faces.size(), 0);
+        for (size_t i = 0; i < s.built.points.size(); ++i)
+            if (s.built.points[i].kind != TracePoint::Kind::Projection)
+                for (size_t f = 0; f < held.size(); ++f)
+                    held[f] += s.inPlane[i][f];
+        for (const int32_t f : s.tracedOrder) {
+            const size_t firstOfTrace = useful.size();
             for (const int32_t e : facts_.edgesOf[f]) {
                 const EdgeRecord& edge = solid_.Edges[e];
                 const int32_t g = edge.Face1 == f ? edge.Face2 : edge.Face1;
@@ -605,19 +620,23 @@ private:
                 const Point3D& x = *edgeCuts_[e];
                 if (Length(x - facts_.centre) > tolerance(FarLimit) || known(s, x) >= 0)
                     continue;
-                (pointsIn(s, g).empty() ? others : useful).push_back({MoveKind::Extend, g, f, e});
+                (held[g] == 0 ? others : useful).push_back({MoveKind::Extend, g, f, e});
             }
+            // Of the points one trace gives, the nearest to the solid first: it fits the paper.
+            std::stable_sort(useful.begin() + firstOfTrace, useful.end(), [&](const Move& m, const Move& n) {
+                return Length(*edgeCuts_[m.edge] - facts_.centre) < Length(*edgeCuts_[n.edge] - facts_.centre);
+            });
+        }
         for (size_t g = 0; g < solid_.Faces.size(); ++g) {
-            if (s.traces[g])
+            if (s.traces[g] || held[g] == 0)
                 continue;
-            const std::vector<int32_t> in = pointsIn(s, int32_t(g));
-            if (input_.parallels && sideOpen(s, int32_t(g)) && !in.empty())
+            if (input_.parallels && sideOpen(s, int32_t(g)))
                 for (const int32_t f : s.tracedOrder)
                     if (Length(Cross(facts_.planes[f].n, facts_.planes[g].n)) < ParallelSine) {
-                        parallels.push_back({MoveKind::Parallel, int32_t(g), f, -1, in.front()});
+                        parallels.push_back({MoveKind::Parallel, int32_t(g), f, -1, pointsIn(s, int32_t(g)).front()});
                         break;
                     }
-            if (!sideOpen(s, int32_t(g)))
+            if (!sideOpen(s, int32_t(g)) && held[g] >= 2)
                 if (const auto pair = joinPair(s, int32_t(g)))
                     joins.push_back({MoveKind::Join, int32_t(g), -1, -1, pair->first, pair->second});
         }
@@ -640,8 +659,10 @@ private:
             for (size_t g = 0; g < solid_.Faces.size(); ++g) {
                 if (s.traces[g] || sideOpen(s, int32_t(g)) != crossed || pointsIn(s, int32_t(g)).empty())
                     continue;
+                // The earliest points only: the given ones and the first found are the ones a
+                // pupil would project, and pairs of all would cost more than they gain.
                 std::vector<int32_t> off;
-                for (size_t i = 0; i < s.built.points.size(); ++i)
+                for (size_t i = 0; i < s.built.points.size() && off.size() < ProjectedCandidates; ++i)
                     if (!s.inPlane[i][g] && s.built.points[i].kind != TracePoint::Kind::Projection)
                         off.push_back(int32_t(i));
                 for (size_t i = 0; i < off.size(); ++i)
@@ -699,16 +720,26 @@ private:
 
     // ---- the end
 
+    // The section read round from its earliest point towards the earlier of its neighbours:
+    // PQSRT, as the board has it.
+    QString polygonName(const State& s) const
+    {
+        const std::vector<int32_t>& p = s.targetKnown;
+        const size_t n = p.size();
+        const size_t first = size_t(std::ranges::min_element(p) - p.begin());
+        const size_t step = n > 2 && p[(first + n - 1) % n] < p[(first + 1) % n] ? n - 1 : 1;
+        QString name;
+        for (size_t j = 0; j < n; ++j)
+            name += label(s, p[(first + j * step) % n]);
+        return name;
+    }
+
     TraceConstruction finish(State s)
     {
         TraceConstruction& c = s.built;
-        QString name;
-        for (const int32_t p : s.targetKnown) {
-            c.polygon.push_back(p);
-            name += label(s, p);
-        }
+        c.polygon = s.targetKnown;
         TraceStep& last = c.steps.back();
-        last.reason += QStringLiteral(" The section is the %1 %2.").arg(PolygonName(c.polygon.size()), name);
+        last.reason += QStringLiteral(" The section is the %1 %2.").arg(PolygonName(c.polygon.size()), polygonName(s));
         c.complete = true;
         return std::move(c);
     }
@@ -725,9 +756,7 @@ private:
                 const QString name = v >= 0 ? names_.vertex(v) : names_.nextVertexName(s.used);
                 step.newPoints.push_back(addPoint(s, {TracePoint::Kind::SectionVertex, target_.points[t], name}, target_.faces[t]));
             }
-        QString name;
-        for (const int32_t p : s.targetKnown)
-            name += label(s, p);
+        const QString name = polygonName(s);
         for (size_t i = 0; i < target_.sideCount(); ++i)
             step.strokes.push_back({TraceStroke::Kind::Side, target_.points[i],
                                     target_.points[target_.next(i)], target_.sideFaces[i].front()});

@@ -62,7 +62,8 @@ std::vector<Point3D> sectionPolygon(gxObject& s, const TraceInput& in)
     s.PickedCount = 3;
     for (int i = 0; i < 3; ++i) {
         s.PickedPoints[i] = in.points[i];
-        s.PickedFaces[i] = in.faces[i];
+        // The faces matter to the section code only to refuse three points picked on one face.
+        s.PickedFaces[i] = in.faces[i] >= 0 ? in.faces[i] : i;
     }
     s.BuildSection();
     return {s.SectionPolygon.begin(), s.SectionPolygon.begin() + s.SectionCount};
@@ -235,5 +236,144 @@ TEST(TraceConstruction, EverySectionOfEverySolidIsBuiltByTheRules)
             }
         }
         EXPECT_GT(built, Positions);
+    }
+}
+
+
+namespace {
+
+// A place on the line through two vertices: from + t (to - from).
+struct OnLine {
+    int32_t from, to;
+    double t;
+};
+
+struct NamedPlace {
+    const char* label;
+    OnLine place;
+};
+
+struct TextbookCase {
+    const char* name;
+    const CatalogueEntry* solid;
+    std::vector<QString> labels;
+    std::array<OnLine, 3> points;
+    bool parallels;
+    size_t steps;
+    const char* auxiliary;  // the labels of the auxiliary points, in order
+    std::vector<NamedPlace> places;
+    const char* section;    // the end of the last step
+};
+
+const std::vector<QString> CubeLabels{"A", "B", "C", "D", "A1", "B1", "C1", "D1"};
+const std::vector<QString> PrismLabels{"A", "B", "C", "A1", "B1", "C1"};
+const std::vector<QString> PyramidLabels{"A", "B", "C", "D", "S"};
+constexpr int32_t A = 0, B = 1, C = 2, D = 3, A1 = 4, B1 = 5, C1 = 6, D1 = 7;
+
+} // namespace
+
+// The cube ABCDA1B1C1D1 (edge 2 in its table), the prism ABCA1B1C1 and the pyramid SABCD. A
+// place is a point on the line of two vertices, so 2/3 along BC is {B, C, 2.0 / 3}.
+TEST(TraceConstruction, TextbookCasesComeOutAsOnTheBoard)
+{
+    const std::vector<TextbookCase> cases = {
+        {"worked cube case, joins and extensions", &CubeEntry, CubeLabels,
+         {{{A, A1, 0.5}, {B, B1, 0.25}, {C, D, 0.5}}}, false, 7, "XY",
+         {{"X", {A, B, 2}}, {"S", {B, C, 2.0 / 3}}, {"Y", {A, D, 4.0 / 3}}, {"T", {D, D1, 1.0 / 8}}},
+         "The section is the pentagon PQSRT."},
+        {"worked cube case, parallel traces", &CubeEntry, CubeLabels,
+         {{{A, A1, 0.5}, {B, B1, 0.25}, {C, D, 0.5}}}, true, 5, "",
+         {{"S", {D, D1, 1.0 / 8}}, {"T", {B, C, 2.0 / 3}}},
+         "The section is the pentagon PQTRS."},
+        {"regular hexagon through three midpoints", &CubeEntry, CubeLabels,
+         {{{A, B, 0.5}, {B, C, 0.5}, {C1, D1, 0.5}}}, true, 7, "X",
+         {{"X", {C, D, -0.5}}, {"S", {C, C1, 0.5}}, {"T", {A1, D1, 0.5}}, {"U", {A, A1, 0.5}}},
+         "The section is the hexagon PQSRTU."},
+        {"regular hexagon without parallels", &CubeEntry, CubeLabels,
+         {{{A, B, 0.5}, {B, C, 0.5}, {C1, D1, 0.5}}}, false, 9, "XYZ",
+         {{"X", {C, D, -0.5}}, {"Y", {B1, C1, 1.5}}, {"Z", {A, D, -0.5}}},
+         "The section is the hexagon PQSRTU."},
+        {"pyramid, trace on the base", &Piram4Entry, PyramidLabels,
+         {{{4, A, 0.3}, {4, B, 0.6}, {4, C, 0.5}}}, true, 8, "XYZ",
+         {{"X", {A, B, 1.4}}, {"Y", {B, C, -2}}, {"T", {4, D, 3.0 / 11}}},
+         "The section is the quadrilateral PQRT."},
+        {"prism, parallel traces in the bases", &Prism3Entry, PrismLabels,
+         {{{A, B, 0.5}, {B, C, 0.5}, {3, 4, 0.25}}}, true, 4, "",
+         {{"S", {4, 5, 0.75}}},
+         "The section is the quadrilateral PQSR."},
+        {"prism without parallels", &Prism3Entry, PrismLabels,
+         {{{A, B, 0.5}, {B, C, 0.5}, {3, 4, 0.25}}}, false, 5, "X",
+         {{"X", {B, 4, -2}}, {"S", {4, 5, 0.75}}},
+         "The section is the quadrilateral PQSR."},
+    };
+    for (const TextbookCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        const CatalogueEntry& e = *tc.solid;
+        gxObject s(e.VertexTable, e.VertexCount, e.FaceList, e.FaceCount);
+        const auto at = [&](const OnLine& o) {
+            return s.Vertices[o.from] + o.t * (s.Vertices[o.to] - s.Vertices[o.from]);
+        };
+        TraceInput in;
+        for (int i = 0; i < 3; ++i)
+            in.points[i] = at(tc.points[i]);
+        in.vertexLabels = tc.labels;
+        in.parallels = tc.parallels;
+        const TraceConstruction c = ConstructSection(s, in);
+        SCOPED_TRACE(StepsText(c).toStdString());
+        expectSoundConstruction(s, in, c);
+        EXPECT_EQ(c.steps.size(), tc.steps);
+        QString auxiliary;
+        for (const TracePoint& p : c.points)
+            if (p.kind == TracePoint::Kind::Auxiliary)
+                auxiliary += p.label;
+        EXPECT_EQ(auxiliary, tc.auxiliary);
+        for (const NamedPlace& place : tc.places) {
+            const auto p = std::ranges::find(c.points, QString(place.label), &TracePoint::label);
+            ASSERT_NE(p, c.points.end()) << place.label;
+            EXPECT_LT(Length(p->position - at(place.place)), 1e-12) << place.label;
+        }
+        EXPECT_TRUE(c.steps.back().reason.endsWith(tc.section)) << c.steps.back().reason.toStdString();
+        // Parallels are used exactly where they were allowed and shorten the construction.
+        const bool parallel = std::ranges::any_of(c.steps, [](const TraceStep& step) {
+            return step.rule == TraceStep::Rule::Parallel;
+        });
+        EXPECT_TRUE(parallel == tc.parallels || tc.solid == &Piram4Entry);
+    }
+}
+
+// Planes through a vertex, along an edge or through a face, and corners cut off: as short as the
+// board has them, every step a side, nothing auxiliary.
+TEST(TraceConstruction, ShortSectionsTakeOneStepPerSide)
+{
+    struct ShortCase {
+        const char* name;
+        std::array<OnLine, 3> points;
+        size_t steps;
+        const char* section;
+    };
+    const ShortCase cases[] = {
+        {"corner cut off", {{{A, B, 0.5}, {A, D, 0.25}, {A, A1, 0.75}}}, 3, "triangle PQR."},
+        {"through a vertex", {{{A, A, 0}, {B, B1, 0.5}, {B, C, 0.5}}}, 3, "triangle PQR."},
+        {"through a face", {{{A, B, 0.5}, {B, C, 0.5}, {C, D, 0.25}}}, 1, "the section is that face."},
+        {"along a diagonal of two faces", {{{A, A, 0}, {A1, A1, 0}, {C, C, 0}}}, 4, "quadrilateral"},
+        {"along an edge", {{{A, A, 0}, {B, B, 0}, {C1, D1, 0.5}}}, 4, "quadrilateral"},
+    };
+    for (const ShortCase& sc : cases) {
+        SCOPED_TRACE(sc.name);
+        gxObject s(CubeEntry.VertexTable, CubeEntry.VertexCount, CubeEntry.FaceList, CubeEntry.FaceCount);
+        TraceInput in;
+        for (int i = 0; i < 3; ++i) {
+            const OnLine& o = sc.points[i];
+            in.points[i] = s.Vertices[o.from] + o.t * (s.Vertices[o.to] - s.Vertices[o.from]);
+        }
+        in.vertexLabels = CubeLabels;
+        const TraceConstruction c = ConstructSection(s, in);
+        SCOPED_TRACE(StepsText(c).toStdString());
+        expectSoundConstruction(s, in, c);
+        EXPECT_EQ(c.steps.size(), sc.steps);
+        EXPECT_TRUE(std::ranges::none_of(c.points, [](const TracePoint& p) {
+            return p.kind == TracePoint::Kind::Auxiliary;
+        }));
+        EXPECT_TRUE(c.steps.back().reason.contains(sc.section)) << c.steps.back().reason.toStdString();
     }
 }
