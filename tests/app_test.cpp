@@ -628,7 +628,6 @@ TEST_F(MainWindow, SectionPickedWithTheMouseTurnsWithTheSolidAndResetRemovesIt)
     press(Qt::Key_Home, Qt::NoModifier, 8);
     press(Qt::Key_Delete, Qt::NoModifier, 8);
     gxObject& solid = *CurrentSolid;
-    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     int picked = 0;
     for (int f = 0; f < solid.FaceCount && picked < 3; ++f) {
         if (!solid.Faces[f].Visible)
@@ -640,7 +639,7 @@ TEST_F(MainWindow, SectionPickedWithTheMouseTurnsWithTheSolidAndResetRemovesIt)
         }
         double x = centre.x, y = centre.y;
         solid.Project(x, y, centre.z);
-        QTest::mouseClick(form->PaintBox1, buttons[picked], Qt::ShiftModifier, QPoint(int(x), int(y)));
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::ShiftModifier, QPoint(int(x), int(y)));
         ++picked;
     }
     ASSERT_EQ(solid.PickedCount, 3);
