@@ -1,6 +1,7 @@
 #include "construction/trace.h"
 #include "construction/tracenames.h"
 #include "section/plane.h"
+#include "section/pointplace.h"
 #include "section/sectioncut.h"
 #include "section/vector3.h"
 #include <algorithm>
@@ -9,9 +10,7 @@
 
 namespace {
 
-// Relative to the solid's radius: points closer than this are one point; a point on a vertex or
-// an edge lies within the first of them.
-constexpr double OnTolerance = 1e-9;
+// Relative to the solid's radius: points closer than this are one point.
 constexpr double SameTolerance = 1e-6;
 // A meeting point farther than this many radii from the solid is off any sheet of paper.
 constexpr double FarLimit = 30;
@@ -103,10 +102,9 @@ struct Target {
     std::vector<int32_t> edgeOf;             // per vertex: the edge it lies inside, or -1
     std::vector<int32_t> faceSide;           // per face: the side of the section it holds, or -1
     std::vector<std::vector<int32_t>> sideFaces;
-    int32_t wholeFace = -1;                  // a face that lies in the plane
     bool valid = false;
 
-    size_t sideCount() const { return points.size() < 3 ? points.size() - 1 : points.size(); }
+    size_t sideCount() const { return points.size(); }
     size_t next(size_t i) const { return (i + 1) % points.size(); }
 };
 
@@ -145,18 +143,10 @@ Target buildTarget(const gxObject& solid, const Plane& plane, const SolidFacts& 
     }
     const size_t n = target.points.size();
     target.faceSide.assign(solid.Faces.size(), -1);
-    for (size_t f = 0; f < solid.Faces.size(); ++f) {
-        const FaceRecord& face = solid.Faces[f];
-        if (size_t(face.Count) == n &&
-            std::all_of(face.Index, face.Index + face.Count, [&](int32_t v) {
-                return std::ranges::find(target.vertexOf, v) != target.vertexOf.end();
-            }))
-            target.wholeFace = int32_t(f);
-    }
-    if (n < 2) {
-        target.valid = n == 1;
+    // Three points of the surface not on one line, and no face holding them all (the program
+    // refuses those), make a polygon.
+    if (n < 3)
         return target;
-    }
     target.valid = true;
     for (size_t i = 0; i < target.sideCount(); ++i) {
         std::vector<int32_t> common;
@@ -229,8 +219,6 @@ public:
         if (!target_.valid)
             return {};
         State start = initialState();
-        if (target_.points.size() < 3 || target_.wholeFace >= 0)
-            return whole(std::move(start));
         State best = greedy(start);
         const int32_t lower = start.undrawn;
         budget_ = SearchBudget / int(solid_.Faces.size());
@@ -282,25 +270,6 @@ private:
         return index;
     }
 
-    // The faces a given point lies on: all around a vertex, both of an edge, else its face.
-    std::vector<int32_t> facesOfGiven(const Point3D& p, int32_t pickedFace) const
-    {
-        for (size_t v = 0; v < solid_.Vertices.size(); ++v)
-            if (Length(p - solid_.Vertices[v]) <= tolerance(OnTolerance))
-                return facts_.facesAround[v];
-        for (const EdgeRecord& e : solid_.Edges)
-            if (segmentDistance(p, solid_.Vertices[e.Vertex1], solid_.Vertices[e.Vertex2]) <=
-                tolerance(OnTolerance))
-                return {e.Face1, e.Face2};
-        if (pickedFace >= 0)
-            return {pickedFace};
-        int32_t nearest = 0;
-        for (size_t f = 1; f < facts_.planes.size(); ++f)
-            if (std::abs(facts_.planes[f].value(p)) < std::abs(facts_.planes[nearest].value(p)))
-                nearest = int32_t(f);
-        return {nearest};
-    }
-
     State initialState() const
     {
         State s;
@@ -313,8 +282,8 @@ private:
         for (const QString& name : input_.names)
             s.used << name;
         for (int i = 0; i < 3; ++i) {
-            TracePoint p{TracePoint::Kind::Given, input_.points[i], input_.names[i]};
-            addPoint(s, p, facesOfGiven(p.position, input_.faces[i]));
+            TracePoint p{TracePoint::Kind::Given, solid_.PointAt(input_.points[i]), input_.names[i]};
+            addPoint(s, p, FacesThrough(solid_, input_.points[i]));
         }
         return s;
     }
@@ -462,7 +431,9 @@ private:
         s.built.steps.push_back(std::move(step));
     }
 
-    void parallel(State& s, int32_t g, int32_t f, int32_t a)
+    // The trace in face g through point a, parallel to the trace in face f: because the faces are
+    // parallel, or because that trace runs parallel to their common edge.
+    void parallel(State& s, int32_t g, int32_t f, int32_t edge, int32_t a)
     {
         const TraceLine& model = *s.traces[f];
         TraceStep step;
@@ -470,11 +441,18 @@ private:
         step.uses = {a, model.a, model.b};
         const Point3D& pa = s.point(a).position;
         TraceLine line{a, -1, pa, model.direction, pa, pa};
+        const QString modelName = lineName(s, model);
         const QString side = drawSide(s, step, g, line);
-        step.reason = QStringLiteral("Faces %1 and %2 are parallel, so the trace through %3 is parallel to %4: %5.")
-                          .arg(names_.face(f), names_.face(g), label(s, a), lineName(s, model), side);
-        s.traces[g] = line;
-        s.tracedOrder.push_back(g);
+        const QString why =
+            edge >= 0 ? QStringLiteral("Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too")
+                            .arg(modelName, names_.edge(edge), names_.face(g))
+                      : QStringLiteral("Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3")
+                            .arg(names_.face(f), names_.face(g), modelName);
+        step.reason = QStringLiteral("%1; through %2, %3.").arg(why, label(s, a), side);
+        if (!s.traces[g]) {
+            s.traces[g] = line;
+            s.tracedOrder.push_back(g);
+        }
         s.built.steps.push_back(std::move(step));
     }
 
@@ -553,7 +531,7 @@ private:
     {
         switch (m.kind) {
         case MoveKind::Extend: extend(s, m.from, m.edge); break;
-        case MoveKind::Parallel: parallel(s, m.face, m.from, m.a); break;
+        case MoveKind::Parallel: parallel(s, m.face, m.from, m.edge, m.a); break;
         case MoveKind::Join: join(s, m.face, m.a, m.b); break;
         case MoveKind::Project: project(s, m.face, m.a, m.b); break;
         }
@@ -601,7 +579,7 @@ private:
 
     // The moves open in a state, best first: an extension that gives a face's plane its second
     // point, a parallel trace, a trace in a face the section does not cross, any other extension;
-    // a projection only where nothing else is open.
+    // parallels that were not wanted, and then a projection, only where nothing else is open.
     std::vector<Move> moves(const State& s) const
     {
         std::vector<Move> useful, parallels, joins, others;
@@ -615,8 +593,13 @@ private:
             for (const int32_t e : facts_.edgesOf[f]) {
                 const EdgeRecord& edge = solid_.Edges[e];
                 const int32_t g = edge.Face1 == f ? edge.Face2 : edge.Face1;
-                if (g < 0 || s.traces[g] || !edgeCuts_[e])
+                if (g < 0 || s.traces[g])
                     continue;
+                if (!edgeCuts_[e]) {
+                    if (sideOpen(s, g) && held[g] > 0)
+                        parallels.push_back({MoveKind::Parallel, g, f, e, pointsIn(s, g).front()});
+                    continue;
+                }
                 const Point3D& x = *edgeCuts_[e];
                 if (Length(x - facts_.centre) > tolerance(FarLimit) || known(s, x) >= 0)
                     continue;
@@ -630,7 +613,7 @@ private:
         for (size_t g = 0; g < solid_.Faces.size(); ++g) {
             if (s.traces[g] || held[g] == 0)
                 continue;
-            if (input_.parallels && sideOpen(s, int32_t(g)))
+            if (sideOpen(s, int32_t(g)))
                 for (const int32_t f : s.tracedOrder)
                     if (Length(Cross(facts_.planes[f].n, facts_.planes[g].n)) < ParallelSine) {
                         parallels.push_back({MoveKind::Parallel, int32_t(g), f, -1, pointsIn(s, int32_t(g)).front()});
@@ -641,8 +624,12 @@ private:
                     joins.push_back({MoveKind::Join, int32_t(g), -1, -1, pair->first, pair->second});
         }
         std::vector<Move> all = useful;
-        for (const std::vector<Move>* more : {&parallels, &joins, &others})
+        if (input_.parallels)
+            all.insert(all.end(), parallels.begin(), parallels.end());
+        for (const std::vector<Move>* more : {&joins, &others})
             all.insert(all.end(), more->begin(), more->end());
+        if (all.empty())
+            all = parallels;
         if (all.empty())
             if (const std::optional<Move> m = projection(s))
                 all.push_back(*m);
@@ -744,34 +731,6 @@ private:
         return std::move(c);
     }
 
-    // A plane that holds a face, or meets the solid in a vertex or an edge only: one step says so.
-    TraceConstruction whole(State s)
-    {
-        TraceStep step;
-        step.rule = TraceStep::Rule::Whole;
-        step.uses = {0, 1, 2};
-        for (size_t t = 0; t < target_.points.size(); ++t)
-            if (s.targetKnown[t] < 0) {
-                const int32_t v = target_.vertexOf[t];
-                const QString name = v >= 0 ? names_.vertex(v) : names_.nextVertexName(s.used);
-                step.newPoints.push_back(addPoint(s, {TracePoint::Kind::SectionVertex, target_.points[t], name}, target_.faces[t]));
-            }
-        const QString name = polygonName(s);
-        for (size_t i = 0; i < target_.sideCount(); ++i)
-            step.strokes.push_back({TraceStroke::Kind::Side, target_.points[i],
-                                    target_.points[target_.next(i)], target_.sideFaces[i].front()});
-        const QString given = QStringLiteral("%1, %2 and %3").arg(input_.names[0], input_.names[1], input_.names[2]);
-        if (target_.wholeFace >= 0)
-            step.reason = QStringLiteral("%1 lie in the plane of face %2: the section is that face.")
-                              .arg(given, names_.face(target_.wholeFace));
-        else
-            step.reason = QStringLiteral("The plane through %1 meets the solid only in %2.").arg(given, name);
-        s.built.steps.push_back(std::move(step));
-        s.built.polygon = s.targetKnown;
-        s.built.complete = true;
-        return std::move(s.built);
-    }
-
     const gxObject& solid_;
     const TraceInput& input_;
     SolidFacts facts_;
@@ -786,7 +745,8 @@ private:
 
 TraceConstruction ConstructSection(const gxObject& solid, const TraceInput& input)
 {
-    const std::optional<Plane> plane = PlaneThroughPoints(input.points[0], input.points[1], input.points[2]);
+    const std::optional<Plane> plane = PlaneThroughPoints(
+        solid.PointAt(input.points[0]), solid.PointAt(input.points[1]), solid.PointAt(input.points[2]));
     if (!plane)
         return {};
     return TraceBuilder(solid, input, *plane).run();

@@ -1,4 +1,5 @@
 #pragma once
+#include "construction/pointref.h"
 #include "solid/gxobject.h"
 #include <QString>
 #include <array>
@@ -40,7 +41,7 @@ struct TraceStroke {
 };
 
 struct TraceStep {
-    enum class Rule : uint8_t { Join, Extend, Parallel, Project, Whole, Finish };
+    enum class Rule : uint8_t { Join, Extend, Parallel, Project };
     Rule rule = Rule::Join;
     std::vector<TraceStroke> strokes;
     std::vector<int32_t> newPoints; // indices into TraceConstruction::points
@@ -53,18 +54,19 @@ struct TraceConstruction {
     std::vector<TraceStep> steps;   // the last one names the finished section
     // The section's vertices as indices into points, in the order of the solid's section polygon.
     std::vector<int32_t> polygon;
-    // False when the rules could not finish the section (no plane, or a solid that is not convex).
+    // False when the rules could not finish the section: no plane, all points on one face, or a
+    // solid that is not convex.
     bool complete = false;
 };
 
 struct TraceInput {
-    std::array<Point3D, 3> points;
-    // The face each point was picked on, or -1 to find it from the point.
-    std::array<int32_t, 3> faces{-1, -1, -1};
-    // A label per vertex of the solid; empty gives V0, V1, ...
+    // Three places of the surface, not on one line nor all on one face.
+    std::array<PointRef, 3> points;
+    // A label per vertex of the solid; a vertex without one goes by its number (#1, #2, ...).
     std::vector<QString> vertexLabels;
     std::array<QString, 3> names{QStringLiteral("P"), QStringLiteral("Q"), QStringLiteral("R")};
-    // Whether the rule "parallel faces have parallel traces" may be used.
+    // Whether parallel traces may be drawn wherever they shorten the construction; without, they
+    // are drawn only where no join or extension leads on (a plane along two parallel edges).
     bool parallels = true;
 };
 

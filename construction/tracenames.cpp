@@ -23,11 +23,11 @@ QString nextName(const QStringList& letters, QStringList& used)
 TraceNames::TraceNames(const gxObject& solid, std::vector<QString> vertexLabels)
     : solid_(solid), labels_(std::move(vertexLabels))
 {
-    if (labels_.size() != solid.Vertices.size()) {
-        labels_.clear();
-        for (size_t v = 0; v < solid.Vertices.size(); ++v)
-            labels_.push_back(QStringLiteral("V%1").arg(v));
-    }
+    // A vertex without a name (a cylinder's) goes by its number, as elsewhere in the program.
+    labels_.resize(solid.Vertices.size());
+    for (size_t v = 0; v < labels_.size(); ++v)
+        if (labels_[v].isEmpty())
+            labels_[v] = QStringLiteral("#%1").arg(v + 1);
 }
 
 QString TraceNames::edge(int32_t e) const
