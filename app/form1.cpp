@@ -120,6 +120,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     StatusBar1->setObjectName("StatusBar1");
     setStatusBar(StatusBar1);
 
+    buildConstruction();
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -165,6 +166,7 @@ void TForm1::buildMainMenu()
         {"Preferences1", "&Preferences...", "Show preferences dialog box", &TForm1::Preferences1Click},
     };
     QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("View");
     for (const MenuItem& m : viewItems) {
         if (!m.Name) {
             view->addSeparator();
@@ -299,6 +301,7 @@ bool TForm1::Run(Handler handler)
 bool TForm1::Run(const std::function<void()>& command)
 {
     const bool completed = RunReportingErrors(command);
+    showConstructionState();
     PaintBox1->ShowChanges();
     return completed;
 }
@@ -342,12 +345,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(Run(&TForm1::FormClose));
-}
-
-void TForm1::PaintBox1MouseDown(int x, int y)
-{
-    if (CurrentSolid)
-        CurrentSolid->PickPoint(x, y);
 }
 
 void TForm1::Preferences1Click()
