@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/traceplayer.h"
 #include "app/errordisplay.h"
 #include "app/objectcommands.h"
 #include "app/paintbox.h"
@@ -121,6 +122,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setStatusBar(StatusBar1);
 
     buildConstruction();
+    buildConstructionSteps();
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -301,6 +303,8 @@ bool TForm1::Run(Handler handler)
 bool TForm1::Run(const std::function<void()>& command)
 {
     const bool completed = RunReportingErrors(command);
+    if (ConstructionSteps)
+        ConstructionSteps->Follow(CurrentSolid);
     showConstructionState();
     PaintBox1->ShowChanges();
     return completed;

@@ -13,6 +13,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TPaintBox;
+class TracePlayer;
 class TStatusBar;
 
 // The main window. It holds its controls and turns every command, key and window event into one
@@ -48,6 +49,9 @@ public:
     QAction* SectionFacts1 = nullptr;
     QDockWidget* FactsDock = nullptr;
     QLabel* FactsLabel = nullptr;
+    // The Construction steps panel (View menu).
+    TracePlayer* ConstructionSteps = nullptr;
+    QAction* ConstructionSteps1 = nullptr;
 
     // Window events.
     void FormCreate();
@@ -139,6 +143,7 @@ private:
     void connectHandler(QAction* action, Handler handler);
     void connectGestures();
     void buildConstruction();
+    void buildConstructionSteps();
     void readDisplaySettings();
     void displayOptionsChanged();
     void writeConstructionLayout();

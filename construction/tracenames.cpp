@@ -30,19 +30,32 @@ TraceNames::TraceNames(const gxObject& solid, std::vector<QString> vertexLabels)
             labels_[v] = QStringLiteral("#%1").arg(v + 1);
 }
 
+// Whether label a comes before b as a textbook reads them: plain letters before indexed ones
+// (D before A1), then in the alphabet.
+bool TraceNames::before(int32_t a, int32_t b) const
+{
+    const QString& p = labels_[a];
+    const QString& q = labels_[b];
+    return p.size() != q.size() ? p.size() < q.size() : p < q;
+}
+
 QString TraceNames::edge(int32_t e) const
 {
     const EdgeRecord& edge = solid_.Edges[e];
-    return labels_[std::min(edge.Vertex1, edge.Vertex2)] + labels_[std::max(edge.Vertex1, edge.Vertex2)];
+    const bool forward = before(edge.Vertex1, edge.Vertex2);
+    return labels_[forward ? edge.Vertex1 : edge.Vertex2] + labels_[forward ? edge.Vertex2 : edge.Vertex1];
 }
 
 QString TraceNames::face(int32_t f) const
 {
     const FaceRecord& face = solid_.Faces[f];
     const int32_t n = face.Count;
-    const int32_t first = int32_t(std::min_element(face.Index, face.Index + n) - face.Index);
-    // Read towards the lower-numbered neighbour, so that ABB1A1 does not come out as AA1B1B.
-    const int32_t step = face.Index[(first + 1) % n] < face.Index[(first + n - 1) % n] ? 1 : n - 1;
+    int32_t first = 0;
+    for (int32_t j = 1; j < n; ++j)
+        if (before(face.Index[j], face.Index[first]))
+            first = j;
+    // Read towards the neighbour that comes first, so that ABB1A1 does not come out as AA1B1B.
+    const int32_t step = before(face.Index[(first + 1) % n], face.Index[(first + n - 1) % n]) ? 1 : n - 1;
     QString name;
     for (int32_t j = 0; j < std::min(n, LongestFaceName); ++j)
         name += labels_[face.Index[(first + j * step) % n]];

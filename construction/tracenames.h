@@ -5,7 +5,7 @@
 #include <vector>
 
 // How the construction speaks of the solid: vertices by their labels, an edge as its two ends, a
-// face as its vertices read round from its first-labelled vertex, as ABB1A1 is on the board.
+// face as its vertices read round from the label that comes first, as ABB1A1 is on the board.
 class TraceNames {
 public:
     TraceNames(const gxObject& solid, std::vector<QString> vertexLabels);
@@ -20,6 +20,8 @@ public:
     QString nextAuxiliaryName(QStringList& used) const;
 
 private:
+    bool before(int32_t a, int32_t b) const;
+
     const gxObject& solid_;
     std::vector<QString> labels_;
 };

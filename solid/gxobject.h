@@ -7,6 +7,7 @@
 #include <QString>
 #include <QPointF>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -89,6 +90,10 @@ public:
     bool ShowLabels = false;
     // The place a click would pick, highlighted while the mouse rests on it; index -1 for none.
     PointRef Hover;
+    // Laid over the picture at every pass, after the edges: the steps of a construction being
+    // shown, which lead to the section; while SectionHidden is set the section is not filled.
+    std::function<void(TCanvas&)> Overlay;
+    bool SectionHidden = false;
     TStatusPanel* StatusPanel = nullptr;
     SolidKind Kind = 0;
     int32_t PickedCount = 0;

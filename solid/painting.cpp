@@ -124,10 +124,12 @@ void gxObject::PaintPicture(PicturePart leftOut)
     if (!Canvas)
         return;
     Erase();
-    if (leftOut != PicturePart::Section)
+    if (leftOut != PicturePart::Section && !SectionHidden)
         drawSection();
     if (leftOut != PicturePart::Edges)
         drawEdges();
+    if (Overlay)
+        Overlay(*Canvas);
     drawHover();
     if (leftOut != PicturePart::Points)
         drawPickedPoints();

@@ -1,0 +1,230 @@
+#include "app/traceplayer.h"
+#include "construction/trace.h"
+#include "construction/tracepicture.h"
+#include "solid/clipping.h"
+#include "solid/gxobject.h"
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString NoSectionText = "Pick three points on the solid: its section is then built here step by step.";
+// A step of zooming out while the construction leaves the drawing area, and the most of them.
+constexpr double ZoomOutStep = 0.8;
+constexpr int MostZoomSteps = 12;
+
+bool sameRef(const PointRef& a, const PointRef& b)
+{
+    return a.kind == b.kind && a.index == b.index && a.t == b.t;
+}
+
+}
+
+TracePlayer::TracePlayer(QWidget* parent, std::function<void(const std::function<void()>&)> run)
+    : QDockWidget("Construction steps", parent), run_(std::move(run))
+{
+    setObjectName("ConstructionDock");
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    list_ = new QListWidget;
+    list_->setObjectName("ConstructionSteps");
+    list_->setWordWrap(true);
+    layout->addWidget(list_, 1);
+    auto* buttons = new QHBoxLayout;
+    back_ = new QPushButton("&Back");
+    next_ = new QPushButton("&Next");
+    all_ = new QPushButton("&All");
+    for (QPushButton* b : {back_, next_, all_})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+    auto* more = new QHBoxLayout;
+    parallels_ = new QCheckBox("&Parallel traces");
+    parallels_->setChecked(true);
+    parallels_->setToolTip("Draw a trace parallel to one in a parallel face where that is shorter");
+    copy_ = new QPushButton("&Copy steps");
+    copy_->setToolTip("Put the numbered steps on the clipboard");
+    more->addWidget(parallels_);
+    more->addStretch();
+    more->addWidget(copy_);
+    layout->addLayout(more);
+    setWidget(body);
+
+    BackAction = new QAction("Construction step &back", this);
+    BackAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left));
+    NextAction = new QAction("Construction step &next", this);
+    NextAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
+    parent->addAction(BackAction);
+    parent->addAction(NextAction);
+
+    connect(back_, &QPushButton::clicked, this, [this] { run_([this] { Back(); }); });
+    connect(BackAction, &QAction::triggered, this, [this] { run_([this] { Back(); }); });
+    connect(next_, &QPushButton::clicked, this, [this] { run_([this] { Next(); }); });
+    connect(NextAction, &QAction::triggered, this, [this] { run_([this] { Next(); }); });
+    connect(all_, &QPushButton::clicked, this, [this] { run_([this] { All(); }); });
+    connect(copy_, &QPushButton::clicked, this, [this] { CopySteps(); });
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        run_([this, row = list_->row(item)] { show(row + 1); });
+    });
+    // Another choice of rules is another construction: it starts again.
+    connect(parallels_, &QCheckBox::toggled, this, [this] {
+        run_([this] {
+            gxObject* solid = solid_;
+            end();
+            Follow(solid);
+        });
+    });
+    connect(toggleViewAction(), &QAction::triggered, this, [this](bool open) {
+        run_([this, open] {
+            if (!open)
+                end();
+        });
+    });
+    updateControls();
+}
+
+TracePlayer::~TracePlayer() = default;
+
+int TracePlayer::Shown() const
+{
+    return picture_ ? picture_->shown() : 0;
+}
+
+void TracePlayer::Follow(gxObject* solid)
+{
+    if (picture_ && (solid != solid_ || solid->PickedCount != 3 || solid->SectionCount == 0 ||
+                     !sameRef(solid->PickedRefs[0], refs_[0]) || !sameRef(solid->PickedRefs[1], refs_[1]) ||
+                     !sameRef(solid->PickedRefs[2], refs_[2]))) {
+        // The solid shown before may be gone: only the one still shown is given back its section.
+        if (solid != solid_)
+            solid_ = nullptr;
+        end();
+    }
+    if (!picture_ && solid && !isHidden() && solid->PickedCount == 3 && solid->SectionCount > 0)
+        start(*solid);
+    updateControls();
+}
+
+void TracePlayer::start(gxObject& solid)
+{
+    TraceInput input;
+    for (int i = 0; i < 3; ++i)
+        input.points[i] = refs_[i] = solid.PickedRefs[i];
+    input.vertexLabels = solid.VertexLabels;
+    input.parallels = parallels_->isChecked();
+    TraceConstruction construction = ConstructSection(solid, input);
+    if (!construction.complete)
+        return;
+    solid_ = &solid;
+    picture_ = std::make_unique<TracePicture>(solid, std::move(construction));
+    solid.Overlay = [this](TCanvas& canvas) { picture_->paint(*solid_, canvas); };
+    list_->clear();
+    const QStringList steps = StepsText(picture_->construction()).split('\n', Qt::SkipEmptyParts);
+    list_->addItems(steps);
+    show(1);
+}
+
+void TracePlayer::end()
+{
+    if (solid_) {
+        solid_->Overlay = nullptr;
+        solid_->SectionHidden = false;
+        if (zoomedOut_ != 1) {
+            solid_->SetScale(1 / zoomedOut_, 1 / zoomedOut_, 1 / zoomedOut_);
+            solid_->Redraw();
+        } else {
+            solid_->PaintPicture();
+        }
+    }
+    zoomedOut_ = 1;
+    solid_ = nullptr;
+    picture_.reset();
+    list_->clear();
+    updateControls();
+}
+
+void TracePlayer::show(int steps)
+{
+    if (!picture_)
+        return;
+    picture_->setShown(steps);
+    solid_->SectionHidden = !picture_->finished();
+    list_->setCurrentRow(picture_->shown() - 1);
+    keepInView();
+    updateControls();
+}
+
+void TracePlayer::keepInView()
+{
+    gxObject& s = *solid_;
+    double zoom = 1;
+    if (picture_->finished()) {
+        zoom = 1 / zoomedOut_;
+    } else {
+        // The points shown reach this far from the centre; the solid's own outline fits already.
+        const QRectF area(0, 0, s.CanvasWidth, s.CanvasHeight);
+        for (int k = 0; k < MostZoomSteps; ++k) {
+            bool inside = true;
+            const TraceConstruction& c = picture_->construction();
+            for (int step = 0; step < picture_->shown() && inside; ++step)
+                for (const int32_t p : c.steps[step].newPoints) {
+                    const Point3D at = picture_->pointNow(s, c.points[p].position);
+                    double x = zoom * at.x, y = zoom * at.y;
+                    s.Project(x, y, zoom * at.z);
+                    inside = inside && area.adjusted(10, 10, -10, -10).contains(x, y);
+                }
+            if (inside)
+                break;
+            zoom *= ZoomOutStep;
+        }
+    }
+    zoomedOut_ *= zoom;
+    if (zoom != 1) {
+        s.SetScale(zoom, zoom, zoom);
+        s.Redraw();
+    } else {
+        s.PaintPicture();
+    }
+}
+
+void TracePlayer::Back()
+{
+    if (picture_ && picture_->shown() > 1)
+        show(picture_->shown() - 1);
+}
+
+void TracePlayer::Next()
+{
+    if (picture_)
+        show(picture_->shown() + 1);
+}
+
+void TracePlayer::All()
+{
+    if (picture_)
+        show(picture_->stepCount());
+}
+
+void TracePlayer::CopySteps()
+{
+    if (picture_)
+        QApplication::clipboard()->setText(StepsText(picture_->construction()));
+}
+
+void TracePlayer::updateControls()
+{
+    const int shown = Shown(), count = picture_ ? picture_->stepCount() : 0;
+    back_->setEnabled(shown > 1);
+    BackAction->setEnabled(shown > 1);
+    next_->setEnabled(shown < count);
+    NextAction->setEnabled(shown < count);
+    all_->setEnabled(shown < count);
+    copy_->setEnabled(count > 0);
+    if (!picture_ && list_->count() == 0)
+        list_->addItem(NoSectionText);
+}

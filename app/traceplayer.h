@@ -1,0 +1,59 @@
+#pragma once
+#include "construction/pointref.h"
+#include <QDockWidget>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+class TracePicture;
+class gxObject;
+
+// The Construction steps panel: the section of the shown solid built step by step by the trace
+// method, with Back, Next and All, drawn over the solid as far as the current step; the section is
+// filled at the last step only. Any change of the points or of the solid ends the construction.
+class TracePlayer : public QDockWidget {
+    Q_OBJECT
+public:
+    // run carries out a command as the window's commands are carried out (errors shown, the
+    // drawing area brought up to date).
+    TracePlayer(QWidget* parent, std::function<void(const std::function<void()>&)> run);
+    ~TracePlayer() override;
+
+    QAction* BackAction = nullptr;
+    QAction* NextAction = nullptr;
+
+    // After every command: a construction that no longer fits the shown solid's points ends, and
+    // an open panel starts the construction of a section that has none yet.
+    void Follow(gxObject* solid);
+    bool Playing() const { return picture_ != nullptr; }
+    int Shown() const;
+
+    void Back();
+    void Next();
+    void All();
+    void CopySteps();
+
+private:
+    void start(gxObject& solid);
+    void end();
+    void show(int steps);
+    // Zooms out until the points shown are in the drawing area, or back when all is done.
+    void keepInView();
+    void updateControls();
+
+    std::function<void(const std::function<void()>&)> run_;
+    QListWidget* list_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QPushButton* all_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QCheckBox* parallels_ = nullptr;
+    std::unique_ptr<TracePicture> picture_;
+    gxObject* solid_ = nullptr;
+    PointRef refs_[3];
+    // How much the solid was zoomed out to show the points outside it.
+    double zoomedOut_ = 1;
+};
