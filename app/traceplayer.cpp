@@ -219,10 +219,10 @@ void TracePlayer::CopySteps()
 void TracePlayer::updateControls()
 {
     const int shown = Shown(), count = picture_ ? picture_->stepCount() : 0;
+    // The keys stay taken at either end, or Ctrl+Right would reach the window as Right and move
+    // the solid.
     back_->setEnabled(shown > 1);
-    BackAction->setEnabled(shown > 1);
     next_->setEnabled(shown < count);
-    NextAction->setEnabled(shown < count);
     all_->setEnabled(shown < count);
     copy_->setEnabled(count > 0);
     if (!picture_ && list_->count() == 0)

@@ -3,7 +3,8 @@
 # person would drive it, judged on screenshots:
 #   load the cube from the Objects menu, turn it with the keys, click three of its visible faces
 #   and see the section filled; Reset removes it; another solid replaces the cube exactly as a
-#   fresh start on that solid shows it; Esc ends the program and the window layout is written.
+#   fresh start on that solid shows it; Esc ends the program and the window layout is written;
+#   the construction steps of a section are stepped through to the filled section.
 #
 #   scripts/e2e.sh PATH/TO/vekforge
 #
@@ -264,6 +265,58 @@ bottom_expected=$((by + bh / 2 + qy)) bottom=$((gy + gh))
 [ $((bottom - bottom_expected)) -le 2 ] && [ $((bottom - bottom_expected)) -ge -2 ] ||
   fail "the section ends at row $bottom, not at the bottom face's middle $bottom_expected ($shot)"
 step "section through the midpoints: rows $gy to $bottom"
+
+step "the construction steps of a section on the cube, stepped through with Next"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+cp "$work/settings-fresh.ini" "$work/settings-steps.ini"
+start_program "$work/program-steps.log" --settings "$work/settings-steps.ini"
+keys alt+o c
+wait_for "the cube to be drawn" cube_shown
+keys Home Home Home Home Home Home Home Home Delete Delete Delete Delete Delete Delete Delete Delete
+snap_settled steps-turned
+read -r bw bh bx by < <(black_box "$shot")
+for point in "${FACE_POINTS[@]}"; do
+  read -r fx fy <<<"$point"
+  x=$(awk -v l="$area_left" -v b="$bx" -v w="$bw" -v f="$fx" 'BEGIN { printf "%d", l + b + f * w }')
+  y=$(awk -v t="$area_top" -v b="$by" -v h="$bh" -v f="$fy" 'BEGIN { printf "%d", t + b + f * h }')
+  xdotool mousemove --window "$win" "$x" "$y" click 1
+done
+wait_for "the green section polygon after three clicks" section_shown
+keys alt+v c
+# The panel takes the right of the window: the drawing area is the long white run left of it.
+panel_open() {
+  snap steps-open
+  read -r first last < <(white_run "$shot" "${area%%x*}x1+$area_left+$((area_top + 2))" x)
+  [ "$last" -lt $((${area%%x*} - 20)) ]
+}
+wait_for "the Construction steps panel" panel_open
+area="$((last - first + 1))x${area#*x}"
+area="${area%%+*}+$((area_left + first))+$area_top"
+snap_settled steps-1
+# The construction's strokes: navy for the steps done, red for the current one.
+drawn() { echo $(($(count_colour "$1" '#000080') + $(count_colour "$1" '#FF0000'))); }
+[ "$(count_colour "$shot" '#00FF00')" -eq 0 ] || fail "the section is filled at the first step ($shot)"
+[ "$(count_colour "$shot" '#FF0000')" -gt 0 ] || fail "the first step is not drawn ($shot)"
+steps=1 previous=$shot filled=0
+while [ "$filled" = 0 ] && [ "$steps" -lt 20 ]; do
+  keys ctrl+Right
+  snap_settled "steps-$((steps + 1))"
+  [ "$(differing_pixels "$previous" "$shot")" -gt 0 ] || fail "Next after step $steps changes nothing ($shot)"
+  steps=$((steps + 1))
+  if [ "$(count_colour "$shot" '#00FF00')" -ge "$MIN_SECTION_PIXELS" ]; then
+    filled=1
+  else
+    [ "$(drawn "$shot")" -gt "$(drawn "$previous")" ] || fail "step $steps adds nothing to the picture ($previous, $shot)"
+  fi
+  previous=$shot
+done
+[ "$filled" = 1 ] || fail "the section is never filled ($shot)"
+keys ctrl+Right
+snap_settled steps-after
+[ "$(differing_pixels "$previous" "$shot")" = 0 ] || fail "Next after the last step changes the picture ($shot)"
+step "the construction took $steps steps, each adding to the picture, the section filled at the last"
 
 passed=1
 step "passed"
