@@ -194,7 +194,7 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
                                         (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
     EXPECT_EQ(view.join(","), "&Main toolbar[x],&Object toolbar[x],&Statusbar[x],-,R&eset sech,&Refresh F5,"
                               "&Auto Ctrl+P,-,&Preferences...,-,S&nap to vertices and edges[x],&Labels[x],"
-                              "Section &facts");
+                              "Section &facts,&Construction steps");
     EXPECT_EQ(child<QAction>("About1")->text(), "&About...");
 
     QStringList toolbar;

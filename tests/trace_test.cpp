@@ -1,8 +1,19 @@
+#include "app/form1.h"
+#include "app/paintbox.h"
+#include "app/traceplayer.h"
 #include "catalogue/catalogue.h"
+#include "construction/history.h"
 #include "construction/trace.h"
+#include "construction/tracepicture.h"
+#include "prefs/preferences.h"
+#include "solid/solidlist.h"
 #include "section/plane.h"
 #include "section/vector3.h"
 #include "solid/gxobject.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <map>
@@ -382,4 +393,85 @@ TEST(TraceConstruction, ShortSectionsTakeOneStepPerSide)
         }));
         EXPECT_TRUE(c.steps.back().reason.contains(sc.section)) << c.steps.back().reason.toStdString();
     }
+}
+
+// The steps are drawn with the solid as it stands: turned, moved and zoomed since, each point of
+// the construction is where the same place of the solid is now.
+TEST(TracePicture, StepsGoWithTheSolid)
+{
+    std::unique_ptr<gxObject> s = load(CubeEntry);
+    s->Rotate(20, -30, 40);
+    s->Redraw();
+    TraceInput in;
+    in.points = {placeOf(*s, {A, A1, 0.5}), placeOf(*s, {B, B1, 0.25}), placeOf(*s, {C, D, 0.5})};
+    in.parallels = false;
+    const TracePicture picture(*s, ConstructSection(*s, in));
+    s->Rotate(-50, 10, 75);
+    s->SetScale(0.7, 0.7, 0.7);
+    s->Redraw();
+    s->Move(0.3, -0.2, 0.1);
+    s->Redraw();
+    const double on = 1e-9 * radiusOf(*s);
+    const TraceConstruction& c = picture.construction();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LE(Length(picture.pointNow(*s, c.points[i].position) - s->PointAt(in.points[i])), on);
+    for (const TracePoint& p : c.points)
+        if (p.kind == TracePoint::Kind::Auxiliary) {
+            const EdgeRecord& e = s->Edges[p.edge];
+            EXPECT_LE(lineDistance(picture.pointNow(*s, p.position), s->Vertices[e.Vertex1], s->Vertices[e.Vertex2]), on)
+                << p.label.toStdString();
+        }
+}
+
+// The panel follows the section of the shown solid: its steps lead to the filled section, and
+// taking a point back, Reset or another solid ends them.
+TEST(ConstructionSteps, StepsLeadToTheFillAndEndWithThePoints)
+{
+    QTemporaryDir dir;
+    OpenSettingsFile(dir.filePath("VekForge.ini"));
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    TracePlayer& player = *form.ConstructionSteps;
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"undo", [&] { UndoPoint(*CurrentSolid); }},
+        {"reset", [&] { form.ResetBtClick(); }},
+        {"another solid", [&] { form.TetraBtClick(); }},
+    };
+    for (const auto& [name, ending] : endings) {
+        SCOPED_TRACE(name);
+        form.Run([&] { form.CubeBtClick(); });
+        gxObject& s = *CurrentSolid;
+        for (const OnLine& o : {OnLine{A, A1, 0.5}, OnLine{B, B1, 0.25}, OnLine{C, D, 0.5}})
+            form.Run([&] { s.PickRef(placeOf(s, o)); });
+        ASSERT_EQ(s.SectionCount, 5);
+        if (player.isHidden())
+            form.ConstructionSteps1->trigger();
+        ASSERT_TRUE(player.Playing());
+        EXPECT_EQ(player.Shown(), 1);
+        EXPECT_TRUE(s.SectionHidden);
+        QImage before = form.PaintBox1->Image().copy();
+        for (int step = 2; s.SectionHidden; ++step) {
+            player.NextAction->trigger();
+            ASSERT_EQ(player.Shown(), step);
+            const QImage after = form.PaintBox1->Image().copy();
+            EXPECT_NE(after, before) << "step " << step;
+            before = after;
+            ASSERT_LT(step, 20);
+        }
+        EXPECT_FALSE(s.SectionHidden);
+        player.BackAction->trigger();
+        EXPECT_TRUE(s.SectionHidden);
+        player.CopySteps();
+        EXPECT_TRUE(QApplication::clipboard()->text().startsWith("1. "));
+        form.Run(ending);
+        EXPECT_FALSE(player.Playing());
+        if (CurrentSolid == &s) {
+            EXPECT_FALSE(s.SectionHidden);
+            EXPECT_FALSE(s.Overlay);
+        }
+    }
+    delete CurrentSolid;
+    CurrentSolid = nullptr;
+    SolidList.Clear();
 }
