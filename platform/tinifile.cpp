@@ -1,5 +1,7 @@
 #include "platform/tinifile.h"
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -13,9 +15,9 @@ struct Line {
     qsizetype next = 0;
 
     // The line's text, without a copy of the file's bytes.
-    QByteArray text(const QByteArray& data) const
+    std::string_view text(const QByteArray& data) const
     {
-        return QByteArray::fromRawData(data.constData() + begin, end - begin);
+        return {data.constData() + begin, size_t(end - begin)};
     }
 };
 
@@ -35,38 +37,70 @@ Line lineAt(const QByteArray& data, qsizetype pos)
     return line;
 }
 
-bool sameName(const QString& a, const QString& b)
+bool isAscii(std::string_view text)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
-// The name of the section a line opens, if it opens one. A header without its closing bracket
-// still opens a section, named by the rest of the line.
-std::optional<QString> sectionName(const QByteArray& text)
+std::string_view trimmed(std::string_view text)
 {
-    const QByteArray t = text.trimmed();
-    if (!t.startsWith('['))
+    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A section or key name being looked for.
+struct Name {
+    explicit Name(const QString& name) : text(name), utf8(name.toUtf8()), ascii(isAscii({utf8.constData(), size_t(utf8.size())})) {}
+    QString text;
+    QByteArray utf8;
+    bool ascii;
+};
+
+// Names in the file are trimmed and compared without regard to case. Plain ASCII on both sides is
+// compared byte by byte, which gives the same answer as comparing the texts and spares a copy of
+// every line read.
+bool sameName(std::string_view raw, const Name& wanted)
+{
+    if (wanted.ascii && isAscii(raw)) {
+        const std::string_view name = trimmed(raw);
+        return qsizetype(name.size()) == wanted.utf8.size() &&
+               qstrnicmp(name.data(), qsizetype(name.size()), wanted.utf8.constData(), wanted.utf8.size()) == 0;
+    }
+    return QString::fromUtf8(raw.data(), qsizetype(raw.size())).trimmed().compare(wanted.text, Qt::CaseInsensitive) == 0;
+}
+
+// The name of the section a line opens, untrimmed, if it opens one. A header without its closing
+// bracket still opens a section, named by the rest of the line.
+std::optional<std::string_view> sectionName(std::string_view text)
+{
+    const std::string_view t = trimmed(text);
+    if (t.empty() || t.front() != '[')
         return std::nullopt;
-    const qsizetype close = t.indexOf(']');
-    return QString::fromUtf8(t.mid(1, close < 0 ? -1 : close - 1)).trimmed();
+    const size_t close = t.find(']');
+    return t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
 }
 
-// The key a "key=value" line sets and where its value starts within the line. Comment lines and
-// lines without "=" set nothing.
+// The key a "key=value" line sets, untrimmed, and where its value starts within the line. Comment
+// lines and lines without "=" set nothing.
 struct Entry {
-    QString key;
+    std::string_view key;
     qsizetype valueOffset = 0;
 };
 
-std::optional<Entry> entryOf(const QByteArray& text)
+std::optional<Entry> entryOf(std::string_view text)
 {
-    const qsizetype eq = text.indexOf('=');
-    if (eq < 0 || text.trimmed().startsWith(';'))
+    const size_t eq = text.find('=');
+    const std::string_view t = trimmed(text);
+    if (eq == std::string_view::npos || (!t.empty() && t.front() == ';'))
         return std::nullopt;
-    qsizetype value = eq + 1;
+    size_t value = eq + 1;
     while (value < text.size() && (text[value] == ' ' || text[value] == '\t'))
         ++value;
-    return Entry{QString::fromUtf8(text.left(eq)).trimmed(), value};
+    return Entry{text.substr(0, eq), qsizetype(value)};
 }
 
 // Where a key stands in the file, or where it would be added. Only the first section of a name
@@ -88,14 +122,16 @@ struct Lookup {
     }
 };
 
-Lookup find(const QByteArray& data, const QString& section, const QString& key)
+Lookup find(const QByteArray& data, const QString& sectionWanted, const QString& keyWanted)
 {
+    const Name section(sectionWanted);
+    const Name key(keyWanted);
     Lookup found;
     bool inSection = false;
     for (qsizetype pos = firstLineStart(data); pos < data.size();) {
         const Line line = lineAt(data, pos);
         pos = line.next;
-        const QByteArray text = line.text(data);
+        const std::string_view text = line.text(data);
         if (const auto name = sectionName(text)) {
             if (found.sectionFound)
                 break;
