@@ -19,7 +19,8 @@ seed=${2:?usage: monkey.sh SECONDS SEED}
 bin=${VEK_MONKEY_BIN:-build-asan/vekforge}
 [ -x "$bin" ] || { echo "monkey: no program at $bin" >&2; exit 1; }
 bin=$(realpath "$bin")
-for tool in Xvfb xdotool xdpyinfo xwininfo cc /usr/bin/import; do
+suppressions=$PWD/scripts/lsan.supp
+for tool in Xvfb xdotool xdpyinfo xwininfo cc; do
   command -v "$tool" >/dev/null || { echo "monkey: $tool is not installed" >&2; exit 1; }
 done
 
@@ -85,7 +86,7 @@ start_program() {
   runs=$((runs + 1))
   (cd "$work/out" && HOME="$work/home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-    LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+    LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     exec "$bin" --settings "$work/settings.ini") >"$work/program-$runs.log" 2>&1 &
   pid=$!
@@ -120,7 +121,7 @@ check_alive() {
       return
     fi
     grep -Eq "$SANITIZER_REPORT" "$work/program-$runs.log" && fail "sanitizer report"
-    "$work/xping" "$win" "$HANG_MS"
+    "$work/xprobe" ping "$win" "$HANG_MS"
     answer=$?
     [ "$answer" -eq 0 ] && return
     # No answer from a window that still exists: the program hangs. A window that is gone
@@ -183,7 +184,7 @@ settle() {
 # Down walks its items until the picture repeats, Right goes on to the next menu until the first
 # one shows again.
 menus=() choices=()
-shot() { /usr/bin/import -window root rgb:- 2>/dev/null | md5sum | cut -c1-32; }
+shot() { "$work/xprobe" hash; }
 count_menus() {
   local first0 first s n
   xdotool mousemove 1279 1023 windowfocus "$win" key alt+f
@@ -270,7 +271,7 @@ act() {
 }
 
 echo "monkey: seed $seed, $seconds s, program $bin"
-cc -O2 -o "$work/xping" scripts/xping.c -lX11 || { echo "monkey: cannot build scripts/xping.c" >&2; exit 1; }
+cc -O2 -o "$work/xprobe" scripts/xprobe.c -lX11 || { echo "monkey: cannot build scripts/xprobe.c" >&2; exit 1; }
 start_xvfb
 start_program
 count_menus
