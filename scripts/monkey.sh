@@ -14,6 +14,7 @@
 # exit status other than 0; prints the seed and the last 50 actions, and keeps its logs.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+. scripts/xvfb.sh
 seconds=${1:?usage: monkey.sh SECONDS SEED}
 seed=${2:?usage: monkey.sh SECONDS SEED}
 bin=${VEK_MONKEY_BIN:-build-asan/vekforge}
@@ -61,26 +62,6 @@ draw() {  # draw N: r := a number in 0..N-1
   r=$(((state >> 8) % $1))
 }
 RANDOM=$seed
-
-start_xvfb() {
-  local n
-  for _ in $(seq 20); do
-    n=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-  done
-  echo "monkey: could not start Xvfb" >&2
-  exit 1
-}
 
 start_program() {
   runs=$((runs + 1))
@@ -272,7 +253,7 @@ act() {
 
 echo "monkey: seed $seed, $seconds s, program $bin"
 cc -O2 -o "$work/xprobe" scripts/xprobe.c -lX11 || { echo "monkey: cannot build scripts/xprobe.c" >&2; exit 1; }
-start_xvfb
+start_xvfb "$work/xvfb.log" || { echo "monkey: could not start Xvfb" >&2; exit 1; }
 start_program
 count_menus
 end=$((SECONDS + seconds))
