@@ -122,6 +122,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     qApp->installEventFilter(this);
     FormCreate();
+    warnIfSettingsUnreadable();
 }
 
 // The solid outlives the window; it must not keep painting into a drawing area that is gone.
@@ -140,6 +141,7 @@ void TForm1::connectHandler(QAction* action, Handler handler)
 
 void TForm1::buildMainMenu()
 {
+    buildFileMenu();
     QMenu* objects = menuBar()->addMenu("&Objects");
     for (const ObjectCommand& c : ObjectCommands()) {
         if (c.GroupStart)
@@ -337,12 +339,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     bool handled = false;
     Run([&] { handled = FormKeyDown(*static_cast<QKeyEvent*>(event)); });
     return handled;
-}
-
-// A close that fails to store the layout is abandoned: the window stays and the program runs on.
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    event->setAccepted(Run(&TForm1::FormClose));
 }
 
 void TForm1::PaintBox1MouseDown(int x, int y)

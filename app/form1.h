@@ -113,10 +113,13 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Stores the layout; when the settings file refuses it, the user chooses to close without
+    // saving, to retry, or to keep the window.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMainMenu();
+    void buildFileMenu();
     void buildMainToolBar();
     void buildObjectToolBar();
     void buildDrawingArea();
@@ -127,6 +130,7 @@ private:
     void zoom(double factor);
     void choosePerspective(int level);
     void closeForm();
+    void warnIfSettingsUnreadable();
     std::array<QAction*, 5> perspectiveItems() const { return {mi1, mi2, mi3, mi4, mi5}; }
 };
 

@@ -66,13 +66,15 @@ void TForm1::FormCreate()
 
 void TForm1::FormClose()
 {
-    SettingsFile->WriteBool(Section, "MToolBar", !ToolBar1->isHidden());
-    SettingsFile->WriteBool(Section, "OToolBar", !ToolBar2->isHidden());
-    SettingsFile->WriteBool(Section, "StatusBar", !StatusBar1->isHidden());
-    SettingsFile->WriteFloat(Section, "Left", x());
-    SettingsFile->WriteFloat(Section, "Top", y());
-    SettingsFile->WriteFloat(Section, "Width", width());
-    SettingsFile->WriteFloat(Section, "Height", height());
+    TIniChanges layout;
+    layout.WriteBool(Section, "MToolBar", !ToolBar1->isHidden());
+    layout.WriteBool(Section, "OToolBar", !ToolBar2->isHidden());
+    layout.WriteBool(Section, "StatusBar", !StatusBar1->isHidden());
+    layout.WriteFloat(Section, "Left", x());
+    layout.WriteFloat(Section, "Top", y());
+    layout.WriteFloat(Section, "Width", width());
+    layout.WriteFloat(Section, "Height", height());
+    SettingsFile->Write(layout);
     ReleaseGeneratedBuffers();
 }
 

@@ -10,6 +10,7 @@
 # Exit status: 0 passed, 1 failed (the screenshots are kept and their folder is printed),
 # 77 skipped because Xvfb, xdotool or ImageMagick is not installed.
 set -euo pipefail
+. "$(dirname "$0")/xvfb.sh"
 bin=${1:?usage: e2e.sh PATH/TO/vekforge}
 [ -x "$bin" ] || { echo "e2e: no program at $bin" >&2; exit 1; }
 
@@ -47,26 +48,6 @@ wait_for() {
     [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
     sleep 0.1
   done
-}
-
-start_xvfb() {
-  local n
-  for _ in $(seq 20); do
-    n=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    local deadline=$((SECONDS + WAIT_SECONDS))
-    while kill -0 "$xvfb_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    # Another server took the number between the check and the start: try another one.
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  done
-  fail "could not start Xvfb (see $work/xvfb.log)"
 }
 
 # The program on the given settings file, with its window found and given the keyboard focus.
@@ -161,7 +142,7 @@ settings_key() {
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
 mkdir -m 700 "$work/runtime"
 unset WAYLAND_DISPLAY
-start_xvfb
+start_xvfb "$work/xvfb.log" || fail "could not start Xvfb (see $work/xvfb.log)"
 step "X server on $DISPLAY, files in $work"
 
 # The section filled pure green (TColor is red in the low byte), and no toolbars, so the drawing

@@ -5,13 +5,17 @@
 #include "prefs/aboutbox.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
+#include "storagefixtures.h"
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -174,10 +178,10 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
     QStringList menus;
     for (QAction* a : form->menuBar()->actions())
         menus << a->text();
-    EXPECT_EQ(menus, QStringList({"&Objects", "&View", "&Help"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Objects", "&View", "&Help"}));
 
     QStringList objects;
-    for (QAction* a : form->menuBar()->actions()[0]->menu()->actions())
+    for (QAction* a : form->menuBar()->actions()[1]->menu()->actions())
         objects << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(objects.join(","), "&3x prism,5&x prism,6x &prism,-,&4x pyramid,&5x pyramid,&6x pyramid,-,"
                                  "T&runcated 3x pyramid,Tr&uncated 4x pyramid,Tru&ncated 5x pyramid,"
@@ -185,7 +189,7 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
                                  "&Tetrahedron,&Octahedron,&Icosahedron,&Dodecahedron");
 
     QStringList view;
-    for (QAction* a : form->menuBar()->actions()[1]->menu()->actions())
+    for (QAction* a : form->menuBar()->actions()[2]->menu()->actions())
         view << (a->isSeparator() ? "-"
                                   : a->text() + (a->isChecked() ? "[x]" : "") +
                                         (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
@@ -612,15 +616,131 @@ TEST_F(MainWindow, StoredBoundsAreUsedUnlessTheWindowWouldBeOutOfReach)
     }
 }
 
-TEST_F(MainWindow, AnUnwritableSettingsFileKeepsTheWindowOpen)
+TEST_F(MainWindow, QuitIsTheLastItemOfTheFirstMenuAndCtrlQClosesAsEscDoes)
 {
-    OpenSettingsFile(dir.path());  // a folder: no file can be written there
-    openWithCube();
-    const QString message = answerMessageBox([&] { EXPECT_FALSE(form->close()); });
-    EXPECT_EQ(message, "Unable to write to " + dir.path());
-    EXPECT_TRUE(form->isVisible());
-    press(Qt::Key_Home);
-    EXPECT_NE(CurrentSolid->Vertices[0].y, start[0].y) << "the program goes on";
+    open();
+    const QList<QAction*> file = form->menuBar()->actions()[0]->menu()->actions();
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(file.back()->text(), "&Quit");
+    EXPECT_EQ(file.back()->shortcut(), QKeySequence("Ctrl+Q"));
+    form->Statusbar2->trigger();
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(SettingsFile->ReadBool("Window", "StatusBar", true)) << "the layout was stored";
+}
+
+namespace {
+
+using Answer = std::function<void(QMessageBox*)>;
+
+void click(QMessageBox* box, const QString& text)
+{
+    for (QAbstractButton* button : box->buttons())
+        if (button->text().remove('&') == text)
+            return button->click();
+    ADD_FAILURE() << "no button " << text.toStdString();
+    box->reject();
+}
+
+// Runs action while answering each message box it opens, in turn, with the next answer; returns
+// the texts of the boxes.
+QStringList answerMessageBoxes(const std::function<void()>& action, const std::vector<Answer>& answers)
+{
+    QStringList texts;
+    QPointer<QMessageBox> answered;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == answered || !box->isVisible())
+            return;
+        answered = box;
+        texts << box->text();
+        if (texts.size() > int(answers.size()))
+            return box->reject();
+        answers[texts.size() - 1](box);
+    });
+    timer.start(10);
+    action();
+    return texts;
+}
+
+} // namespace
+
+// The settings file's folder is missing, so the layout cannot be stored; the user is asked what to
+// do however the window is closed.
+TEST_F(MainWindow, AFailedSaveAtCloseOffersToCloseWithoutSavingRetryOrCancel)
+{
+    const Answer closeWithoutSaving = [](QMessageBox* b) { click(b, "Close without saving"); };
+    const Answer cancel = [](QMessageBox* b) { click(b, "Cancel"); };
+    const Answer enter = [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); };
+    const Answer retry = [](QMessageBox* b) { click(b, "Retry"); };
+    const QString folder = dir.filePath("missing");
+    const auto mend = [&](QMessageBox* b) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        click(b, "Retry");
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> closeWindow;
+        std::vector<Answer> answers;
+        bool closed;
+        bool stored;
+    };
+    const auto esc = [this] { press(Qt::Key_Escape); };
+    const auto ctrlQ = [this] { press(Qt::Key_Q, Qt::ControlModifier); };
+    const auto closeBox = [this] { form->close(); };
+    const Row rows[] = {
+        {"Cancel keeps the window", esc, {cancel}, false, false},
+        {"Enter means Cancel", closeBox, {enter}, false, false},
+        {"Retry asks again while the file still fails", ctrlQ, {retry, retry, cancel}, false, false},
+        {"Retry stores the layout once the file can be written", esc, {retry, mend}, true, true},
+        {"Close without saving ends without the layout", ctrlQ, {closeWithoutSaving}, true, false},
+        {"the close box asks too", closeBox, {closeWithoutSaving}, true, false},
+    };
+    settingsPath = folder + "/VekForge.ini";
+    OpenSettingsFile(settingsPath);
+    for (const Row& r : rows) {
+        openWithCube();
+        const QStringList texts = answerMessageBoxes(r.closeWindow, r.answers);
+        ASSERT_EQ(texts.size(), int(r.answers.size())) << r.name;
+        EXPECT_EQ(texts.front(), "Unable to write to " + settingsPath + "\nNo such file or directory") << r.name;
+        EXPECT_EQ(form->isVisible(), !r.closed) << r.name;
+        EXPECT_EQ(SettingsFile->ReadString("Window", "Width", "").toStdString(), r.stored ? "497" : "")
+            << r.name;
+        if (!r.closed) {
+            press(Qt::Key_Home);
+            EXPECT_NE(CurrentSolid->Vertices[0].y, start[0].y) << r.name << ": the program goes on";
+        }
+        form.reset();
+        QDir(folder).removeRecursively();
+    }
+}
+
+TEST_F(MainWindow, CloseStoresTheLayoutInOneReplacement)
+{
+    open();
+    auto storage = std::make_shared<FirstWriteOnly>();
+    SettingsFile = std::make_unique<TIniFile>(settingsPath, storage);
+    const QStringList refusals = answerMessageBoxes([&] { EXPECT_TRUE(form->close()); }, {});
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join(", ").toStdString();
+    QFile file(settingsPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(),
+              "[Window]\nMToolBar=1\nOToolBar=1\nStatusBar=1\nLeft=162\nTop=17\nWidth=497\nHeight=544\n");
+}
+
+TEST_F(MainWindow, AnUnreadableSettingsFileIsReportedOnceAndLeftAlone)
+{
+    ASSERT_TRUE(QDir().mkpath(settingsPath));  // a folder cannot be read as a file, not even by root
+    const QStringList texts = answerMessageBoxes([&] {
+        open();
+        QTest::qWait(100);
+    }, {[](QMessageBox* b) { b->accept(); }});
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts.front(), "Unable to read " + settingsPath + "\nIs a directory\n"
+                             "The default settings are used, and the file will not be overwritten.");
+    EXPECT_EQ(QRect(form->pos(), form->size()), QRect(162, 17, 497, 544));
+    EXPECT_FALSE(form->ToolBar1->isHidden());
 }
 
 // Picks made with the mouse in the real window: the section appears, turns with the solid, and
