@@ -26,8 +26,18 @@ void TCanvas::setDevice(QPaintDevice* device)
     forget();
 }
 
+void TCanvas::flush()
+{
+    if (lines_.empty())
+        return;
+    applyPen(linesPen_);
+    painter().drawLines(lines_.data(), int(lines_.size()));
+    lines_.clear();
+}
+
 void TCanvas::setSmooth(bool smooth)
 {
+    flush();
     smooth_ = smooth;
     if (painter_)
         painter_->setRenderHint(QPainter::Antialiasing, smooth_);
@@ -45,6 +55,7 @@ QRect TCanvas::takeChanged()
 
 void TCanvas::ErasePainted(TColor background)
 {
+    flush();
     const QRect box = std::exchange(painted_, QRect());
     if (!device_ || box.isEmpty())
         return;
@@ -64,6 +75,7 @@ void TCanvas::recordStroke(const QRect& bounds)
 
 void TCanvas::release()
 {
+    flush();
     painter_.reset();
     penApplied_ = brushApplied_ = false;
 }
@@ -79,15 +91,15 @@ QPainter& TCanvas::painter()
     return *painter_;
 }
 
-void TCanvas::applyPen()
+void TCanvas::applyPen(const TPen& pen)
 {
-    if (penApplied_ && appliedPen_ == Pen)
+    if (penApplied_ && appliedPen_ == pen)
         return;
     static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
         Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine};
-    const Qt::PenStyle style = Pen.style() < std::size(styles) ? styles[Pen.style()] : Qt::NoPen;
-    painter().setPen(QPen(toQColor(Pen.color()), std::max(Pen.width(), 1), style));
-    appliedPen_ = Pen;
+    const Qt::PenStyle style = pen.style() < std::size(styles) ? styles[pen.style()] : Qt::NoPen;
+    painter().setPen(QPen(toQColor(pen.color()), std::max(pen.width(), 1), style));
+    appliedPen_ = pen;
     penApplied_ = true;
 }
 
@@ -113,8 +125,10 @@ void TCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
     if (device_) {
-        applyPen();
-        painter().drawLine(position_, to);
+        if (!(Pen == linesPen_))
+            flush();
+        linesPen_ = Pen;
+        lines_.emplace_back(position_, to);
         recordStroke(QRect(position_, to));
     }
     position_ = to;
@@ -124,7 +138,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (!device_)
         return;
-    applyPen();
+    flush();
+    applyPen(Pen);
     applyBrush();
     const QRect bounds(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
     painter().drawEllipse(bounds);
@@ -135,7 +150,8 @@ void TCanvas::Polygon(const QPoint* points, int lastIndex)
 {
     if (!device_ || lastIndex < 0)
         return;
-    applyPen();
+    flush();
+    applyPen(Pen);
     applyBrush();
     painter().drawPolygon(points, lastIndex + 1, Qt::WindingFill);
     QRect bounds(points[0], points[0]);

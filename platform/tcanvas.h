@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/tcolor.h"
 #include <QPainter>
+#include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <memory>
+#include <vector>
 
 class QPaintDevice;
 
@@ -57,6 +59,10 @@ public:
     QPaintDevice* device() const { return device_; }
     // Ends the painter that the primitives keep open between calls; the next primitive reopens it.
     void release();
+    // Lines of one pen in a row are held back and drawn in one call, which costs far less than a
+    // call each; this draws those still held. Any other primitive, a fill and release() draw them
+    // first, so the order of the strokes is kept.
+    void flush();
 
     // Antialiased strokes; off by default, where every stroke has crisp whole pixels.
     void setSmooth(bool smooth);
@@ -86,7 +92,7 @@ private:
     QPainter& painter();
     // Hands the current pen (and brush) to the painter; Qt's pen is rebuilt only when ours changed,
     // since building one costs more than a short line.
-    void applyPen();
+    void applyPen(const TPen& pen);
     void applyBrush();
     // Adds a stroke's bounds, grown by the pen's reach, to both records.
     void recordStroke(const QRect& bounds);
@@ -99,4 +105,6 @@ private:
     bool penApplied_ = false, brushApplied_ = false;
     bool smooth_ = false;
     QRect painted_, changed_;
+    std::vector<QLine> lines_;
+    TPen linesPen_;
 };

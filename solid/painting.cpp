@@ -139,6 +139,7 @@ void gxObject::PaintPicture(PicturePart leftOut)
         drawEdges();
     if (leftOut != PicturePart::Points)
         drawPickedPoints();
+    Canvas->flush();
 }
 
 void gxObject::PaintEdges(bool erase)
