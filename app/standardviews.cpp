@@ -11,8 +11,8 @@ namespace {
 using Matrix3 = std::array<std::array<double, 3>, 3>;
 
 constexpr double Pi = 3.141592654;
-// The textbook's oblique view: tipped toward the viewer to show the top, then turned to show the
-// right side, so that three faces of a box are seen.
+// The textbook's oblique view: turned to show the right side, then tipped toward the viewer to
+// show the top, so that three faces of a box are seen and its vertical edges stay vertical.
 constexpr double StandardTiltX = 20, StandardTurnY = -30;
 // Fit fills this share of the area's shorter side.
 constexpr double FitShare = 0.8;
@@ -143,7 +143,7 @@ void TForm1::turnFromLoadedPose(double tiltX, double turnY)
     const std::vector<Point3D>& now = CurrentSolid->Vertices;
     const Matrix3 scaledTurn = product(covariance(now, loadedPose_), inverse(covariance(loadedPose_, loadedPose_)));
     const double scale = std::cbrt(determinant(scaledTurn));
-    Matrix3 target = product(rotation(1, turnY), rotation(0, tiltX));
+    Matrix3 target = product(rotation(0, tiltX), rotation(1, turnY));
     for (auto& row : target)
         for (double& v : row)
             v *= scale;

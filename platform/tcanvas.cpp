@@ -1,4 +1,5 @@
 #include "platform/tcanvas.h"
+#include <algorithm>
 #include <utility>
 
 void TBrush::setColor(TColor c)
@@ -28,11 +29,13 @@ void TCanvas::setDevice(QPaintDevice* device)
 
 void TCanvas::flush()
 {
-    if (lines_.empty())
-        return;
-    applyPen(linesPen_);
-    painter().drawLines(lines_.data(), int(lines_.size()));
-    lines_.clear();
+    for (LineBatch& batch : batches_) {
+        if (batch.lines.empty())
+            break;
+        applyPen(batch.pen);
+        painter().drawLines(batch.lines.data(), int(batch.lines.size()));
+        batch.lines.clear();
+    }
 }
 
 void TCanvas::setSmooth(bool smooth)
@@ -125,10 +128,12 @@ void TCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
     if (device_) {
-        if (!(Pen == linesPen_))
-            flush();
-        linesPen_ = Pen;
-        lines_.emplace_back(position_, to);
+        auto batch = std::find_if(batches_.begin(), batches_.end(),
+                                  [&](const LineBatch& b) { return b.lines.empty() || b.pen == Pen; });
+        if (batch == batches_.end())
+            batch = batches_.insert(batches_.end(), {Pen, {}});
+        batch->pen = Pen;
+        batch->lines.emplace_back(position_, to);
         recordStroke(QRect(position_, to));
     }
     position_ = to;

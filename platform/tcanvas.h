@@ -59,9 +59,9 @@ public:
     QPaintDevice* device() const { return device_; }
     // Ends the painter that the primitives keep open between calls; the next primitive reopens it.
     void release();
-    // Lines of one pen in a row are held back and drawn in one call, which costs far less than a
-    // call each; this draws those still held. Any other primitive, a fill and release() draw them
-    // first, so the order of the strokes is kept.
+    // Lines are held back and drawn in one call per pen, which costs far less than a call each;
+    // this draws those still held, pen by pen in the order the pens were first used. Any other
+    // primitive, a fill and release() draw them first, so lines never cover what comes after them.
     void flush();
 
     // Antialiased strokes; off by default, where every stroke has crisp whole pixels.
@@ -105,6 +105,10 @@ private:
     bool penApplied_ = false, brushApplied_ = false;
     bool smooth_ = false;
     QRect painted_, changed_;
-    std::vector<QLine> lines_;
-    TPen linesPen_;
+    struct LineBatch {
+        TPen pen;
+        std::vector<QLine> lines;
+    };
+    // Kept with their storage between passes; a batch without lines is unused.
+    std::vector<LineBatch> batches_;
 };

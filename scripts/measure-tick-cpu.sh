@@ -19,34 +19,7 @@ modes=("${@:3}")
 [ -x "$bin" ] || { echo "no program at $bin; build it first (scripts/build.sh build)" >&2; exit 1; }
 scripts/setup.sh xvfb xdotool x11-utils
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/vek-tick.XXXXXX")
-xvfb_pid="" app_pid=""
-cleanup() {
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$work/runtime"
-
-start_xvfb() {
-  for _ in $(seq 20); do
-    local n=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 2560x1440x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.05
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-  done
-  echo "could not start Xvfb" >&2
-  exit 1
-}
+. scripts/xvfb-session.sh tick
 
 # User plus system time of a process, in clock ticks of the kernel.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -80,7 +53,7 @@ measure() {
            mode, ms, ticks, ms / ticks, 100 * ms / (ns / 1e6) }'
 }
 
-start_xvfb
+start_xvfb 2560x1440
 for mode in "${modes[@]}"; do
   measure "$mode"
 done

@@ -820,8 +820,8 @@ TEST_F(MainWindow, StandardAndFrontViewsTurnFromTheLoadedOrientation)
     const Row rows[] = {
         {"standard view by Ctrl+0", [&] { press(Qt::Key_0, Qt::ControlModifier); },
          [&](const Point3D& p) {
-             const Point3D t{p.x, std::cos(a) * p.y - std::sin(a) * p.z, std::sin(a) * p.y + std::cos(a) * p.z};
-             return Point3D{std::cos(b) * t.x + std::sin(b) * t.z, t.y, -std::sin(b) * t.x + std::cos(b) * t.z};
+             const Point3D t{std::cos(b) * p.x + std::sin(b) * p.z, p.y, -std::sin(b) * p.x + std::cos(b) * p.z};
+             return Point3D{t.x, std::cos(a) * t.y - std::sin(a) * t.z, std::sin(a) * t.y + std::cos(a) * t.z};
          },
          3},
         {"front view", [&] { child<QAction>("Frontview1")->trigger(); }, [](const Point3D& p) { return p; }, 1},
