@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QFrame;
 class QKeyEvent;
@@ -39,6 +40,8 @@ public:
     QAction* Showorhidetoolbar1 = nullptr;
     QAction* Objecttoolbar1 = nullptr;
     QAction* Statusbar2 = nullptr;
+    QAction* Smoothlines1 = nullptr;
+    QAction* Fullscreen1 = nullptr;
 
     // Window events.
     void FormCreate();
@@ -48,6 +51,11 @@ public:
     void FormResize();
     void PaintBox1Paint();
     void PaintBox1MouseDown(int x, int y);
+    // Mouse navigation: a left drag turns the solid like a trackball, a right or middle drag
+    // moves it, the wheel zooms.
+    void PaintBox1TurnDrag(int dx, int dy);
+    void PaintBox1MoveDrag(int dx, int dy);
+    void PaintBox1Wheel(double notches);
     void DisplayHint(const QString& hint);
 
     // Showing a solid.
@@ -77,6 +85,14 @@ public:
     void mi3Click();
     void mi4Click();
     void mi5Click();
+    // The textbook's oblique view, and back to the orientation the solid was loaded in; both keep
+    // the size and place of the solid, its section and its points.
+    void Standardview1Click();
+    void Frontview1Click();
+    // Centres the solid and scales it to fill most of the area's shorter side.
+    void Fit1Click();
+    void Smoothlines1Click();
+    void Fullscreen1Click();
 
     // Layout and dialogs.
     void Showorhidetoolbar1Click();
@@ -124,6 +140,7 @@ private:
     void buildObjectToolBar();
     void buildDrawingArea();
     void connectHandler(QAction* action, Handler handler);
+    void connectGestures();
     void toggleBar(QWidget* bar);
     void rotate(double ax, double ay, double az);
     void shift(double dx, double dy);
@@ -131,7 +148,19 @@ private:
     void choosePerspective(int level);
     void closeForm();
     void warnIfSettingsUnreadable();
+    void setUpDisplay();
+    void setSmoothLines(bool smooth);
+    void setFullScreen(bool on);
+    // Ends full screen, if it is on, and returns the window's bounds outside it.
+    QRect leaveFullScreen();
+    void rememberLoadedPose();
+    void turnFromLoadedPose(double tiltX, double turnY);
     std::array<QAction*, 5> perspectiveItems() const { return {mi1, mi2, mi3, mi4, mi5}; }
+
+    // The shown solid's vertices as it was loaded, for the standard views.
+    std::vector<Point3D> loadedPose_;
+    QRect boundsBeforeFullScreen_;
+    std::vector<QWidget*> barsBeforeFullScreen_;
 };
 
 // The main window of the running program.

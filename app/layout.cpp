@@ -66,14 +66,15 @@ void TForm1::FormCreate()
 
 void TForm1::FormClose()
 {
+    const QRect bounds = leaveFullScreen();
     TIniChanges layout;
     layout.WriteBool(Section, "MToolBar", !ToolBar1->isHidden());
     layout.WriteBool(Section, "OToolBar", !ToolBar2->isHidden());
     layout.WriteBool(Section, "StatusBar", !StatusBar1->isHidden());
-    layout.WriteFloat(Section, "Left", x());
-    layout.WriteFloat(Section, "Top", y());
-    layout.WriteFloat(Section, "Width", width());
-    layout.WriteFloat(Section, "Height", height());
+    layout.WriteFloat(Section, "Left", bounds.x());
+    layout.WriteFloat(Section, "Top", bounds.y());
+    layout.WriteFloat(Section, "Width", bounds.width());
+    layout.WriteFloat(Section, "Height", bounds.height());
     SettingsFile->Write(layout);
     ReleaseGeneratedBuffers();
 }

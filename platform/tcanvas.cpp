@@ -1,4 +1,6 @@
 #include "platform/tcanvas.h"
+#include <algorithm>
+#include <utility>
 
 void TBrush::setColor(TColor c)
 {
@@ -22,10 +24,61 @@ void TCanvas::setDevice(QPaintDevice* device)
 {
     release();
     device_ = device;
+    forget();
+}
+
+void TCanvas::flush()
+{
+    for (LineBatch& batch : batches_) {
+        if (batch.lines.empty())
+            break;
+        applyPen(batch.pen);
+        painter().drawLines(batch.lines.data(), int(batch.lines.size()));
+        batch.lines.clear();
+    }
+}
+
+void TCanvas::setSmooth(bool smooth)
+{
+    flush();
+    smooth_ = smooth;
+    if (painter_)
+        painter_->setRenderHint(QPainter::Antialiasing, smooth_);
+}
+
+void TCanvas::forget()
+{
+    painted_ = changed_ = QRect();
+}
+
+QRect TCanvas::takeChanged()
+{
+    return std::exchange(changed_, QRect());
+}
+
+void TCanvas::ErasePainted(TColor background)
+{
+    flush();
+    const QRect box = std::exchange(painted_, QRect());
+    if (!device_ || box.isEmpty())
+        return;
+    painter().fillRect(box, toQColor(background));
+    changed_ |= box;
+}
+
+// A square cap reaches w / 2 beyond a line's end along it and across it, a corner of it under
+// 0.71 w; smooth edges blend one pixel further. One pen width and two pixels cover both.
+void TCanvas::recordStroke(const QRect& bounds)
+{
+    const int reach = std::max(Pen.width(), 1) + 2;
+    const QRect box = bounds.normalized().adjusted(-reach, -reach, reach, reach);
+    painted_ |= box;
+    changed_ |= box;
 }
 
 void TCanvas::release()
 {
+    flush();
     painter_.reset();
     penApplied_ = brushApplied_ = false;
 }
@@ -36,20 +89,20 @@ QPainter& TCanvas::painter()
 {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(device_);
-        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::Antialiasing, smooth_);
     }
     return *painter_;
 }
 
-void TCanvas::applyPen()
+void TCanvas::applyPen(const TPen& pen)
 {
-    if (penApplied_ && appliedPen_ == Pen)
+    if (penApplied_ && appliedPen_ == pen)
         return;
     static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
         Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine};
-    const Qt::PenStyle style = Pen.style() < std::size(styles) ? styles[Pen.style()] : Qt::NoPen;
-    painter().setPen(QPen(toQColor(Pen.color()), std::max(Pen.width(), 1), style));
-    appliedPen_ = Pen;
+    const Qt::PenStyle style = pen.style() < std::size(styles) ? styles[pen.style()] : Qt::NoPen;
+    painter().setPen(QPen(toQColor(pen.color()), std::max(pen.width(), 1), style));
+    appliedPen_ = pen;
     penApplied_ = true;
 }
 
@@ -75,8 +128,13 @@ void TCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
     if (device_) {
-        applyPen();
-        painter().drawLine(position_, to);
+        auto batch = std::find_if(batches_.begin(), batches_.end(),
+                                  [&](const LineBatch& b) { return b.lines.empty() || b.pen == Pen; });
+        if (batch == batches_.end())
+            batch = batches_.insert(batches_.end(), {Pen, {}});
+        batch->pen = Pen;
+        batch->lines.emplace_back(position_, to);
+        recordStroke(QRect(position_, to));
     }
     position_ = to;
 }
@@ -85,16 +143,24 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (!device_)
         return;
-    applyPen();
+    flush();
+    applyPen(Pen);
     applyBrush();
-    painter().drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    const QRect bounds(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    painter().drawEllipse(bounds);
+    recordStroke(bounds);
 }
 
 void TCanvas::Polygon(const QPoint* points, int lastIndex)
 {
     if (!device_ || lastIndex < 0)
         return;
-    applyPen();
+    flush();
+    applyPen(Pen);
     applyBrush();
     painter().drawPolygon(points, lastIndex + 1, Qt::WindingFill);
+    QRect bounds(points[0], points[0]);
+    for (int i = 1; i <= lastIndex; ++i)
+        bounds |= QRect(points[i], points[i]);
+    recordStroke(bounds);
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include "platform/tcolor.h"
 #include <QPainter>
+#include <QLine>
 #include <QPoint>
+#include <QRect>
 #include <memory>
+#include <vector>
 
 class QPaintDevice;
 
@@ -39,7 +42,11 @@ private:
 };
 
 // The drawing surface of a solid: a pen, a brush, a current position and four primitives, painted
-// aliased onto any QPaintDevice, so that erasing by painting the same strokes in white is exact.
+// onto any QPaintDevice in logical pixels (a device with a pixel ratio of 2 gets twice the detail),
+// aliased or smooth. The canvas keeps two records: the box of every stroke since the picture was
+// last removed, so that removing it is one fill whatever was drawn (smooth strokes blend into what
+// lies under them and cannot be painted over in white), and the box of every pixel changed since
+// the screen was last told, so that only that much is sent to it.
 class TCanvas {
 public:
     explicit TCanvas(QPaintDevice* device = nullptr);
@@ -52,6 +59,23 @@ public:
     QPaintDevice* device() const { return device_; }
     // Ends the painter that the primitives keep open between calls; the next primitive reopens it.
     void release();
+    // Lines are held back and drawn in one call per pen, which costs far less than a call each;
+    // this draws those still held, pen by pen in the order the pens were first used. Any other
+    // primitive, a fill and release() draw them first, so lines never cover what comes after them.
+    void flush();
+
+    // Antialiased strokes; off by default, where every stroke has crisp whole pixels.
+    void setSmooth(bool smooth);
+    bool smooth() const { return smooth_; }
+
+    // Fills the box of everything painted since the last call with the colour, and forgets it.
+    void ErasePainted(TColor background);
+    // The box of everything painted since the last ErasePainted, grown by the pen.
+    QRect painted() const { return painted_; }
+    // The pixels changed since the last call (strokes and fills), in logical pixels; forgets them.
+    QRect takeChanged();
+    // Forgets both records: the device was cleared by its owner.
+    void forget();
 
     TPen Pen;
     TBrush Brush;
@@ -68,8 +92,10 @@ private:
     QPainter& painter();
     // Hands the current pen (and brush) to the painter; Qt's pen is rebuilt only when ours changed,
     // since building one costs more than a short line.
-    void applyPen();
+    void applyPen(const TPen& pen);
     void applyBrush();
+    // Adds a stroke's bounds, grown by the pen's reach, to both records.
+    void recordStroke(const QRect& bounds);
 
     QPaintDevice* device_ = nullptr;
     std::unique_ptr<QPainter> painter_;
@@ -77,4 +103,12 @@ private:
     TPen appliedPen_;
     TBrush appliedBrush_;
     bool penApplied_ = false, brushApplied_ = false;
+    bool smooth_ = false;
+    QRect painted_, changed_;
+    struct LineBatch {
+        TPen pen;
+        std::vector<QLine> lines;
+    };
+    // Kept with their storage between passes; a batch without lines is unused.
+    std::vector<LineBatch> batches_;
 };

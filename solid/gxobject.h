@@ -12,7 +12,7 @@ class TStatusPanel;
 // 0 polyhedron, 1 cone (apex last), 2 cylinder or truncated cone (two rings of equal size).
 using SolidKind = uint8_t;
 
-// The colour of the drawing area and of every erasing stroke.
+// The colour of the drawing area, with which a picture is erased.
 constexpr TColor BackgroundColor = clWhite;
 
 constexpr int MaxFaceVertices = 100;
@@ -94,14 +94,20 @@ public:
     void Redraw();
     void Project(double& x, double& y, double z) const;
 
-    // Painting; erase mode paints the same strokes in the background colour.
+    // Painting. The picture is made of parts painted in this order; it is only ever removed whole,
+    // by one fill of the box its strokes covered, since smooth strokes cannot be painted over.
+    enum class PicturePart { Section, Edges, Points, None };
+    // Removes the picture and paints it afresh from the current state, leaving out one part.
+    void PaintPicture(PicturePart leftOut = PicturePart::None);
+    // Draw mode paints the whole picture; erase mode paints it without that part.
     void PaintEdges(bool erase);
     void UpdateVisibility();
-    void SelectEdgePen(bool erase, bool visible);
+    void SelectEdgePen(bool visible);
     void PaintPickedPoints(bool erase);
     void ErasePickedPoints() { PaintPickedPoints(true); }
     void DrawPickedPoints() { PaintPickedPoints(false); }
     void PaintSection(bool erase);
+    // Removes the picture and nothing else.
     void Erase();
 
     // Point picking and the plane section.
@@ -112,6 +118,9 @@ public:
     void ResetSection();
 
 private:
+    void drawEdges();
+    void drawPickedPoints();
+    void drawSection();
     void BuildFaceTable(std::span<const int32_t> faceList);
     void BuildEdgeTable();
 };
