@@ -46,6 +46,7 @@ void TForm1::buildConstruction()
     FactsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FactsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FactsLabel->setMargin(6);
+    FactsLabel->setWordWrap(true);
     FactsDock = new QDockWidget("Section", this);
     FactsDock->setObjectName("SectionDock");
     FactsDock->setWidget(FactsLabel);
