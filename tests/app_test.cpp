@@ -3,6 +3,7 @@
 #include "app/paintbox.h"
 #include "app/statusbar.h"
 #include "prefs/aboutbox.h"
+#include "construction/labels.h"
 #include "prefs/preferences.h"
 #include "section/messages.h"
 #include "section/vector3.h"
@@ -871,4 +872,33 @@ TEST_F(MainWindow, StatusMessagesAreNeverCutFrom497PixelsUp)
             }
         }
     }
+}
+
+TEST_F(MainWindow, APressOnAMarkerDragsThePointAlongItsEdge)
+{
+    open();
+    QTest::mouseClick(child("CubeBt"), Qt::LeftButton);
+    CurrentSolid->Rotate(20, -30, 0);
+    CurrentSolid->Redraw();
+    gxObject& s = *CurrentSolid;
+    const std::pair<const char*, const char*> edges[] = {{"A", "B"}, {"C", "C1"}, {"A1", "D1"}};
+    for (const auto& [p, q] : edges)
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, nearMidpoint(s, p, q, {2, 2}));
+    ASSERT_EQ(s.SectionCount, 6);
+    const QPoint from = nearMidpoint(s, "C", "C1", {0, 0});
+    const QPoint towardC = nearMidpoint(s, "C", "C", {0, 0});
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, form->PaintBox1->mapToGlobal(at), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(form->PaintBox1, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, from + (towardC - from) * step / 8, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + (towardC - from) / 2, Qt::NoButton);
+    EXPECT_EQ(s.PickedCount, 3);
+    EXPECT_EQ(s.PickedRefs[1].kind, PointRef::Kind::Edge);
+    EXPECT_NEAR(PlaceText(s, s.PickedRefs[1]).section(' ', 2, 2).toDouble(), 0.25, 0.03)
+        << PlaceText(s, s.PickedRefs[1]).toStdString();
+    EXPECT_EQ(s.SectionCount, 6);
+    EXPECT_EQ(panel(0), "OK");
 }
