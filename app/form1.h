@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QDockWidget;
 class QFrame;
@@ -48,6 +49,8 @@ public:
     QAction* SectionFacts1 = nullptr;
     QDockWidget* FactsDock = nullptr;
     QLabel* FactsLabel = nullptr;
+    QAction* Smoothlines1 = nullptr;
+    QAction* Fullscreen1 = nullptr;
 
     // Window events.
     void FormCreate();
@@ -93,6 +96,14 @@ public:
     void mi3Click();
     void mi4Click();
     void mi5Click();
+    // The textbook's oblique view, and back to the orientation the solid was loaded in; both keep
+    // the size and place of the solid, its section and its points.
+    void Standardview1Click();
+    void Frontview1Click();
+    // Centres the solid and scales it to fill most of the area's shorter side.
+    void Fit1Click();
+    void Smoothlines1Click();
+    void Fullscreen1Click();
 
     // Layout and dialogs.
     void Showorhidetoolbar1Click();
@@ -150,7 +161,19 @@ private:
     void zoom(double factor);
     void choosePerspective(int level);
     void closeForm();
+    void setUpDisplay();
+    void setSmoothLines(bool smooth);
+    void setFullScreen(bool on);
+    // Ends full screen, if it is on, and returns the window's bounds outside it.
+    QRect leaveFullScreen();
+    void rememberLoadedPose();
+    void turnFromLoadedPose(double tiltX, double turnY);
     std::array<QAction*, 5> perspectiveItems() const { return {mi1, mi2, mi3, mi4, mi5}; }
+
+    // The shown solid's vertices as it was loaded, for the standard views.
+    std::vector<Point3D> loadedPose_;
+    QRect boundsBeforeFullScreen_;
+    std::vector<QWidget*> barsBeforeFullScreen_;
 };
 
 // The main window of the running program.

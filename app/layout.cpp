@@ -66,14 +66,15 @@ void TForm1::FormCreate()
 
 void TForm1::FormClose()
 {
+    const QRect bounds = leaveFullScreen();
     SettingsFile->WriteBool(Section, "MToolBar", !ToolBar1->isHidden());
     SettingsFile->WriteBool(Section, "OToolBar", !ToolBar2->isHidden());
     SettingsFile->WriteBool(Section, "StatusBar", !StatusBar1->isHidden());
     writeConstructionLayout();
-    SettingsFile->WriteFloat(Section, "Left", x());
-    SettingsFile->WriteFloat(Section, "Top", y());
-    SettingsFile->WriteFloat(Section, "Width", width());
-    SettingsFile->WriteFloat(Section, "Height", height());
+    SettingsFile->WriteFloat(Section, "Left", bounds.x());
+    SettingsFile->WriteFloat(Section, "Top", bounds.y());
+    SettingsFile->WriteFloat(Section, "Width", bounds.width());
+    SettingsFile->WriteFloat(Section, "Height", bounds.height());
     ReleaseGeneratedBuffers();
 }
 

@@ -2,7 +2,8 @@
 # End-to-end check of the real program under a real X server (Xvfb), driven with xdotool as a
 # person would drive it, judged on screenshots:
 #   load the cube from the Objects menu, turn it with the keys, click three of its visible faces
-#   and see the section filled; Reset removes it; another solid replaces the cube exactly as a
+#   and see the section filled; a mouse drag turns cube and section, the wheel zooms in; Reset
+#   removes the section; another solid replaces the cube exactly as a
 #   fresh start on that solid shows it; Esc ends the program and the window layout is written.
 #
 #   scripts/e2e.sh PATH/TO/vekforge
@@ -143,11 +144,13 @@ find_drawing_area() {
   [ $((right - left)) -gt $((w / 2)) ] && [ $((bottom - top)) -gt $((h / 2)) ]
 }
 
-# Bounding box of the visible (black) edges within the drawing area: "width height left top".
-black_box() {
-  $convert "$1" -crop "$area" +repage -alpha off -fill white +opaque black -format '%@\n' info: |
+# Bounding box of the pixels of one colour within the drawing area: "width height left top".
+colour_box() {
+  $convert "$1" -crop "$area" +repage -alpha off -fill white +opaque "$2" -format '%@\n' info: |
     sed 's/[x+]/ /g'
 }
+# The visible (black) edges.
+black_box() { colour_box "$1" black; }
 
 # Real key presses (XTEST) to the focused window; Qt ignores events sent to a window directly.
 keys() { xdotool key "$@"; }
@@ -193,6 +196,36 @@ done
 section_shown() { snap section; [ "$(count_colour "$shot" '#00FF00')" -ge "$MIN_SECTION_PIXELS" ]; }
 wait_for "the green section polygon after three clicks" section_shown
 step "section drawn: $(count_colour "$shot" '#00FF00') green pixels"
+
+step "a left drag of 150 pixels to the right turns the cube, and the section with it"
+read -r gw gh gx gy < <(colour_box "$shot" '#00FF00')
+before_drag=$shot
+x0=$((area_left + 20)) y0=$((area_top + 20))
+xdotool mousemove --window "$win" "$x0" "$y0" mousedown 1
+for i in $(seq 10); do xdotool mousemove --window "$win" $((x0 + 15 * i)) "$y0"; sleep 0.02; done
+xdotool mouseup 1
+snap_settled dragged
+diff=$(differing_pixels "$before_drag" "$shot")
+[ "$diff" -gt 1000 ] || fail "the drag did not turn the cube: $diff pixels changed ($shot)"
+green=$(count_colour "$shot" '#00FF00')
+[ "$green" -ge "$MIN_SECTION_PIXELS" ] || fail "the section is gone after the drag: $green green pixels ($shot)"
+read -r dw dh dx dy < <(colour_box "$shot" '#00FF00')
+read -r bw bh bx by < <(black_box "$shot")
+[ "$dw $dh $dx $dy" != "$gw $gh $gx $gy" ] || fail "the section did not turn with the cube ($shot)"
+[ "$dx" -ge "$bx" ] && [ "$dy" -ge "$by" ] && [ $((dx + dw)) -le $((bx + bw)) ] && [ $((dy + dh)) -le $((by + bh)) ] ||
+  fail "the section ${dw}x${dh}+$dx+$dy lies outside the cube ${bw}x${bh}+$bx+$by ($shot)"
+step "turned: $diff pixels changed, section ${gw}x${gh}+$gx+$gy -> ${dw}x${dh}+$dx+$dy inside the cube"
+
+step "three notches of the wheel zoom in by about a third"
+xdotool mousemove --window "$win" $((area_left + bx + bw / 2)) $((area_top + by + bh / 2))
+xdotool click --repeat 3 --delay 50 4
+snap_settled zoomed
+read -r zw zh _ _ < <(black_box "$shot")
+awk -v a="$bw" -v b="$zw" 'BEGIN { exit !(b >= 1.2 * a && b <= 1.45 * a) }' ||
+  fail "the cube is ${zw} pixels wide after the wheel, was ${bw} ($shot)"
+green=$(count_colour "$shot" '#00FF00')
+[ "$green" -ge "$MIN_SECTION_PIXELS" ] || fail "the section is gone after the zoom: $green green pixels ($shot)"
+step "zoomed: the cube is $zw pixels wide (was $bw), the section still drawn"
 
 step "Enter (Reset)"
 keys Return

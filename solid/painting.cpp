@@ -132,6 +132,7 @@ void gxObject::PaintPicture(PicturePart leftOut)
     if (leftOut != PicturePart::Points)
         drawPickedPoints();
     drawLabels();
+    Canvas->flush();
 }
 
 void gxObject::PaintEdges(bool erase)
