@@ -120,6 +120,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     StatusBar1->setObjectName("StatusBar1");
     setStatusBar(StatusBar1);
 
+    buildConstruction();
     qApp->installEventFilter(this);
     FormCreate();
     warnIfSettingsUnreadable();
@@ -178,6 +179,7 @@ void TForm1::buildMainMenu()
         {"Preferences1", "&Preferences...", "Show preferences dialog box", &TForm1::Preferences1Click},
     };
     QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("View");
     for (const MenuItem& m : viewItems) {
         if (!m.Name) {
             view->addSeparator();
@@ -314,6 +316,7 @@ bool TForm1::Run(Handler handler)
 bool TForm1::Run(const std::function<void()>& command)
 {
     const bool completed = RunReportingErrors(command);
+    showConstructionState();
     PaintBox1->ShowChanges();
     return completed;
 }
@@ -351,12 +354,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     bool handled = false;
     Run([&] { handled = FormKeyDown(*static_cast<QKeyEvent*>(event)); });
     return handled;
-}
-
-void TForm1::PaintBox1MouseDown(int x, int y)
-{
-    if (CurrentSolid)
-        CurrentSolid->PickPoint(x, y);
 }
 
 void TForm1::Preferences1Click()

@@ -5,12 +5,15 @@
 #include <functional>
 #include <vector>
 
+class QDockWidget;
 class QFrame;
+class QLabel;
 class QKeyEvent;
 class QMenu;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TIniChanges;
 class TPaintBox;
 class TStatusBar;
 
@@ -40,6 +43,13 @@ public:
     QAction* Showorhidetoolbar1 = nullptr;
     QAction* Objecttoolbar1 = nullptr;
     QAction* Statusbar2 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
+    QAction* Snap1 = nullptr;
+    QAction* Labels1 = nullptr;
+    QAction* SectionFacts1 = nullptr;
+    QDockWidget* FactsDock = nullptr;
+    QLabel* FactsLabel = nullptr;
     QAction* Smoothlines1 = nullptr;
     QAction* Fullscreen1 = nullptr;
 
@@ -50,7 +60,9 @@ public:
     bool FormKeyDown(const QKeyEvent& key);
     void FormResize();
     void PaintBox1Paint();
-    void PaintBox1MouseDown(int x, int y);
+    // A click picks a point; Shift held turns snapping off for it.
+    void PaintBox1MouseDown(int x, int y, Qt::KeyboardModifiers modifiers = {});
+    void PaintBox1Hover(int x, int y);
     // Mouse navigation: a left drag turns the solid like a trackball, a right or middle drag
     // moves it, the wheel zooms.
     void PaintBox1TurnDrag(int dx, int dy);
@@ -141,6 +153,12 @@ private:
     void buildDrawingArea();
     void connectHandler(QAction* action, Handler handler);
     void connectGestures();
+    void buildConstruction();
+    void readDisplaySettings();
+    void displayOptionsChanged();
+    void writeConstructionLayout(TIniChanges& layout);
+    void setUpConstruction(const CatalogueEntry& entry);
+    void showConstructionState();
     void toggleBar(QWidget* bar);
     void rotate(double ax, double ay, double az);
     void shift(double dx, double dy);

@@ -71,6 +71,7 @@ void TForm1::FormClose()
     layout.WriteBool(Section, "MToolBar", !ToolBar1->isHidden());
     layout.WriteBool(Section, "OToolBar", !ToolBar2->isHidden());
     layout.WriteBool(Section, "StatusBar", !StatusBar1->isHidden());
+    writeConstructionLayout(layout);
     layout.WriteFloat(Section, "Left", bounds.x());
     layout.WriteFloat(Section, "Top", bounds.y());
     layout.WriteFloat(Section, "Width", bounds.width());

@@ -51,6 +51,7 @@ void TForm1::LoadSolid(const CatalogueEntry& entry)
     CurrentSolid->SetCanvas(PaintBox1->Canvas(), PaintBox1->width(), PaintBox1->height());
     fitToDrawingArea(*CurrentSolid, PaintBox1->width(), PaintBox1->height());
     CurrentSolid->SetKind(entry.Kind);
+    setUpConstruction(entry);
     CurrentSolid->SetCamera(ScreenDistance, double(entry.EyeDistance));
     ApplyPreferences();
     SolidList.Add(CurrentSolid);

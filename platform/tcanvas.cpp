@@ -1,4 +1,5 @@
 #include "platform/tcanvas.h"
+#include <QFontMetrics>
 #include <algorithm>
 #include <utility>
 
@@ -16,7 +17,10 @@ void TBrush::setStyle(TBrushStyle s)
         color_ = clWhite;
 }
 
-TCanvas::TCanvas(QPaintDevice* device) : device_(device) {}
+TCanvas::TCanvas(QPaintDevice* device) : device_(device)
+{
+    Font.setPixelSize(TextPixelSize);
+}
 
 TCanvas::~TCanvas() = default;
 
@@ -43,7 +47,7 @@ void TCanvas::setSmooth(bool smooth)
     flush();
     smooth_ = smooth;
     if (painter_)
-        painter_->setRenderHint(QPainter::Antialiasing, smooth_);
+        painter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, smooth_);
 }
 
 void TCanvas::forget()
@@ -89,7 +93,7 @@ QPainter& TCanvas::painter()
 {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(device_);
-        painter_->setRenderHint(QPainter::Antialiasing, smooth_);
+        painter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, smooth_);
     }
     return *painter_;
 }
@@ -163,4 +167,27 @@ void TCanvas::Polygon(const QPoint* points, int lastIndex)
     for (int i = 1; i <= lastIndex; ++i)
         bounds |= QRect(points[i], points[i]);
     recordStroke(bounds);
+}
+
+QSize TCanvas::TextExtent(const QString& text) const
+{
+    const QFontMetrics metrics(Font);
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text)
+{
+    if (!device_)
+        return;
+    flush();
+    applyPen(Pen);
+    QPainter& p = painter();
+    // Stepped pictures keep to whole pixels of the pen's colour, text included.
+    QFont font = Font;
+    font.setStyleStrategy(smooth_ ? QFont::PreferDefault : QFont::NoAntialias);
+    if (p.font() != font)
+        p.setFont(font);
+    const QRect box(QPoint(x, y), TextExtent(text));
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    recordStroke(box);
 }

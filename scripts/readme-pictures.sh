@@ -55,5 +55,27 @@ smooth_cube_section() {
   save_window smooth-cube-section
 }
 
+# The cube as it loads, with its vertex names, three points snapped to edge midpoints (two of them on
+# hidden edges) and the facts of the section in their panel. The clicks land a few pixels off the
+# midpoints, found from the front square in a first picture without names.
+construction() {
+  start_program '[Window]\nLeft=0\nTop=0\nWidth=860\nHeight=560\nSectionFacts=1\n[Display]\nLabels=0\n' --solid cube
+  sleep 0.5
+  /usr/bin/import -window "$win" "png:$work/plain.png"
+  read -r bw bh bx by < <(/usr/bin/convert "$work/plain.png" -alpha off -crop 410x470+102+60 +repage \
+    -fill white +opaque black -format '%@\n' info: | sed 's/[x+]/ /g')
+  bx=$((bx + 102)) by=$((by + 60))
+  local cx=$((bx + bw / 2)) cy=$((by + bh / 2)) qx=$((bw * 3 / 8)) qy=$((bh * 3 / 8))
+  xdotool key alt+v l
+  for point in "$cx $((by + 3))" "$((cx + qx + 3)) $((cy + qy - 2))" "$((cx - qx - 3)) $((cy + qy + 2))"; do
+    read -r x y <<<"$point"
+    xdotool mousemove --window "$win" "$x" "$y" click 1
+    sleep 0.3
+  done
+  xdotool mousemove --window "$win" "$((cx + qx / 2))" "$((by + bh))"
+  save_window construction
+}
+
 start_xvfb
 smooth_cube_section
+construction

@@ -1,5 +1,6 @@
 #include "section/messages.h"
 #include "section/plane.h"
+#include "section/pointplace.h"
 #include "section/sectioncut.h"
 #include "solid/gxobject.h"
 
@@ -19,17 +20,16 @@ void withdrawPoints(gxObject& solid, const char* reason, int32_t kept)
 void gxObject::BuildSection()
 {
     SectionCount = 0;
-    if (PickedFaces[0] == PickedFaces[1] && PickedFaces[1] == PickedFaces[2]) {
-        withdrawPoints(*this, OneFaceErrorText, 2);
+    for (int32_t i = 0; i < 3; ++i)
+        PickedPoints[i] = PointAt(PickedRefs[i]);
+    if (const char* fault = PickFault(*this)) {
+        // Two presses on one spot would refuse every third point: the second goes as well.
+        const bool twice = fault == OneLineErrorText && PickedPoints[0] == PickedPoints[1];
+        withdrawPoints(*this, fault, twice ? 1 : 2);
         return;
     }
     const std::optional<Plane> plane =
         PlaneThroughPoints(PickedPoints[0], PickedPoints[1], PickedPoints[2]);
-    if (!plane) {
-        // Two presses on one spot would refuse every third point: the second goes as well.
-        withdrawPoints(*this, OneLineErrorText, PickedPoints[0] == PickedPoints[1] ? 1 : 2);
-        return;
-    }
     const std::vector<SectionCut> cuts = CutSurface(*this, *plane);
     // A plane section of a convex solid has at most one side in each face. Data that is not a
     // convex solid could give more points than the section arrays hold; it then gets no section.
@@ -41,8 +41,6 @@ void gxObject::BuildSection()
         }
     }
     OrderSectionPolygon();
-    PaintSection(false);
-    PaintEdges(false);
-    DrawPickedPoints();
+    PaintPicture();
     ShowSectionMessage(StatusPanel, SectionOkText);
 }

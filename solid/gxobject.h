@@ -1,9 +1,13 @@
 #pragma once
+#include "construction/pointref.h"
 #include "platform/tcanvas.h"
 #include "platform/tcolor.h"
 #include "solid/transformmatrix.h"
 #include <array>
+#include <QString>
+#include <QPointF>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,6 +20,9 @@ using SolidKind = uint8_t;
 constexpr TColor BackgroundColor = clWhite;
 
 constexpr int MaxFaceVertices = 100;
+
+// The letters that name the picked points, in the order they were picked.
+inline constexpr char16_t PickedPointLetters[] = u"PQR";
 
 struct FaceRecord {
     int32_t Count = 0;
@@ -72,6 +79,16 @@ public:
     std::vector<std::array<int32_t, 2>> SectionFaces;
     Point3D PickedPoints[3] = {};
     int32_t PickedFaces[3] = {};
+    // Where each picked point lies; PickedPoints are its coordinates, worked out from these.
+    PointRef PickedRefs[3] = {};
+    // The points taken back by undo, the latest last; a new pick forgets them.
+    std::vector<PointRef> UndonePoints;
+    // The vertices' names as textbooks give them, empty where a vertex has none; drawn beside the
+    // vertices while ShowLabels is set, with the picked points named P, Q, R.
+    std::vector<QString> VertexLabels;
+    bool ShowLabels = false;
+    // The place a click would pick, highlighted while the mouse rests on it; index -1 for none.
+    PointRef Hover;
     TStatusPanel* StatusPanel = nullptr;
     SolidKind Kind = 0;
     int32_t PickedCount = 0;
@@ -102,6 +119,10 @@ public:
     // Draw mode paints the whole picture; erase mode paints it without that part.
     void PaintEdges(bool erase);
     void UpdateVisibility();
+    // How an edge is drawn as the faces' visibility stands; None also for hidden edges that the
+    // hidden pen leaves out.
+    enum class EdgeLook { Visible, Hidden, None };
+    EdgeLook LookOf(const EdgeRecord& edge) const;
     void SelectEdgePen(bool visible);
     void PaintPickedPoints(bool erase);
     void ErasePickedPoints() { PaintPickedPoints(true); }
@@ -113,13 +134,27 @@ public:
     // Point picking and the plane section.
     int32_t PickPoint(int32_t x, int32_t y);
     void AddPickedPoint(int32_t x, int32_t y, int32_t face);
+    // Adds a point at an exact place as a click does: it is drawn, and a third builds the
+    // section. Returns the number of points added, as PickPoint does.
+    int32_t PickRef(const PointRef& ref);
+    // The coordinates of an exact place, as the solid stands now.
+    Point3D PointAt(const PointRef& ref) const;
     void BuildSection();
     void OrderSectionPolygon();
     void ResetSection();
 
 private:
+    // Draws the points and builds the section after a pick; the number of points it added.
+    int32_t pickedAfter(int32_t before);
     void drawEdges();
     void drawPickedPoints();
+    // A picked point's marker shows what it lies on: a disc on a vertex, a ring with a tick on an
+    // edge's midpoint, a ring elsewhere.
+    void drawMarker(const Point3D& p, const PointRef& ref);
+    void drawHover();
+    void drawLabels();
+    // The pixel where a point shows, or none where it is behind the eye or off the area.
+    std::optional<QPointF> markerPixel(const Point3D& p) const;
     void drawSection();
     void BuildFaceTable(std::span<const int32_t> faceList);
     void BuildEdgeTable();

@@ -3,11 +3,14 @@
 #include "platform/tcanvas.h"
 #include "platform/tstatuspanel.h"
 #include "section/plane.h"
+#include "section/sectioncut.h"
 #include "section/vector3.h"
+#include "solidscene.h"
 #include "solid/gxobject.h"
 #include <QImage>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 #include <memory>
 #include <numbers>
@@ -142,80 +145,6 @@ std::vector<NamedEntry> allSolids()
 }
 
 // ---------------------------------------------------------------------------------------------
-// A solid on a white image, set up as the program loads it: the fit that gives 6 units to the
-// shorter side, the catalogue's eye distance, scale and turn.
-
-class Scene {
-    QImage image_;
-    TCanvas canvas_;
-
-public:
-    TStatusPanel Panel;
-    std::unique_ptr<gxObject> Solid;
-
-    explicit Scene(const CatalogueEntry& e, std::array<double, 3> turn = {}, int width = 600,
-                   int height = 400)
-        : image_(width, height, QImage::Format_RGB32), canvas_(&image_)
-    {
-        image_.fill(Qt::white);
-        Solid = std::make_unique<gxObject>(e.VertexTable, e.VertexCount, e.FaceList, e.FaceCount);
-        gxObject& s = *Solid;
-        s.SetStatusPanel(&Panel);
-        s.SetCanvas(&canvas_, width, height);
-        if (width >= height)
-            s.SetFit(double(width) / (height / 6), 6.0);
-        else
-            s.SetFit(6.0, double(height) / (width / 6));
-        s.SetKind(e.Kind);
-        s.SetCamera(4.0, e.EyeDistance);
-        s.SetVisiblePen(psSolid, clBlack, 1);
-        s.SetHiddenPen(psClear, clBlack, 1);
-        s.SetSectionBrush(bsSolid, clSilver);
-        s.SetPointStyle(clRed, 1, 3);
-        s.SetScale(e.Scale, e.Scale, e.Scale);
-        s.Rotate(e.AngleX, e.AngleY, e.AngleZ);
-        s.Redraw();
-        this->turn(turn[0], turn[1], turn[2]);
-    }
-
-    void turn(double ax, double ay, double az)
-    {
-        Solid->Rotate(ax, ay, az);
-        Solid->Redraw();
-    }
-
-    QPointF pixelOf(const Point3D& p) const
-    {
-        double x = p.x, y = p.y;
-        Solid->Project(x, y, p.z);
-        return {x, y};
-    }
-
-    int32_t clickAt(const Point3D& p)
-    {
-        const QPointF pixel = pixelOf(p);
-        return Solid->PickPoint(int(pixel.x()), int(pixel.y()));
-    }
-
-    const QImage& picture()
-    {
-        canvas_.release();
-        return image_;
-    }
-
-    int pixelsOf(TColor color, QPoint centre, int radius)
-    {
-        const QImage& img = picture();
-        int count = 0;
-        for (int y = centre.y() - radius; y <= centre.y() + radius; ++y)
-            for (int x = centre.x() - radius; x <= centre.x() + radius; ++x)
-                if (img.valid(x, y) && img.pixel(x, y) == toQColor(color).rgb())
-                    ++count;
-        return count;
-    }
-
-    QString status() const { return Panel.text(); }
-};
 
 // A point inside a face: the weighted mean of its vertices.
 Point3D facePoint(const gxObject& s, int32_t face, const std::vector<double>& weights)
@@ -232,6 +161,14 @@ Point3D facePoint(const gxObject& s, int32_t face, const std::vector<double>& we
 }
 
 Point3D faceCentre(const gxObject& s, int32_t face) { return facePoint(s, face, {1.0}); }
+
+// Three points taken as points of the given faces, as clicks on those faces would take them.
+void setFacePicks(gxObject& s, const Point3D (&points)[3], const int32_t (&faces)[3])
+{
+    for (int i = 0; i < 3; ++i)
+        s.PickedRefs[i] = {PointRef::Kind::Face, faces[i], 0, points[i]};
+    s.PickedCount = 3;
+}
 
 std::vector<Point3D> polygonOf(const gxObject& s)
 {
@@ -312,11 +249,7 @@ TEST(SectionConstruction, CubeSectionsFollowTheFacesAroundTheBoundary)
         SCOPED_TRACE(c.name);
         Scene scene(CubeEntry);
         gxObject& s = *scene.Solid;
-        for (int i = 0; i < 3; ++i) {
-            s.PickedPoints[i] = c.picks[i];
-            s.PickedFaces[i] = c.faces[i];
-        }
-        s.PickedCount = 3;
+        setFacePicks(s, c.picks, c.faces);
         s.BuildSection();
         EXPECT_EQ(scene.status(), "OK");
         EXPECT_EQ(s.PickedCount, 3);
@@ -373,11 +306,8 @@ TEST(SectionConstruction, APlaneThroughAFaceGivesThatFace)
             SCOPED_TRACE("face " + std::to_string(f));
             const FaceRecord& face = s.Faces[f];
             s.ResetSection();
-            for (int i = 0; i < 3; ++i)
-                s.PickedPoints[i] = s.Vertices[face.Index[i]];
-            s.PickedFaces[0] = s.PickedFaces[1] = f;
-            s.PickedFaces[2] = (f + 1) % s.FaceCount;
-            s.PickedCount = 3;
+            setFacePicks(s, {s.Vertices[face.Index[0]], s.Vertices[face.Index[1]], s.Vertices[face.Index[2]]},
+                         {f, f, (f + 1) % s.FaceCount});
             s.BuildSection();
             ASSERT_EQ(s.SectionCount, face.Count);
             // The face's own cycle, in either sense, from any start.
@@ -405,11 +335,7 @@ TEST(SectionConstruction, DataThatIsNotAConvexSolidNeverOverrunsTheSectionArrays
     const OwnedSolid pillow{"pillow", pentagon, {5, 0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 0}, 2, 0};
     Scene scene(pillow.entry());
     gxObject& s = *scene.Solid;
-    for (int i = 0; i < 3; ++i)
-        s.PickedPoints[i] = s.Vertices[i];
-    s.PickedFaces[0] = s.PickedFaces[1] = 0;
-    s.PickedFaces[2] = 1;
-    s.PickedCount = 3;
+    setFacePicks(s, {s.Vertices[0], s.Vertices[1], s.Vertices[2]}, {0, 0, 1});
     s.BuildSection();
     EXPECT_EQ(s.SectionCount, 0);
     EXPECT_EQ(scene.status(), "OK");
@@ -720,11 +646,7 @@ public:
         }
         if (f[0] == f[1] && f[1] == f[2])
             f[2] = (f[2] + 1) % s.FaceCount;
-        for (int i = 0; i < 3; ++i) {
-            s.PickedPoints[i] = p[i];
-            s.PickedFaces[i] = f[i];
-        }
-        s.PickedCount = 3;
+        setFacePicks(s, p, f);
     }
 
 private:
@@ -787,5 +709,111 @@ TEST(SectionConstruction, EverySectionIsTheClosedConvexBoundaryOfTheCut)
         }
         // The vertex count is left unchecked only where a vertex lies at the tolerance's edge.
         EXPECT_GT(counted, Positions / 2);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Vertices near the plane
+
+// Vertex a lies a third of the tolerance above the plane z = 0, but its edge to b runs so nearly
+// along the plane that the two cross it a sixth of the way to b. Taking a into the plane would put
+// that corner of the section onto a.
+TEST(SectionTolerance, AVertexNearThePlaneStaysOffItWhereItsEdgeCrossesFarAway)
+{
+    const std::vector<Point3D> v = {{0, 0, 1e-3}, {4, 0, -5e-3}, {2, 3, -2}, {-2, -1, 2}};
+    const OwnedSolid fixture = convexSolid("near-parallel edge", v, {{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}});
+    Scene scene(fixture.entry());
+    const gxObject& s = *scene.Solid;
+    // The scene has scaled the table; the plane through the scaled images of the crossings.
+    const auto image = [&](const Point3D& p, const Point3D& q) {
+        const Point3D a = s.Vertices[std::ranges::find(v, p) - v.begin()];
+        const Point3D b = s.Vertices[std::ranges::find(v, q) - v.begin()];
+        const double t = p.z / (p.z - q.z);
+        return a + t * (b - a);
+    };
+    const std::vector<Point3D> expected = {image(v[0], v[1]), image(v[0], v[2]), image(v[1], v[3]),
+                                           image(v[2], v[3])};
+    const std::optional<Plane> plane = PlaneThroughPoints(expected[0], expected[2], expected[3]);
+    ASSERT_TRUE(plane);
+    const std::vector<SectionCut> cuts = CutSurface(s, *plane);
+    ASSERT_EQ(cuts.size(), expected.size());
+    for (const Point3D& corner : expected)
+        EXPECT_TRUE(std::ranges::any_of(cuts, [&](const SectionCut& c) {
+            return distance(c.Point, corner) < 1e-9;
+        })) << corner.x << " " << corner.y << " " << corner.z;
+}
+
+namespace {
+
+// The largest distance from a point of the set to the nearest side of the closed polygon.
+double farthestFromBoundary(const std::vector<Point3D>& points, const std::vector<Point3D>& polygon)
+{
+    double worst = 0;
+    for (const Point3D& p : points) {
+        double nearest = std::numeric_limits<double>::infinity();
+        for (size_t j = 0; j < polygon.size(); ++j) {
+            const Point3D& a = polygon[j];
+            const Point3D d = polygon[(j + 1) % polygon.size()] - a;
+            const double t = std::clamp(Dot(p - a, d) / Dot(d, d), 0.0, 1.0);
+            nearest = std::min(nearest, distance(p, a + t * d));
+        }
+        worst = std::max(worst, nearest);
+    }
+    return worst;
+}
+
+// A random exact place: a vertex, an edge's midpoint, a point along an edge, or a face point.
+PointRef randomPlace(const gxObject& s, RandomPicks& random)
+{
+    switch (random.below(4)) {
+    case 0:
+        return {PointRef::Kind::Vertex, random.below(s.VertexCount), 0, {}};
+    case 1:
+        return {PointRef::Kind::Edge, random.below(s.EdgeCount), 0.5, {}};
+    case 2:
+        return {PointRef::Kind::Edge, random.below(s.EdgeCount), random.uniform(0.01, 0.99), {}};
+    default:
+        const int32_t f = random.below(s.FaceCount);
+        return {PointRef::Kind::Face, f, 0, random.onFace(s, f)};
+    }
+}
+
+}
+
+// Planes through vertices, midpoints and edge points of every solid: every point where the plane
+// crosses an edge, taking only vertices exactly in the plane into it, lies on the section's
+// boundary to within the tolerance, far below a pixel, and nearly always to rounding. (The
+// section's own corners lie in the plane and on the surface: see the test above.)
+TEST(SectionTolerance, SectionsThroughExactPlacesAgreeWithTheSectionWithoutTolerance)
+{
+    RandomPicks random(7031);
+    for (const NamedEntry& named : allSolids()) {
+        SCOPED_TRACE(named.Name);
+        Scene scene(named.Make(), {}, 300, 200);
+        gxObject& s = *scene.Solid;
+        const double r = Surface(s).radius();
+        int exact = 0, built = 0;
+        for (int i = 0; i < 150; ++i) {
+            scene.turn(random.uniform(-180, 180), random.uniform(-180, 180), random.uniform(-180, 180));
+            s.ResetSection();
+            for (int k = 0; k < 3; ++k)
+                s.PickedRefs[k] = randomPlace(s, random);
+            s.PickedCount = 3;
+            s.BuildSection();
+            if (s.PickedCount < 3 || s.SectionCount == 0)
+                continue;
+            const std::optional<Plane> plane =
+                PlaneThroughPoints(s.PickedPoints[0], s.PickedPoints[1], s.PickedPoints[2]);
+            std::vector<Point3D> strict;
+            for (const SectionCut& cut : CutSurface(s, *plane, 0))
+                strict.push_back(cut.Point);
+            expectSoundSection(s);
+            const double apart = farthestFromBoundary(strict, polygonOf(s));
+            EXPECT_LE(apart, 1e-3 * r) << "planes " << i;
+            exact += apart <= 1e-9 * r;
+            ++built;
+        }
+        EXPECT_GT(built, 50);
+        EXPECT_GT(exact, built * 9 / 10);
     }
 }

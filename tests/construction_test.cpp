@@ -1,0 +1,451 @@
+#include "catalogue/catalogue.h"
+#include "catalogue/revolution.h"
+#include "construction/dragging.h"
+#include "construction/history.h"
+#include "construction/labels.h"
+#include "construction/sectionfacts.h"
+#include "construction/snapping.h"
+#include "section/messages.h"
+#include "section/vector3.h"
+#include "solidscene.h"
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The vertex named label.
+int32_t vertexNamed(const gxObject& s, const QString& label)
+{
+    for (int32_t v = 0; v < s.VertexCount; ++v)
+        if (s.VertexLabels[v] == label)
+            return v;
+    ADD_FAILURE() << "no vertex " << label.toStdString();
+    return 0;
+}
+
+// The edge named by its two end labels, in either order ("AB", "CC1", "A1D1").
+int32_t edgeNamed(const gxObject& s, const QString& first, const QString& second)
+{
+    const int32_t p = vertexNamed(s, first), q = vertexNamed(s, second);
+    for (int32_t e = 0; e < s.EdgeCount; ++e)
+        if ((s.Edges[e].Vertex1 == p && s.Edges[e].Vertex2 == q) ||
+            (s.Edges[e].Vertex1 == q && s.Edges[e].Vertex2 == p))
+            return e;
+    ADD_FAILURE() << "no edge " << first.toStdString() << second.toStdString();
+    return 0;
+}
+
+PointRef vertex(const gxObject& s, const QString& label)
+{
+    return {PointRef::Kind::Vertex, vertexNamed(s, label), 0, {}};
+}
+
+// The point of edge from-to at the fraction t of the way from `from`.
+PointRef onEdge(const gxObject& s, const QString& from, const QString& to, double t)
+{
+    const int32_t e = edgeNamed(s, from, to);
+    const bool forward = s.Edges[e].Vertex1 == vertexNamed(s, from);
+    return {PointRef::Kind::Edge, e, forward ? t : 1 - t, {}};
+}
+
+PointRef midpoint(const gxObject& s, const QString& from, const QString& to)
+{
+    return onEdge(s, from, to, 0.5);
+}
+
+double cubeEdge(const gxObject& s)
+{
+    return Length(s.Vertices[vertexNamed(s, "A")] - s.Vertices[vertexNamed(s, "B")]);
+}
+
+std::vector<double> sideLengths(const gxObject& s)
+{
+    std::vector<double> sides;
+    for (int32_t j = 0; j < s.SectionCount; ++j)
+        sides.push_back(Length(s.SectionPolygon[(j + 1) % s.SectionCount] - s.SectionPolygon[j]));
+    return sides;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Labels
+
+TEST(Labels, EverySolidIsNamedAsTextbooksNameIt)
+{
+    struct Case {
+        const char* name;
+        QString labels;
+    };
+    const Case cases[] = {
+        {"prism3", "A B C A1 B1 C1"},
+        {"prism6", "A B C D E F A1 B1 C1 D1 E1 F1"},
+        {"truncatedtetrahedron", "A B C A1 B1 C1"},
+        {"truncatedpyramid4", "A B C D A1 B1 C1 D1"},
+        {"pyramid4", "A B C D S"},
+        {"tetrahedron", "A B C S"},
+        {"cube", "D A B C D1 A1 B1 C1"},
+        {"octahedron", "A B C D E F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<CatalogueEntry> entry = FindCatalogueEntry(c.name);
+        ASSERT_TRUE(entry);
+        const std::vector<QString> labels = LabelsOf(*entry);
+        EXPECT_EQ(QStringList(labels.begin(), labels.end()).join(' '), c.labels);
+    }
+    const std::vector<QString> cone = LabelsOf(ConeEntry());
+    EXPECT_EQ(cone.back(), "S");
+    EXPECT_TRUE(std::all_of(cone.begin(), cone.end() - 1, [](const QString& l) { return l.isEmpty(); }));
+    const std::vector<QString> cylinder = LabelsOf(CylinderEntry());
+    EXPECT_TRUE(std::ranges::all_of(cylinder, [](const QString& l) { return l.isEmpty(); }));
+}
+
+// The base runs A, B, C, ... counter-clockwise seen from above, and A1 stands right above A; the
+// cube's A is the front left corner of its bottom.
+TEST(Labels, BasesRunCounterClockwiseSeenFromAboveWithTheirTopsAboveThem)
+{
+    for (const CatalogueMaker make : CatalogueSolids()) {
+        const CatalogueEntry entry = make();
+        SCOPED_TRACE(entry.Name);
+        const std::vector<QString> labels = LabelsOf(entry);
+        std::vector<Point3D> base;
+        for (const QString letter : {"A", "B", "C", "D", "E", "F"})
+            for (int32_t v = 0; v < entry.VertexCount; ++v)
+                if (labels[v] == letter) {
+                    base.push_back(entry.VertexTable[v]);
+                    for (int32_t w = 0; w < entry.VertexCount; ++w)
+                        if (labels[w] == letter + QString("1")) {
+                            EXPECT_GT(entry.VertexTable[w].y, entry.VertexTable[v].y);
+                            EXPECT_EQ(entry.VertexTable[w].x == 0, entry.VertexTable[v].x == 0);
+                            EXPECT_EQ(entry.VertexTable[w].x > 0, entry.VertexTable[v].x > 0);
+                            EXPECT_EQ(entry.VertexTable[w].z > 0, entry.VertexTable[v].z > 0);
+                        }
+                }
+        if (base.size() < 3 || std::string(entry.Name) == "octahedron" ||
+            std::string(entry.Name) == "icosahedron" || std::string(entry.Name) == "dodecahedron")
+            continue;
+        // Seen from above, x runs right and z runs down the page.
+        double area = 0;
+        for (size_t k = 0; k < base.size(); ++k) {
+            const Point3D& p = base[k];
+            const Point3D& q = base[(k + 1) % base.size()];
+            area += p.x * -q.z - q.x * -p.z;
+            EXPECT_DOUBLE_EQ(p.y, base.front().y) << "a base lies level";
+        }
+        EXPECT_GT(area, 0);
+    }
+    const std::vector<QString> cube = LabelsOf(CubeEntry);
+    const Point3D a = CubeEntry.VertexTable[std::ranges::find(cube, "A") - cube.begin()];
+    EXPECT_LT(a.x, 0);
+    EXPECT_LT(a.y, 0);
+    EXPECT_GT(a.z, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sections through exact places
+
+TEST(ExactPlaces, CubeSectionsThroughEdgeMidpointsAreExact)
+{
+    struct Case {
+        const char* name;
+        QString edges[3][2];
+        int sides;
+    };
+    const Case cases[] = {
+        {"midpoints of AB, BC and BB1: the equilateral triangle", {{"A", "B"}, {"B", "C"}, {"B", "B1"}}, 3},
+        {"midpoints of AB, CC1 and A1D1: the regular hexagon", {{"A", "B"}, {"C", "C1"}, {"A1", "D1"}}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene(CubeEntry, {17, -23, 5});
+        gxObject& s = *scene.Solid;
+        for (const auto& edge : c.edges)
+            s.PickRef(midpoint(s, edge[0], edge[1]));
+        EXPECT_EQ(scene.status(), SectionOkText);
+        ASSERT_EQ(s.SectionCount, c.sides);
+        const double a = cubeEdge(s);
+        for (const double side : sideLengths(s))
+            EXPECT_NEAR(side / a, std::sqrt(0.5), 1e-12);
+        // Every corner is the midpoint of an edge to the last bits.
+        for (int32_t j = 0; j < s.SectionCount; ++j) {
+            double nearest = a;
+            for (const EdgeRecord& e : s.Edges)
+                nearest = std::min(nearest, Length(s.SectionPolygon[j] -
+                                                   0.5 * (s.Vertices[e.Vertex1] + s.Vertices[e.Vertex2])));
+            EXPECT_LT(nearest, 1e-12 * a) << "corner " << j;
+        }
+    }
+}
+
+// A point on an edge or a vertex lies on every face through it; three points on one edge line
+// lie on one line, whatever faces they share.
+TEST(ExactPlaces, ThePlacesOfThreePointsDecideWhetherTheyMakeASection)
+{
+    struct Case {
+        const char* name;
+        std::function<PointRef(const gxObject&)> picks[3];
+        const char* status;
+        int32_t kept;
+    };
+    const auto v = [](const char* l) { return [l](const gxObject& s) { return vertex(s, l); }; };
+    const auto mid = [](const char* p, const char* q) {
+        return [p, q](const gxObject& s) { return midpoint(s, p, q); };
+    };
+    const auto face = [](int32_t f) {
+        return [f](const gxObject& s) {
+            const FaceRecord& r = s.Faces[f];
+            const Point3D p = 0.25 * (s.Vertices[r.Index[0]] + s.Vertices[r.Index[1]] +
+                                      s.Vertices[r.Index[2]] + s.Vertices[r.Index[3]]);
+            return PointRef{PointRef::Kind::Face, f, 0, p};
+        };
+    };
+    const Case cases[] = {
+        {"three corners of the bottom", {v("A"), v("B"), v("C")}, OneFaceErrorText, 2},
+        {"a midpoint, a corner and the centre of the bottom", {mid("A", "B"), v("C"), face(0)}, OneFaceErrorText, 2},
+        {"two ends of an edge and its midpoint", {v("A"), v("B"), mid("A", "B")}, OneLineErrorText, 2},
+        {"a point of AA1 between its ends", {v("A"), mid("A", "A1"), v("A1")}, OneLineErrorText, 2},
+        {"one corner twice", {v("C"), v("C"), v("A1")}, OneLineErrorText, 1},
+        {"the diagonal plane AA1C1C", {v("A"), v("C1"), mid("C", "C1")}, SectionOkText, 3},
+        {"corners of two faces", {v("A"), v("C"), v("B1")}, SectionOkText, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene(CubeEntry, {17, -23, 5});
+        gxObject& s = *scene.Solid;
+        for (const auto& pick : c.picks)
+            s.PickRef(pick(s));
+        EXPECT_EQ(scene.status(), c.status);
+        EXPECT_EQ(s.PickedCount, c.kept);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Snapping
+
+namespace {
+
+QPointF imageOf(const gxObject& s, const Point3D& p)
+{
+    double x = p.x, y = p.y;
+    s.Project(x, y, p.z);
+    return {x, y};
+}
+
+// A pixel at the distance from the place's image, off in a direction across the edge it lies on
+// (or anywhere for a vertex).
+QPointF besides(const gxObject& s, const PointRef& ref, double distance)
+{
+    const QPointF at = imageOf(s, s.PointAt(ref));
+    if (ref.kind != PointRef::Kind::Edge)
+        return at + QPointF(0.6, 0.8) * distance;
+    const QPointF d = imageOf(s, s.Vertices[s.Edges[ref.index].Vertex2]) -
+                      imageOf(s, s.Vertices[s.Edges[ref.index].Vertex1]);
+    return at + QPointF(-d.y(), d.x()) / std::hypot(d.x(), d.y()) * distance;
+}
+
+bool samePlace(const PointRef& a, const PointRef& b)
+{
+    return a.kind == b.kind && a.index == b.index && std::abs(a.t - b.t) < 1e-9;
+}
+
+} // namespace
+
+TEST(Snapping, AClickNearAVertexOrEdgeTakesItExactly)
+{
+    struct Case {
+        const char* name;
+        std::function<PointRef(const gxObject&)> place;
+        double off;
+        bool snap;
+        PointRef::Kind picked;
+    };
+    const Case cases[] = {
+        {"5 px from the midpoint of AB", [](const gxObject& s) { return midpoint(s, "A", "B"); }, 5, true, PointRef::Kind::Edge},
+        {"6 px from vertex B1", [](const gxObject& s) { return vertex(s, "B1"); }, 6, true, PointRef::Kind::Vertex},
+        {"4 px from BC, a third of the way", [](const gxObject& s) { return onEdge(s, "B", "C", 0.3); }, 4, true, PointRef::Kind::Edge},
+        {"4 px from the hidden edge DD1", [](const gxObject& s) { return onEdge(s, "D", "D1", 0.6); }, 4, true, PointRef::Kind::Edge},
+        {"the hidden vertex D", [](const gxObject& s) { return vertex(s, "D"); }, 2, true, PointRef::Kind::Vertex},
+        {"snapping off, 3 px inside the front face from the midpoint of AB", [](const gxObject& s) { return midpoint(s, "A", "B"); }, 3, false, PointRef::Kind::Face},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene(CubeEntry, {20, -30, 0});
+        gxObject& s = *scene.Solid;
+        s.SetHiddenPen(psDash, clGray, 1);
+        s.PaintPicture();
+        const PointRef place = c.place(s);
+        const QPointF at = besides(s, place, c.off);
+        ASSERT_EQ(PickAt(s, at.x(), at.y(), c.snap), 1);
+        EXPECT_EQ(s.PickedRefs[0].kind, c.picked);
+        if (c.picked != PointRef::Kind::Face) {
+            EXPECT_TRUE(samePlace(s.PickedRefs[0], place));
+            // Exactly on the edge in space, not merely under the cursor.
+            EXPECT_LT(Length(s.PickedPoints[0] - s.PointAt(place)), 0.05 * cubeEdge(s));
+        }
+    }
+}
+
+TEST(Snapping, TheStatusTextNamesThePlace)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    EXPECT_EQ(PlaceText(s, vertex(s, "D1")), "vertex D1");
+    EXPECT_EQ(PlaceText(s, midpoint(s, "B", "A")), "midpoint of AB");
+    EXPECT_EQ(PlaceText(s, onEdge(s, "C1", "C", 2.0 / 3)), "edge CC1, 0.33 from C");
+    EXPECT_EQ(PlaceText(s, {PointRef::Kind::Face, 0, 0, {}}), "point on a face");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Undo, redo and dragging
+
+TEST(History, UndoTakesTheSectionAndItsLastPointAndRedoBringsThemBack)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    const QImage empty = scene.picture().copy();
+    for (const auto& [p, q] : {std::pair{"A", "B"}, {"C", "C1"}, {"A1", "D1"}})
+        s.PickRef(midpoint(s, p, q));
+    ASSERT_EQ(s.SectionCount, 6);
+    const std::vector<Point3D> section(s.SectionPolygon.begin(), s.SectionPolygon.begin() + 6);
+    const QImage built = scene.picture().copy();
+
+    ASSERT_TRUE(UndoPoint(s));
+    EXPECT_EQ(s.PickedCount, 2);
+    EXPECT_EQ(s.SectionCount, 0);
+    EXPECT_EQ(scene.status(), "");
+    ASSERT_TRUE(RedoPoint(s));
+    EXPECT_EQ(s.PickedCount, 3);
+    ASSERT_EQ(s.SectionCount, 6);
+    EXPECT_TRUE(std::equal(section.begin(), section.end(), s.SectionPolygon.begin()));
+    EXPECT_EQ(scene.picture(), built);
+    EXPECT_FALSE(RedoPoint(s));
+
+    // Undo to the start leaves the bare solid; a new pick forgets what could be redone.
+    while (UndoPoint(s)) {
+    }
+    EXPECT_EQ(scene.picture(), empty);
+    EXPECT_TRUE(CanRedoPoint(s));
+    const QPointF a = imageOf(s, s.PointAt(vertex(s, "A")));
+    PickAt(s, a.x(), a.y(), true);
+    EXPECT_FALSE(CanRedoPoint(s));
+}
+
+// Each move rebuilds the section with the point where the cursor is, and the picture is the one
+// a fresh pick of that place paints: nothing of the earlier places is left.
+TEST(Dragging, APointOnAnEdgeFollowsTheCursorAlongItAndLeavesNoTraces)
+{
+    const auto pickAll = [](gxObject& s, double t) {
+        s.PickRef(midpoint(s, "A", "B"));
+        s.PickRef(midpoint(s, "A1", "D1"));
+        s.PickRef(onEdge(s, "C", "C1", t));
+    };
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    pickAll(s, 0.5);
+    const PointRef& dragged = s.PickedRefs[2];
+    std::vector<Point3D> previous(s.SectionPolygon.begin(), s.SectionPolygon.begin() + s.SectionCount);
+    for (const double t : {0.4, 0.2, 0.1, 0.7}) {
+        SCOPED_TRACE(t);
+        const QPointF at = besides(s, onEdge(s, "C", "C1", t), 3);
+        ASSERT_EQ(MarkerAt(s, imageOf(s, s.PickedPoints[2]).x(), imageOf(s, s.PickedPoints[2]).y()), 2);
+        ASSERT_TRUE(DragPoint(s, 2, at.x(), at.y()));
+        EXPECT_EQ(dragged.kind, PointRef::Kind::Edge);
+        EXPECT_NEAR(Length(s.PickedPoints[2] - s.PointAt(onEdge(s, "C", "C1", t))) / cubeEdge(s), 0, 0.02);
+        const std::vector<Point3D> now(s.SectionPolygon.begin(), s.SectionPolygon.begin() + s.SectionCount);
+        EXPECT_NE(now, previous);
+        previous = now;
+        Scene fresh(CubeEntry, {20, -30, 0});
+        gxObject& f = *fresh.Solid;
+        f.PickRef(midpoint(f, "A", "B"));
+        f.PickRef(midpoint(f, "A1", "D1"));
+        f.PickRef(dragged);
+        EXPECT_EQ(scene.picture(), fresh.picture());
+    }
+    // Past the end of the edge the point stops at the end.
+    const QPointF beyond = imageOf(s, s.PointAt(vertex(s, "C1"))) * 2 - imageOf(s, s.PointAt(vertex(s, "C")));
+    DragPoint(s, 2, beyond.x(), beyond.y());
+    EXPECT_LT(Length(s.PickedPoints[2] - s.PointAt(vertex(s, "C1"))), 1e-12);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Section facts
+
+TEST(SectionFactsTest, KnownSectionsAreNamedAndMeasured)
+{
+    struct Case {
+        const char* solid;
+        std::function<PointRef(const gxObject&)> picks[3];
+        QString shape;
+        std::vector<double> sides;
+        double area;
+        QStringList ratios;
+    };
+    const auto v = [](const char* l) { return [l](const gxObject& s) { return vertex(s, l); }; };
+    const auto at = [](const char* p, const char* q, double t) {
+        return [p, q, t](const gxObject& s) { return onEdge(s, p, q, t); };
+    };
+    const double h = std::sqrt(0.5), r2 = std::sqrt(2.0);
+    const Case cases[] = {
+        {"cube", {at("A", "A1", 0.5), at("B", "B1", 0.5), at("C", "C1", 0.5)}, "square", {1, 1, 1, 1}, 1,
+         {"AA1: AP : PA1 = 1 : 1", "BB1: BQ : QB1 = 1 : 1", "CC1: CR : RC1 = 1 : 1", "DD1: DK : KD1 = 1 : 1"}},
+        {"cube", {v("A"), v("C"), v("C1")}, "rectangle", {r2, 1, r2, 1}, r2, {}},
+        {"cube", {at("A", "B", 0.5), at("A", "D", 0.5), v("B1")}, "isosceles trapezoid", {}, 9.0 / 8, {}},
+        {"cube", {at("A", "B", 0.5), at("C", "C1", 0.5), at("A1", "D1", 0.5)}, "regular hexagon",
+         {h, h, h, h, h, h}, 3 * std::sqrt(3.0) / 4, {}},
+        {"cube", {at("A", "B", 0.5), at("B", "C", 0.5), at("B", "B1", 0.5)}, "equilateral triangle", {h, h, h},
+         std::sqrt(3.0) / 8, {}},
+        {"cube", {v("A"), v("C"), at("B", "B1", 1.0 / 3)}, "isosceles triangle", {}, 0, {"BB1: BR : RB1 = 1 : 2"}},
+        {"tetrahedron", {at("A", "S", 0.5), at("B", "S", 0.5), at("C", "S", 0.5)}, "equilateral triangle",
+         {0.5, 0.5, 0.5}, std::sqrt(3.0) / 16, {"AS: AP : PS = 1 : 1", "BS: BQ : QS = 1 : 1", "CS: CR : RS = 1 : 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape.toStdString());
+        Scene scene(*FindCatalogueEntry(c.solid), {20, -30, 0});
+        gxObject& s = *scene.Solid;
+        for (const auto& pick : c.picks)
+            s.PickRef(pick(s));
+        const std::optional<SectionFacts> facts = FactsOf(s);
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->Shape, c.shape);
+        EXPECT_EQ(facts->Unit, "a = AB");
+        if (!c.sides.empty()) {
+            std::vector<double> sorted = facts->Sides, expected = c.sides;
+            std::ranges::sort(sorted);
+            std::ranges::sort(expected);
+            ASSERT_EQ(sorted.size(), expected.size());
+            for (size_t j = 0; j < sorted.size(); ++j)
+                EXPECT_NEAR(sorted[j], expected[j], 1e-9);
+        }
+        if (c.area > 0) {
+            EXPECT_NEAR(facts->Area, c.area, 1e-9);
+        }
+        for (const QString& ratio : c.ratios)
+            EXPECT_TRUE(facts->Ratios.contains(ratio)) << ratio.toStdString() << " in "
+                                                       << facts->Ratios.join(", ").toStdString();
+    }
+}
+
+TEST(SectionFactsTest, RatiosAreWholeNumbersWhereTheyAreSimple)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.5, "1 : 1"}, {1.0 / 3, "1 : 2"}, {0.9, "9 : 1"}, {0.1, "1 : 9"}, {0.4, "2 : 3"},
+        {1.0 / 11, "0.100 : 1"}, {1 - std::sqrt(0.5), "0.414 : 1"}, {1.0 / 3 + 1e-8, "0.500 : 1"}};
+    for (const auto& [t, text] : cases)
+        EXPECT_EQ(RatioText(t), text) << t;
+}
+
+TEST(SectionFactsTest, ThePanelTextSaysHowToStartAndThenShowsTheFacts)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    EXPECT_TRUE(FactsText(s).join('\n').startsWith("No section yet."));
+    for (const auto& [p, q] : {std::pair{"A", "B"}, {"C", "C1"}, {"A1", "D1"}})
+        s.PickRef(midpoint(s, p, q));
+    const QString text = FactsText(s).join('\n');
+    for (const char* line : {"Shape: regular hexagon", "Unit: a = AB", "Perimeter: 4.243 a", "Area: 1.299 a\u00b2",
+                             "K = 0.707 a", "CC1: CQ : QC1 = 1 : 1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+}
