@@ -53,7 +53,7 @@ measure() {
            mode, ms, ticks, ms / ticks, 100 * ms / (ns / 1e6) }'
 }
 
-start_xvfb 2560x1440
+start_session_xvfb 2560x1440
 for mode in "${modes[@]}"; do
   measure "$mode"
 done

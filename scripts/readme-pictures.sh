@@ -76,6 +76,6 @@ construction() {
   save_window construction
 }
 
-start_xvfb
+start_session_xvfb
 smooth_cube_section
 construction

@@ -2,7 +2,7 @@
 #
 #   . scripts/xvfb-session.sh NAME    # $work: a fresh folder; on exit the program ($app_pid), the
 #                                     # server ($xvfb_pid) and the folder are gone
-#   start_xvfb [WIDTHxHEIGHT]         # a new Xvfb server (default 1280x1024), DISPLAY exported
+#   start_session_xvfb [WIDTHxHEIGHT] # a new Xvfb server (default 1280x1024), DISPLAY exported
 work=$(mktemp -d "${TMPDIR:-/tmp}/vek-$1.XXXXXX")
 xvfb_pid="" app_pid=""
 end_session() {
@@ -14,20 +14,9 @@ trap end_session EXIT
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$work/runtime"
 
-start_xvfb() {
-  for _ in $(seq 20); do
-    local n=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${1:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.05
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-  done
-  echo "could not start Xvfb" >&2
-  exit 1
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+
+# start_session_xvfb [WIDTHxHEIGHT]: start_xvfb, or the end of the script when no server starts.
+start_session_xvfb() {
+  start_xvfb /dev/null "${1:-1280x1024}" || { echo "could not start Xvfb" >&2; exit 1; }
 }
