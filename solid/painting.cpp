@@ -4,11 +4,6 @@
 
 namespace {
 
-// Pixel coordinates are truncated toward zero, never rounded.
-int toPixel(double v)
-{
-    return int(v);
-}
 
 using EdgeLook = gxObject::EdgeLook;
 
