@@ -46,6 +46,7 @@ void TForm1::buildConstruction()
     FactsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FactsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FactsLabel->setMargin(6);
+    FactsLabel->setWordWrap(true);
     FactsDock = new QDockWidget("Section", this);
     FactsDock->setObjectName("SectionDock");
     FactsDock->setWidget(FactsLabel);
@@ -97,9 +98,9 @@ void TForm1::displayOptionsChanged()
     }
 }
 
-void TForm1::writeConstructionLayout()
+void TForm1::writeConstructionLayout(TIniChanges& layout)
 {
-    SettingsFile->WriteBool(WindowSection, "SectionFacts", !FactsDock->isHidden());
+    layout.WriteBool(WindowSection, "SectionFacts", !FactsDock->isHidden());
 }
 
 void TForm1::setUpConstruction(const CatalogueEntry& entry)

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QDockWidget;
 class QFrame;
@@ -12,6 +13,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TIniChanges;
 class TPaintBox;
 class TracePlayer;
 class TStatusBar;
@@ -49,6 +51,8 @@ public:
     QAction* SectionFacts1 = nullptr;
     QDockWidget* FactsDock = nullptr;
     QLabel* FactsLabel = nullptr;
+    QAction* Smoothlines1 = nullptr;
+    QAction* Fullscreen1 = nullptr;
     // The Construction steps panel (View menu).
     TracePlayer* ConstructionSteps = nullptr;
     QAction* ConstructionSteps1 = nullptr;
@@ -97,6 +101,14 @@ public:
     void mi3Click();
     void mi4Click();
     void mi5Click();
+    // The textbook's oblique view, and back to the orientation the solid was loaded in; both keep
+    // the size and place of the solid, its section and its points.
+    void Standardview1Click();
+    void Frontview1Click();
+    // Centres the solid and scales it to fill most of the area's shorter side.
+    void Fit1Click();
+    void Smoothlines1Click();
+    void Fullscreen1Click();
 
     // Layout and dialogs.
     void Showorhidetoolbar1Click();
@@ -133,10 +145,13 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Stores the layout; when the settings file refuses it, the user chooses to close without
+    // saving, to retry, or to keep the window.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMainMenu();
+    void buildFileMenu();
     void buildMainToolBar();
     void buildObjectToolBar();
     void buildDrawingArea();
@@ -146,7 +161,7 @@ private:
     void buildConstructionSteps();
     void readDisplaySettings();
     void displayOptionsChanged();
-    void writeConstructionLayout();
+    void writeConstructionLayout(TIniChanges& layout);
     void setUpConstruction(const CatalogueEntry& entry);
     void showConstructionState();
     void toggleBar(QWidget* bar);
@@ -155,7 +170,20 @@ private:
     void zoom(double factor);
     void choosePerspective(int level);
     void closeForm();
+    void warnIfSettingsUnreadable();
+    void setUpDisplay();
+    void setSmoothLines(bool smooth);
+    void setFullScreen(bool on);
+    // Ends full screen, if it is on, and returns the window's bounds outside it.
+    QRect leaveFullScreen();
+    void rememberLoadedPose();
+    void turnFromLoadedPose(double tiltX, double turnY);
     std::array<QAction*, 5> perspectiveItems() const { return {mi1, mi2, mi3, mi4, mi5}; }
+
+    // The shown solid's vertices as it was loaded, for the standard views.
+    std::vector<Point3D> loadedPose_;
+    QRect boundsBeforeFullScreen_;
+    std::vector<QWidget*> barsBeforeFullScreen_;
 };
 
 // The main window of the running program.

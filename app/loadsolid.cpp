@@ -64,6 +64,7 @@ void TForm1::LoadSolid(const CatalogueEntry& entry)
             perspectiveItems()[level]->setChecked(true);
         }
     }
+    rememberLoadedPose();
 }
 
 void TForm1::SetPerspective(int level)

@@ -12,8 +12,6 @@ constexpr TColor AuxiliaryColor = clGreen;
 constexpr int SideWidth = 2;
 constexpr int PointRadius = 3;
 
-int toPixel(double v) { return int(v); }
-
 }
 
 TracePicture::TracePicture(const gxObject& solid, TraceConstruction construction)

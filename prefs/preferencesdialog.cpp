@@ -197,8 +197,9 @@ void TForm3::fill(const DrawingPreferencesRecord& p)
 void TForm3::store(TIniFile& file) const
 {
     const DrawingPreferencesRecord& d = DefaultDrawingPreferences;
-    const auto write = [&file](const char* key, double value) {
-        file.WriteFloat(PreferencesSection, key, value);
+    TIniChanges changes;
+    const auto write = [&changes](const char* key, double value) {
+        changes.WriteFloat(PreferencesSection, key, value);
     };
     write("vColor", vPanel->color());
     write("nvColor", nvPanel->color());
@@ -211,6 +212,7 @@ void TForm3::store(TIniFile& file) const
     write("sStyle", selectedStyle(sCombo, d.sStyle));
     write("pWidth", pwSpin->value());
     write("pRad", prSpin->value());
+    file.Write(changes);
 }
 
 void TForm3::vPanelClick() { pickColor(vPanel); }
@@ -252,6 +254,10 @@ void RunPreferencesDialog(TForm3& dialog)
         return;
     if (!SettingsFile)
         throw std::logic_error("the settings file is not open");
-    dialog.store(*SettingsFile);
+    try {
+        dialog.store(*SettingsFile);
+    } catch (const EIniFileException& e) {
+        throw e.WithNote(PreferencesNotApplied);
+    }
     ApplyPreferences();
 }

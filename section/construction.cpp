@@ -41,8 +41,6 @@ void gxObject::BuildSection()
         }
     }
     OrderSectionPolygon();
-    PaintSection(false);
-    PaintEdges(false);
-    DrawPickedPoints();
+    PaintPicture();
     ShowSectionMessage(StatusPanel, SectionOkText);
 }

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Makes the README's pictures in docs/pictures/ from the real program, in a private Xvfb server,
+# one function per picture:
+#
+#   scripts/readme-pictures.sh [PATH/TO/vekforge]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=${1:-build/vekforge}
+[ -x "$bin" ] || { echo "no program at $bin; build it first (scripts/build.sh build)" >&2; exit 1; }
+scripts/setup.sh xvfb xdotool x11-utils imagemagick
+mkdir -p docs/pictures
+
+. scripts/xvfb-session.sh pictures
+
+# Starts the program on a settings file with the given contents and the given arguments; $win is
+# its window, focused.
+start_program() {
+  printf '%b' "$1" >"$work/settings.ini"
+  shift
+  "$bin" --settings "$work/settings.ini" "$@" >"$work/program.log" 2>&1 &
+  app_pid=$!
+  win=""
+  for _ in $(seq 100); do
+    win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) || true
+    [ -n "$win" ] && break
+    sleep 0.1
+  done
+  [ -n "$win" ] || { echo "the program showed no window (log: $work/program.log)" >&2; exit 1; }
+  xdotool windowfocus --sync "$win" >/dev/null 2>&1 || true
+  sleep 0.5
+}
+
+# Saves the window as docs/pictures/NAME.png and ends the program.
+save_window() {
+  sleep 0.5
+  /usr/bin/import -window "$win" "png:docs/pictures/$1.png"
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+  echo "docs/pictures/$1.png"
+}
+
+# The cube in the standard view with smooth lines, hidden edges dashed, and a section through
+# points on its top, front and right faces.
+smooth_cube_section() {
+  start_program '[Main]\nnvStyle=1\nnvColor=8421504\nvWidth=3\nsStyle=0\nsColor=16767152\npRad=5\npWidth=2\n[Window]\nLeft=0\nTop=0\nWidth=720\nHeight=600\n' \
+    --solid cube
+  xdotool key ctrl+0
+  sleep 0.3
+  for point in "400 232" "340 330" "490 300"; do
+    read -r x y <<<"$point"
+    xdotool mousemove --window "$win" "$x" "$y" click 1
+    sleep 0.2
+  done
+  save_window smooth-cube-section
+}
+
+# The cube as it loads, with its vertex names, three points snapped to edge midpoints (two of them on
+# hidden edges) and the facts of the section in their panel. The clicks land a few pixels off the
+# midpoints, found from the front square in a first picture without names.
+construction() {
+  start_program '[Window]\nLeft=0\nTop=0\nWidth=860\nHeight=560\nSectionFacts=1\n[Display]\nLabels=0\n' --solid cube
+  sleep 0.5
+  /usr/bin/import -window "$win" "png:$work/plain.png"
+  read -r bw bh bx by < <(/usr/bin/convert "$work/plain.png" -alpha off -crop 410x470+102+60 +repage \
+    -fill white +opaque black -format '%@\n' info: | sed 's/[x+]/ /g')
+  bx=$((bx + 102)) by=$((by + 60))
+  local cx=$((bx + bw / 2)) cy=$((by + bh / 2)) qx=$((bw * 3 / 8)) qy=$((bh * 3 / 8))
+  xdotool key alt+v l
+  for point in "$cx $((by + 3))" "$((cx + qx + 3)) $((cy + qy - 2))" "$((cx - qx - 3)) $((cy + qy + 2))"; do
+    read -r x y <<<"$point"
+    xdotool mousemove --window "$win" "$x" "$y" click 1
+    sleep 0.3
+  done
+  xdotool mousemove --window "$win" "$((cx + qx / 2))" "$((by + bh))"
+  save_window construction
+}
+
+start_session_xvfb
+smooth_cube_section
+construction
