@@ -76,6 +76,24 @@ construction() {
   save_window construction
 }
 
+# The cube's section halfway through its construction: the steps panel open, points picked on the
+# edges AA1 (its midpoint), BB1 (a quarter up) and CD (its midpoint) of the turned cube, three of
+# the five steps drawn.
+construction_steps() {
+  start_program '[Main]\nsStyle=0\nsColor=16767152\npRad=4\n[Window]\nLeft=0\nTop=0\nWidth=760\nHeight=560\nMToolBar=0\nOToolBar=0\n[Display]\nLabels=1\nSnap=1\n' \
+    --solid cube
+  xdotool key alt+v c Home Home Home Home Home Home Home Home Delete Delete Delete Delete Delete Delete Delete Delete
+  sleep 0.5
+  for point in "121 251" "292 295" "258 371"; do
+    read -r x y <<<"$point"
+    xdotool mousemove --window "$win" "$x" "$y" click 1
+    sleep 0.3
+  done
+  xdotool mousemove --window "$win" 40 500 key ctrl+Right ctrl+Right
+  save_window construction-steps
+}
+
 start_session_xvfb
 smooth_cube_section
 construction
+construction_steps
