@@ -40,6 +40,16 @@ save_window() {
   echo "docs/pictures/$1.png"
 }
 
+# Clicks the window at each "X Y", one after the other.
+click_points() {
+  local point x y
+  for point in "$@"; do
+    read -r x y <<<"$point"
+    xdotool mousemove --window "$win" "$x" "$y" click 1
+    sleep 0.3
+  done
+}
+
 # The cube in the standard view with smooth lines, hidden edges dashed, and a section through
 # points on its top, front and right faces.
 smooth_cube_section() {
@@ -47,11 +57,7 @@ smooth_cube_section() {
     --solid cube
   xdotool key ctrl+0
   sleep 0.3
-  for point in "400 232" "340 330" "490 300"; do
-    read -r x y <<<"$point"
-    xdotool mousemove --window "$win" "$x" "$y" click 1
-    sleep 0.2
-  done
+  click_points "400 232" "340 330" "490 300"
   save_window smooth-cube-section
 }
 
@@ -84,11 +90,7 @@ construction_steps() {
     --solid cube
   xdotool key alt+v c Home Home Home Home Home Home Home Home Delete Delete Delete Delete Delete Delete Delete Delete
   sleep 0.5
-  for point in "121 251" "292 295" "258 371"; do
-    read -r x y <<<"$point"
-    xdotool mousemove --window "$win" "$x" "$y" click 1
-    sleep 0.3
-  done
+  click_points "121 251" "292 295" "258 371"
   xdotool mousemove --window "$win" 40 500 key ctrl+Right ctrl+Right
   save_window construction-steps
 }
