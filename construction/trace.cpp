@@ -16,11 +16,14 @@ constexpr double SameTolerance = 1e-6;
 constexpr double FarLimit = 30;
 // Below this sine two directions count as parallel.
 constexpr double ParallelSine = 1e-6;
-// The shortest construction is searched for within this many partial constructions; beyond it
-// the first one found by preferring the rules in order stands.
-constexpr int SearchBudget = 10000; // divided by the number of faces
-constexpr size_t ProjectedCandidates = 8;
+// The shortest construction is searched for within this many partial constructions, divided by
+// the number of faces (a cylinder's are dearer to copy and offer more moves); beyond it the first
+// one found by preferring the rules in order stands.
+constexpr int SearchBudget = 10000;
+// Where the rules in order do not finish, the search may take this many steps beyond one a side.
 constexpr int32_t MaxExtraSteps = 40;
+// Projections start from the earliest points only.
+constexpr size_t ProjectedCandidates = 8;
 // Longer constructions (round the many faces of a cone's mantle) keep the rules' own order: the
 // search could not shorten them within its budget anyway.
 constexpr int32_t MaxSearchedSteps = 24;
