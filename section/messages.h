@@ -1,10 +1,11 @@
 #pragma once
 #include "platform/tstatuspanel.h"
 
-// The section's texts in the status panel.
-inline constexpr const char* SectionOkText = "OK";
-inline constexpr const char* OneFaceErrorText = "ERROR: three points can't be on one facet";
-inline constexpr const char* OneLineErrorText = "ERROR: three points must not lie on one line";
+// The section's texts in the status panel. Arrays, not pointers to literals: each text has one
+// address in the whole program, so a text handed on can be told apart by comparing pointers.
+inline constexpr char SectionOkText[] = "OK";
+inline constexpr char OneFaceErrorText[] = "ERROR: three points can't be on one facet";
+inline constexpr char OneLineErrorText[] = "ERROR: three points must not lie on one line";
 
 inline void ShowSectionMessage(TStatusPanel* panel, const char* text)
 {
