@@ -140,6 +140,8 @@ void TForm1::connectHandler(QAction* action, Handler handler)
 
 void TForm1::buildMainMenu()
 {
+    buildFileMenu();
+    buildEditMenu();
     QMenu* objects = menuBar()->addMenu("&Objects");
     for (const ObjectCommand& c : ObjectCommands()) {
         if (c.GroupStart)
@@ -300,6 +302,7 @@ bool TForm1::Run(Handler handler)
 bool TForm1::Run(const std::function<void()>& command)
 {
     const bool completed = RunReportingErrors(command);
+    showLessonState();
     PaintBox1->update();
     return completed;
 }
@@ -342,6 +345,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 // A close that fails to store the layout is abandoned: the window stays and the program runs on.
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!mayDiscardLesson()) {
+        event->ignore();
+        return;
+    }
     event->setAccepted(Run(&TForm1::FormClose));
 }
 

@@ -1,4 +1,5 @@
 #include "platform/tcanvas.h"
+#include <string_view>
 
 void TBrush::setColor(TColor c)
 {
@@ -66,6 +67,11 @@ void TCanvas::applyBrush()
     brushApplied_ = true;
 }
 
+bool TCanvas::paints() const
+{
+    return device_ && (!keptPart_ || (part_ && std::string_view(part_) == keptPart_));
+}
+
 void TCanvas::MoveTo(int x, int y)
 {
     position_ = QPoint(x, y);
@@ -74,7 +80,7 @@ void TCanvas::MoveTo(int x, int y)
 void TCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
-    if (device_) {
+    if (paints()) {
         applyPen();
         painter().drawLine(position_, to);
     }
@@ -83,7 +89,7 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    if (!device_)
+    if (!paints())
         return;
     applyPen();
     applyBrush();
@@ -92,7 +98,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void TCanvas::Polygon(const QPoint* points, int lastIndex)
 {
-    if (!device_ || lastIndex < 0)
+    if (!paints() || lastIndex < 0)
         return;
     applyPen();
     applyBrush();

@@ -53,6 +53,12 @@ public:
     // Ends the painter that the primitives keep open between calls; the next primitive reopens it.
     void release();
 
+    // The part of the picture that the following strokes belong to (a name that outlives the
+    // canvas). A canvas told to keep one part only lets the strokes of every other part fall away,
+    // so that a picture can be painted part by part onto devices of their own.
+    void setPart(const char* part) { part_ = part; }
+    void keepOnly(const char* part) { keptPart_ = part; }
+
     TPen Pen;
     TBrush Brush;
 
@@ -71,7 +77,12 @@ private:
     void applyPen();
     void applyBrush();
 
+    // Whether a stroke reaches the device.
+    bool paints() const;
+
     QPaintDevice* device_ = nullptr;
+    const char* part_ = nullptr;
+    const char* keptPart_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     QPoint position_;
     TPen appliedPen_;

@@ -1,5 +1,6 @@
 #include "solid/clipping.h"
 #include "solid/gxobject.h"
+#include "solid/picturegroups.h"
 #include <cmath>
 
 namespace {
@@ -43,6 +44,7 @@ void gxObject::UpdateVisibility()
 // another width or pattern rasterise differently and leave stray pixels of the old picture.
 void gxObject::SelectEdgePen(bool erase, bool visible)
 {
+    Canvas->setPart(visible ? VisibleEdgesGroup : HiddenEdgesGroup);
     TPen& pen = Canvas->Pen;
     pen.setWidth(visible ? VisibleWidth : HiddenWidth);
     pen.setStyle(visible ? VisibleStyle : HiddenStyle);
@@ -96,6 +98,7 @@ void gxObject::PaintPickedPoints(bool erase)
         Project(cx, cy, p.z);
         if (!std::isfinite(cx) || !std::isfinite(cy) || !bounds.contains(cx, cy))
             continue;
+        Canvas->setPart(PointsGroup);
         Canvas->Pen.setWidth(PointWidth);
         Canvas->Pen.setStyle(psSolid);
         Canvas->Pen.setColor(erase ? BackgroundColor : PointColor);
@@ -108,6 +111,7 @@ void gxObject::PaintSection(bool erase)
 {
     if (!Canvas || SectionCount <= 0)
         return;
+    Canvas->setPart(SectionGroup);
     Canvas->Brush.setColor(SectionColor);
     Canvas->Brush.setStyle(SectionStyle);
     Canvas->Pen.setWidth(1);

@@ -174,10 +174,10 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
     QStringList menus;
     for (QAction* a : form->menuBar()->actions())
         menus << a->text();
-    EXPECT_EQ(menus, QStringList({"&Objects", "&View", "&Help"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Objects", "&View", "&Help"}));
 
     QStringList objects;
-    for (QAction* a : form->menuBar()->actions()[0]->menu()->actions())
+    for (QAction* a : form->menuBar()->actions()[2]->menu()->actions())
         objects << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(objects.join(","), "&3x prism,5&x prism,6x &prism,-,&4x pyramid,&5x pyramid,&6x pyramid,-,"
                                  "T&runcated 3x pyramid,Tr&uncated 4x pyramid,Tru&ncated 5x pyramid,"
@@ -185,7 +185,7 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
                                  "&Tetrahedron,&Octahedron,&Icosahedron,&Dodecahedron");
 
     QStringList view;
-    for (QAction* a : form->menuBar()->actions()[1]->menu()->actions())
+    for (QAction* a : form->menuBar()->actions()[3]->menu()->actions())
         view << (a->isSeparator() ? "-"
                                   : a->text() + (a->isChecked() ? "[x]" : "") +
                                         (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
