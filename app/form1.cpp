@@ -282,8 +282,7 @@ void TForm1::buildDrawingArea()
     // way the solid is fitted to the new size and drawn on the new, white picture.
     connect(PaintBox1, &TPaintBox::Resized, this, [this] { Run(&TForm1::FormResize); });
     connect(PaintBox1, &TPaintBox::Paint, this, [this] { Run(&TForm1::PaintBox1Paint); });
-    connect(PaintBox1, &TPaintBox::MouseDown, this,
-            [this](int x, int y) { Run([&] { PaintBox1MouseDown(x, y); }); });
+    connectGestures();
 
     auto* central = new QWidget;
     auto* layout = new QHBoxLayout(central);
@@ -303,7 +302,7 @@ bool TForm1::Run(const std::function<void()>& command)
 {
     const bool completed = RunReportingErrors(command);
     showLessonState();
-    PaintBox1->update();
+    PaintBox1->ShowChanges();
     return completed;
 }
 

@@ -51,6 +51,11 @@ public:
     void FormResize();
     void PaintBox1Paint();
     void PaintBox1MouseDown(int x, int y);
+    // Mouse navigation: a left drag turns the solid like a trackball, a right or middle drag
+    // moves it, the wheel zooms.
+    void PaintBox1TurnDrag(int dx, int dy);
+    void PaintBox1MoveDrag(int dx, int dy);
+    void PaintBox1Wheel(double notches);
     void DisplayHint(const QString& hint);
 
     // Showing a solid.
@@ -155,6 +160,7 @@ private:
     void buildObjectToolBar();
     void buildDrawingArea();
     void connectHandler(QAction* action, Handler handler);
+    void connectGestures();
     void toggleBar(QWidget* bar);
     void rotate(double ax, double ay, double az);
     void shift(double dx, double dy);

@@ -1,11 +1,13 @@
 #pragma once
 #include "platform/tcanvas.h"
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
+#include <functional>
 
-// The drawing area. It keeps its picture in an image of its own size; the solid paints into that
-// image through Canvas(), and the screen only ever receives copies of it. Erasing by painting over
-// in white therefore works on the picture itself, not on whatever the screen last showed.
+// The drawing area. It keeps its picture in an image of its own size at the screen's pixel ratio;
+// the solid paints into that image through Canvas(), and the screen only ever receives copies of
+// it. The mouse is read here as gestures, which the window turns into commands.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -16,20 +18,56 @@ public:
 
     // Clears the picture to white and asks for it to be painted anew.
     void Refresh();
+    // Sends the part of the picture changed since the last call to the screen, and no more.
+    void ShowChanges();
+
+    // Set by the window: the index of the picked point whose marker is under (x, y), or -1.
+    // Unset (empty) means no marker can be grabbed.
+    std::function<int(int x, int y)> MarkerAt;
+
+    // A press that moves less than this, in pixels, before its release is a click.
+    static constexpr int DragThreshold = 4;
 
 signals:
     // The area has a new size and a white picture; Paint follows at once.
     void Resized();
     // The picture was cleared and waits to be drawn.
     void Paint();
-    void MouseDown(int x, int y);
+    // Left press and release with less than DragThreshold pixels of motion (a pick).
+    void Clicked(int x, int y, Qt::KeyboardModifiers modifiers);
+    // Motion with no button held (hover feedback).
+    void Hovered(int x, int y);
+    // Left drag that started away from any marker, once it has moved DragThreshold pixels: the
+    // motion since the last signal, in pixels (turn the solid like a trackball).
+    void TurnDragged(int dx, int dy);
+    // Right or middle button drag: the motion since the last signal (move the solid).
+    void MoveDragged(int dx, int dy);
+    // Wheel: notches, positive away from the user (zoom in).
+    void Wheeled(double notches);
+    // Left press on a picked point's marker, then motion: that point follows the cursor.
+    void PointDragged(int index, int x, int y);
+    void PointDropped(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // A new white image of the widget's size at its current pixel ratio, painted at once.
+    void renewImage();
+
     QImage image_;
     TCanvas canvas_;
+
+    // The gesture under way, from the press of its button to that button's release.
+    enum class Gesture { None, Pending, Turn, Move, PointDrag };
+    Gesture gesture_ = Gesture::None;
+    Qt::MouseButton button_ = Qt::NoButton;
+    Qt::KeyboardModifiers pressModifiers_;
+    QPoint pressAt_, lastAt_;
+    int marker_ = -1;
 };

@@ -13,7 +13,6 @@ constexpr double ZoomStep = 0.1;
 
 struct KeyBinding {
     int Key;
-    bool KeypadOnly;
     TForm1::Handler Handler;
 };
 
@@ -106,30 +105,31 @@ void TForm1::closeForm()
     close();
 }
 
-// Only the key counts, never Shift or Ctrl. The keypad's + and - zoom; the main keyboard's do not.
-// Navigation keys count from either block, as the keypad with Num Lock off sends the same keys.
+// Only the key counts, never Shift or Ctrl. The main keyboard's + and - zoom as the keypad's do,
+// and so does = (the + key unshifted on most layouts). Navigation keys count from either block, as
+// the keypad with Num Lock off sends the same keys.
 bool TForm1::FormKeyDown(const QKeyEvent& key)
 {
     static constexpr KeyBinding Bindings[] = {
-        {Qt::Key_Return, false, &TForm1::ResetBtClick},
-        {Qt::Key_Enter, false, &TForm1::ResetBtClick},
-        {Qt::Key_Escape, false, &TForm1::closeForm},
-        {Qt::Key_PageUp, false, &TForm1::ZBtn2Click},
-        {Qt::Key_PageDown, false, &TForm1::RBtnClick},
-        {Qt::Key_End, false, &TForm1::DBtnClick},
-        {Qt::Key_Home, false, &TForm1::UBtnClick},
-        {Qt::Key_Left, false, &TForm1::LMBtnClick},
-        {Qt::Key_Up, false, &TForm1::UMBtnClick},
-        {Qt::Key_Right, false, &TForm1::RMBtnClick},
-        {Qt::Key_Down, false, &TForm1::DMBtnClick},
-        {Qt::Key_Insert, false, &TForm1::ZBtn1Click},
-        {Qt::Key_Delete, false, &TForm1::LBtnClick},
-        {Qt::Key_Plus, true, &TForm1::ZinBtnClick},
-        {Qt::Key_Minus, true, &TForm1::ZoutBtnClick},
+        {Qt::Key_Return, &TForm1::ResetBtClick},
+        {Qt::Key_Enter, &TForm1::ResetBtClick},
+        {Qt::Key_Escape, &TForm1::closeForm},
+        {Qt::Key_PageUp, &TForm1::ZBtn2Click},
+        {Qt::Key_PageDown, &TForm1::RBtnClick},
+        {Qt::Key_End, &TForm1::DBtnClick},
+        {Qt::Key_Home, &TForm1::UBtnClick},
+        {Qt::Key_Left, &TForm1::LMBtnClick},
+        {Qt::Key_Up, &TForm1::UMBtnClick},
+        {Qt::Key_Right, &TForm1::RMBtnClick},
+        {Qt::Key_Down, &TForm1::DMBtnClick},
+        {Qt::Key_Insert, &TForm1::ZBtn1Click},
+        {Qt::Key_Delete, &TForm1::LBtnClick},
+        {Qt::Key_Plus, &TForm1::ZinBtnClick},
+        {Qt::Key_Equal, &TForm1::ZinBtnClick},
+        {Qt::Key_Minus, &TForm1::ZoutBtnClick},
     };
-    const bool keypad = key.modifiers().testFlag(Qt::KeypadModifier);
     for (const KeyBinding& b : Bindings) {
-        if (b.Key == key.key() && (keypad || !b.KeypadOnly)) {
+        if (b.Key == key.key()) {
             (this->*b.Handler)();
             return true;
         }

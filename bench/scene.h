@@ -57,12 +57,9 @@ struct BenchScene {
     // Three points around the centre, on three different faces as far as BuildSection knows.
     void pick()
     {
-        solid->PickedPoints[0] = {0.3, 0.1, 0.0};
-        solid->PickedPoints[1] = {-0.2, 0.2, 0.3};
-        solid->PickedPoints[2] = {0.0, -0.1, -0.3};
-        solid->PickedFaces[0] = 0;
-        solid->PickedFaces[1] = 1;
-        solid->PickedFaces[2] = 2;
+        const Point3D points[3] = {{0.3, 0.1, 0.0}, {-0.2, 0.2, 0.3}, {0.0, -0.1, -0.3}};
+        for (int32_t i = 0; i < 3; ++i)
+            solid->PickedRefs[i] = {PointRef::Kind::Face, i, 0, points[i]};
         solid->PickedCount = 3;
     }
 

@@ -1,5 +1,6 @@
 #include "lesson/commandline.h"
 #include "catalogue/catalogue.h"
+#include "construction/labels.h"
 #include "catalogue/revolution.h"
 #include "lesson/lessonfile.h"
 #include "lesson/picture.h"
@@ -42,8 +43,10 @@ QString description()
         "Figures without a window (no display needed):\n"
         "  vekforge --export OUT.png|OUT.svg|OUT.pdf [--export ...] [--size WxH] [--scale K]\n"
         "           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points SPEC])\n"
-        "SPEC: up to three points, comma-separated, each X:Y:Z in the solid's catalogue coordinates\n"
-        "(before its scale and turns), on its surface; three points draw the section.\n"
+        "SPEC: up to three points, comma-separated; three draw the section. A point is a vertex by\n"
+        "its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way\n"
+        "from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the\n"
+        "solid's own coordinates before its scale and turns (for solids without named vertices).\n"
         "Exit status: 0 done, 1 a file could not be written, 2 bad arguments or lesson file.\n\n"
         "Solids: %1.").arg(solidNames());
 }
@@ -103,6 +106,83 @@ int32_t faceHolding(const gxObject& solid, const Point3D& p)
             return f;
     return -1;
 }
+
+double parseFraction(const QString& text, const QString& spec)
+{
+    const QStringList parts = text.split('/');
+    bool ok = parts.size() <= 2;
+    double t = parts[0].toDouble(&ok);
+    if (ok && parts.size() == 2)
+        t /= parts[1].toDouble(&ok);
+    if (!ok || !(t >= 0 && t <= 1))
+        throw ArgumentError("the place along the edge in '" + spec + "' is not a number from 0 to 1");
+    return t;
+}
+
+int32_t vertexNamed(const std::vector<QString>& labels, const QString& name)
+{
+    const auto found = std::ranges::find(labels, name);
+    return found == labels.end() || name.isEmpty() ? -1 : int32_t(found - labels.begin());
+}
+
+// The place on the edge from the vertex named first to the other, t from the first; none when the
+// name is not two vertices joined by an edge.
+std::optional<PointRef> edgeNamed(const gxObject& solid, const std::vector<QString>& labels,
+                                  const QString& name, double t)
+{
+    for (qsizetype k = 1; k < name.size(); ++k) {
+        const int32_t a = vertexNamed(labels, name.left(k)), b = vertexNamed(labels, name.mid(k));
+        for (int32_t e = 0; a >= 0 && b >= 0 && e < solid.EdgeCount; ++e) {
+            const EdgeRecord& edge = solid.Edges[e];
+            if (edge.Vertex1 == a && edge.Vertex2 == b)
+                return PointRef{PointRef::Kind::Edge, e, t, {}};
+            if (edge.Vertex1 == b && edge.Vertex2 == a)
+                return PointRef{PointRef::Kind::Edge, e, 1 - t, {}};
+        }
+    }
+    return std::nullopt;
+}
+
+QString namesOf(const std::vector<QString>& labels)
+{
+    QStringList names;
+    for (const QString& l : labels)
+        if (!l.isEmpty())
+            names << l;
+    return names.join(", ");
+}
+
+// One point of --points: a vertex "D1", a midpoint "mid:AB", a place on an edge "CC1@1/3" (a
+// third of the way from C), or catalogue coordinates "X:Y:Z" of a point on the surface.
+PointRef parsePoint(const QString& spec, const gxObject& solid, const CatalogueEntry& entry,
+                    const Placement& place)
+{
+    static const QRegularExpression coordinates("^[-+.0-9]");
+    if (coordinates.match(spec).hasMatch()) {
+        const auto c = parseTriple(spec, ':', "a point of --points");
+        const Point3D at = place.apply({c[0], c[1], c[2]});
+        const int32_t face = faceHolding(solid, at);
+        if (face < 0)
+            throw ArgumentError("the point " + spec + " is not on the surface of the " + entry.Name);
+        return {PointRef::Kind::Face, face, 0, at};
+    }
+    const std::vector<QString> labels = LabelsOf(entry);
+    if (namesOf(labels).isEmpty())
+        throw ArgumentError(QString("the %1 has no named vertices: give its points as X:Y:Z").arg(entry.Name));
+    const bool middle = spec.startsWith("mid:");
+    const qsizetype at = spec.indexOf('@');
+    if (middle || at >= 0) {
+        const QString name = middle ? spec.mid(4) : spec.left(at);
+        const double t = middle ? 0.5 : parseFraction(spec.mid(at + 1), spec);
+        if (const std::optional<PointRef> edge = edgeNamed(solid, labels, name, t))
+            return *edge;
+        throw ArgumentError("'" + name + "' is no edge of the " + entry.Name + "; its vertices: " + namesOf(labels));
+    }
+    if (const int32_t v = vertexNamed(labels, spec); v >= 0)
+        return {PointRef::Kind::Vertex, v, 0, {}};
+    throw ArgumentError("'" + spec + "' is no vertex of the " + entry.Name + "; its vertices: " + namesOf(labels));
+}
+
 
 }
 
@@ -178,14 +258,8 @@ int ProgramCommandLine::runFigures() const
                 const QStringList specs = parser_.value(points_).split(',');
                 if (specs.size() > 3)
                     throw ArgumentError("--points names three points at most");
-                for (const QString& spec : specs) {
-                    const auto c = parseTriple(spec, ':', "a point of --points");
-                    const Point3D at = lesson.Place.apply({c[0], c[1], c[2]});
-                    const int32_t face = faceHolding(shown, at);
-                    if (face < 0)
-                        throw ArgumentError("the point " + spec + " is not on the surface of the " + solid());
-                    lesson.Points.push_back({face, at});
-                }
+                for (const QString& spec : specs)
+                    lesson.Points.push_back(parsePoint(spec.trimmed(), shown, *entry, lesson.Place));
             }
             CheckLesson(lesson);
         } else {

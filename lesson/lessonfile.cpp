@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -71,6 +72,51 @@ Point3D pointFromJson(const QJsonValue& value, const QString& what)
 {
     const QJsonArray a = array(value, what, 3, 3);
     return {number(a[0], what), number(a[1], what), number(a[2], what)};
+}
+
+// A vertex {"vertex": i}, a place on an edge {"edge": i, "t": t} (0 at the edge's first vertex,
+// 1 at its second), or a point of a face {"face": i, "at": [x, y, z]}.
+QJsonObject pointRefToJson(const PointRef& p)
+{
+    switch (p.kind) {
+    case PointRef::Kind::Vertex:
+        return {{"vertex", p.index}};
+    case PointRef::Kind::Edge:
+        return {{"edge", p.index}, {"t", p.t}};
+    case PointRef::Kind::Face:
+        break;
+    }
+    return {{"face", p.index}, {"at", pointToJson(p.point)}};
+}
+
+PointRef pointRefFromJson(const QJsonValue& value, const gxObject& solid, const QString& what)
+{
+    if (!value.isObject())
+        reject(what + " is not an object");
+    const QJsonObject o = value.toObject();
+    PointRef p;
+    if (o.contains("vertex")) {
+        p.kind = PointRef::Kind::Vertex;
+        p.index = wholeNumber(o["vertex"], "the vertex of " + what, 0, solid.VertexCount - 1);
+    } else if (o.contains("edge")) {
+        p.kind = PointRef::Kind::Edge;
+        p.index = wholeNumber(o["edge"], "the edge of " + what, 0, solid.EdgeCount - 1);
+        p.t = number(o["t"], "the place along the edge of " + what);
+        if (!(p.t >= 0 && p.t <= 1))
+            reject("the place along the edge of " + what + " is not from 0 to 1");
+    } else if (o.contains("face")) {
+        p.kind = PointRef::Kind::Face;
+        p.index = wholeNumber(o["face"], "the face of " + what, 0, solid.FaceCount - 1);
+        p.point = pointFromJson(o["at"], "the place of " + what);
+    } else {
+        reject(what + " names no vertex, edge or face");
+    }
+    return p;
+}
+
+bool samePlace(const PointRef& a, const PointRef& b)
+{
+    return a.kind == b.kind && a.index == b.index && a.t == b.t && a.point == b.point;
 }
 
 struct PreferenceKey {
@@ -161,9 +207,9 @@ void CheckLesson(const Lesson& lesson)
     const std::unique_ptr<gxObject> solid =
         BuildLessonSolid(lesson, DefaultDrawingPreferences, nullptr, 600, 600);
     for (size_t i = 0; i < lesson.Points.size(); ++i) {
-        const LessonPoint& point = lesson.Points[i];
-        if (!LiesOnFace(*solid, point.Face, point.At, PickedPointSlack))
-            reject(QString("point %1 does not lie on face %2").arg(i + 1).arg(point.Face));
+        const PointRef& point = lesson.Points[i];
+        if (point.kind == PointRef::Kind::Face && !LiesOnFace(*solid, point.index, point.point, PickedPointSlack))
+            reject(QString("point %1 does not lie on face %2").arg(i + 1).arg(point.index));
     }
     if (solid->PickedCount != int32_t(lesson.Points.size()))
         reject("its three points make no section");
@@ -181,10 +227,15 @@ Lesson LessonOfSolid(const gxObject& solid, const QString& name,
     lesson.Solid = name;
     lesson.Place = *place;
     lesson.Perspective = std::max(PerspectiveLevelOf(solid.EyeDist), 0);
-    for (int32_t i = 0; i < solid.PickedCount; ++i)
-        lesson.Points.push_back({solid.PickedFaces[i], solid.PickedPoints[i]});
+    lesson.Points.assign(solid.PickedRefs, solid.PickedRefs + solid.PickedCount);
     lesson.Preferences = preferences;
     return lesson;
+}
+
+bool Lesson::operator==(const Lesson& other) const
+{
+    return Solid == other.Solid && Place == other.Place && Perspective == other.Perspective &&
+           std::ranges::equal(Points, other.Points, samePlace) && Preferences == other.Preferences;
 }
 
 QByteArray LessonToJson(const Lesson& lesson)
@@ -199,8 +250,8 @@ QByteArray LessonToJson(const Lesson& lesson)
     o["placement"] = place;
     o["perspective"] = lesson.Perspective;
     QJsonArray points;
-    for (const LessonPoint& p : lesson.Points)
-        points.append(QJsonObject{{"face", p.Face}, {"at", pointToJson(p.At)}});
+    for (const PointRef& p : lesson.Points)
+        points.append(pointRefToJson(p));
     o["points"] = points;
     if (lesson.Preferences)
         o["preferences"] = preferencesToJson(*lesson.Preferences);
@@ -234,14 +285,9 @@ Lesson LessonFromJson(const QByteArray& json)
     lesson.Perspective = wholeNumber(o["perspective"], "the perspective level", 0,
                                      int(PerspectiveLevels().size()) - 1);
     if (o.contains("points")) {
-        for (const QJsonValue& v : array(o["points"], "the list of points", 0, 3)) {
-            const QString what = QString("point %1").arg(lesson.Points.size() + 1);
-            if (!v.isObject())
-                reject(what + " is not an object");
-            const QJsonObject p = v.toObject();
-            lesson.Points.push_back({wholeNumber(p["face"], "the face of " + what, 0, entry.FaceCount - 1),
-                                     pointFromJson(p["at"], "the place of " + what)});
-        }
+        const gxObject solid(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
+        for (const QJsonValue& v : array(o["points"], "the list of points", 0, 3))
+            lesson.Points.push_back(pointRefFromJson(v, solid, QString("point %1").arg(lesson.Points.size() + 1)));
     }
     if (o.contains("preferences"))
         lesson.Preferences = preferencesFromJson(o["preferences"]);
@@ -292,13 +338,8 @@ void PlaceLesson(gxObject& solid, const Lesson& lesson)
     solid.SetCamera(ScreenDistance, PerspectiveLevels()[lesson.Perspective].EyeDistance);
     solid.SectionCount = 0;
     solid.PickedCount = 0;
-    for (const LessonPoint& p : lesson.Points) {
-        solid.PickedPoints[solid.PickedCount] = p.At;
-        solid.PickedFaces[solid.PickedCount] = p.Face;
-        ++solid.PickedCount;
-    }
-    if (solid.PickedCount == 3)
-        solid.BuildSection();
+    for (const PointRef& p : lesson.Points)
+        solid.PickRef(p);
 }
 
 std::unique_ptr<gxObject> BuildLessonSolid(const Lesson& lesson, const DrawingPreferencesRecord& preferences,

@@ -17,7 +17,9 @@ class TCanvas;
 //   "placement": 12 numbers, the rows (a, b, c, t) of the affine map from the catalogue's
 //       vertices to the scene's
 //   "perspective": the level, 0 (Super big) to 4 (OFF)
-//   "points": up to three picked points, each {"face": index, "at": [x, y, z]} in the scene
+//   "points": up to three picked points in the order picked, each a vertex {"vertex": i}, a place
+//       on an edge {"edge": i, "t": t} (i into the solid's edge table, t from 0 at its first
+//       vertex to 1 at its second) or a point of a face {"face": i, "at": [x, y, z]} in the scene
 //   "preferences": the eleven drawing preferences, named as in the settings file
 // Keys that a reader does not know are left alone; a change that an older reader would
 // misunderstand raises the version.
@@ -33,19 +35,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct LessonPoint {
-    int32_t Face = -1;
-    Point3D At;
-    bool operator==(const LessonPoint&) const = default;
-};
-
 struct Lesson {
     QString Solid;
     Placement Place;
     int Perspective = 1;
-    std::vector<LessonPoint> Points;
+    // Exact places; a face point is where the scene has it.
+    std::vector<PointRef> Points;
     std::optional<DrawingPreferencesRecord> Preferences;
-    bool operator==(const Lesson&) const = default;
+    bool operator==(const Lesson& other) const;
 };
 
 // The scene of a solid of the named catalogue entry. Throws LessonError when its vertices are no

@@ -115,10 +115,7 @@ void PaintPicture(const gxObject& solid, QPaintDevice& device, QSize area, bool 
     FitToDrawingArea(picture, area.width(), area.height());
     if (blackAndWhite)
         makeBlackAndWhite(picture);
-    // The layers of the drawing area: the fill, the edges over it, the markers on top.
-    picture.PaintSection(false);
-    picture.PaintEdges(false);
-    picture.PaintPickedPoints(false);
+    picture.PaintPicture();
     canvas.release();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/tcanvas.h"
 #include <string_view>
+#include <utility>
 
 void TBrush::setColor(TColor c)
 {
@@ -23,6 +24,43 @@ void TCanvas::setDevice(QPaintDevice* device)
 {
     release();
     device_ = device;
+    forget();
+}
+
+void TCanvas::setSmooth(bool smooth)
+{
+    smooth_ = smooth;
+    if (painter_)
+        painter_->setRenderHint(QPainter::Antialiasing, smooth_);
+}
+
+void TCanvas::forget()
+{
+    painted_ = changed_ = QRect();
+}
+
+QRect TCanvas::takeChanged()
+{
+    return std::exchange(changed_, QRect());
+}
+
+void TCanvas::ErasePainted(TColor background)
+{
+    const QRect box = std::exchange(painted_, QRect());
+    if (!device_ || box.isEmpty())
+        return;
+    painter().fillRect(box, toQColor(background));
+    changed_ |= box;
+}
+
+// A square cap reaches w / 2 beyond a line's end along it and across it, a corner of it under
+// 0.71 w; smooth edges blend one pixel further. One pen width and two pixels cover both.
+void TCanvas::recordStroke(const QRect& bounds)
+{
+    const int reach = std::max(Pen.width(), 1) + 2;
+    const QRect box = bounds.normalized().adjusted(-reach, -reach, reach, reach);
+    painted_ |= box;
+    changed_ |= box;
 }
 
 void TCanvas::release()
@@ -37,7 +75,7 @@ QPainter& TCanvas::painter()
 {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(device_);
-        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::Antialiasing, smooth_);
     }
     return *painter_;
 }
@@ -83,6 +121,7 @@ void TCanvas::LineTo(int x, int y)
     if (paints()) {
         applyPen();
         painter().drawLine(position_, to);
+        recordStroke(QRect(position_, to));
     }
     position_ = to;
 }
@@ -93,7 +132,9 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
         return;
     applyPen();
     applyBrush();
-    painter().drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    const QRect bounds(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    painter().drawEllipse(bounds);
+    recordStroke(bounds);
 }
 
 void TCanvas::Polygon(const QPoint* points, int lastIndex)
@@ -103,4 +144,8 @@ void TCanvas::Polygon(const QPoint* points, int lastIndex)
     applyPen();
     applyBrush();
     painter().drawPolygon(points, lastIndex + 1, Qt::WindingFill);
+    QRect bounds(points[0], points[0]);
+    for (int i = 1; i <= lastIndex; ++i)
+        bounds |= QRect(points[i], points[i]);
+    recordStroke(bounds);
 }

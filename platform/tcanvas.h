@@ -2,6 +2,7 @@
 #include "platform/tcolor.h"
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <memory>
 
 class QPaintDevice;
@@ -39,7 +40,11 @@ private:
 };
 
 // The drawing surface of a solid: a pen, a brush, a current position and four primitives, painted
-// aliased onto any QPaintDevice, so that erasing by painting the same strokes in white is exact.
+// onto any QPaintDevice in logical pixels (a device with a pixel ratio of 2 gets twice the detail),
+// aliased or smooth. The canvas keeps two records: the box of every stroke since the picture was
+// last removed, so that removing it is one fill whatever was drawn (smooth strokes blend into what
+// lies under them and cannot be painted over in white), and the box of every pixel changed since
+// the screen was last told, so that only that much is sent to it.
 class TCanvas {
 public:
     explicit TCanvas(QPaintDevice* device = nullptr);
@@ -52,6 +57,19 @@ public:
     QPaintDevice* device() const { return device_; }
     // Ends the painter that the primitives keep open between calls; the next primitive reopens it.
     void release();
+
+    // Antialiased strokes; off by default, where every stroke has crisp whole pixels.
+    void setSmooth(bool smooth);
+    bool smooth() const { return smooth_; }
+
+    // Fills the box of everything painted since the last call with the colour, and forgets it.
+    void ErasePainted(TColor background);
+    // The box of everything painted since the last ErasePainted, grown by the pen.
+    QRect painted() const { return painted_; }
+    // The pixels changed since the last call (strokes and fills), in logical pixels; forgets them.
+    QRect takeChanged();
+    // Forgets both records: the device was cleared by its owner.
+    void forget();
 
     // The part of the picture that the following strokes belong to (a name that outlives the
     // canvas). A canvas told to keep one part only lets the strokes of every other part fall away,
@@ -76,6 +94,8 @@ private:
     // since building one costs more than a short line.
     void applyPen();
     void applyBrush();
+    // Adds a stroke's bounds, grown by the pen's reach, to both records.
+    void recordStroke(const QRect& bounds);
 
     // Whether a stroke reaches the device.
     bool paints() const;
@@ -88,4 +108,6 @@ private:
     TPen appliedPen_;
     TBrush appliedBrush_;
     bool penApplied_ = false, brushApplied_ = false;
+    bool smooth_ = false;
+    QRect painted_, changed_;
 };

@@ -1,7 +1,9 @@
 #include "section/messages.h"
 #include "section/plane.h"
+#include "section/pointplace.h"
 #include "section/sectioncut.h"
 #include "solid/gxobject.h"
+#include <algorithm>
 
 namespace {
 
@@ -14,18 +16,34 @@ void withdrawPoints(gxObject& solid, const char* reason, int32_t kept)
     solid.DrawPickedPoints();
 }
 
+// Whether some face holds all three points, a point on an edge or a vertex lying on every face
+// through it.
+bool shareFace(const gxObject& solid)
+{
+    std::vector<int32_t> common = FacesThrough(solid, solid.PickedRefs[0]);
+    for (int32_t i = 1; i < 3; ++i) {
+        const std::vector<int32_t> faces = FacesThrough(solid, solid.PickedRefs[i]);
+        std::erase_if(common, [&](int32_t f) { return std::ranges::find(faces, f) == faces.end(); });
+    }
+    return !common.empty();
+}
+
 }
 
 void gxObject::BuildSection()
 {
     SectionCount = 0;
-    if (PickedFaces[0] == PickedFaces[1] && PickedFaces[1] == PickedFaces[2]) {
+    for (int32_t i = 0; i < 3; ++i)
+        PickedPoints[i] = PointAt(PickedRefs[i]);
+    const std::optional<Plane> plane =
+        PlaneThroughPoints(PickedPoints[0], PickedPoints[1], PickedPoints[2]);
+    // Points on one edge line share its faces too, but their fault is that they lie on one line.
+    const bool onOneEdge = CommonEdge(*this, PickedRefs) >= 0;
+    if (!onOneEdge && shareFace(*this)) {
         withdrawPoints(*this, OneFaceErrorText, 2);
         return;
     }
-    const std::optional<Plane> plane =
-        PlaneThroughPoints(PickedPoints[0], PickedPoints[1], PickedPoints[2]);
-    if (!plane) {
+    if (!plane || onOneEdge) {
         // Two presses on one spot would refuse every third point: the second goes as well.
         withdrawPoints(*this, OneLineErrorText, PickedPoints[0] == PickedPoints[1] ? 1 : 2);
         return;

@@ -1,5 +1,7 @@
 #include "platform/region.h"
+#include "section/picking.h"
 #include "section/plane.h"
+#include "section/pointplace.h"
 #include "solid/clipping.h"
 #include "solid/gxobject.h"
 #include <QRectF>
@@ -30,8 +32,9 @@ std::optional<std::vector<QPoint>> faceImage(const gxObject& solid, const FaceRe
     return corners;
 }
 
-// The first visible face whose image holds the pixel, or -1.
-int32_t faceUnder(const gxObject& solid, int32_t x, int32_t y)
+}
+
+int32_t FaceUnder(const gxObject& solid, int32_t x, int32_t y)
 {
     for (int32_t i = 0; i < solid.FaceCount; ++i) {
         const FaceRecord& face = solid.Faces[i];
@@ -44,16 +47,32 @@ int32_t faceUnder(const gxObject& solid, int32_t x, int32_t y)
     return -1;
 }
 
-}
-
 int32_t gxObject::PickPoint(int32_t x, int32_t y)
 {
     if (PickedCount >= 3)
         return 0;
     const int32_t before = PickedCount;
-    const int32_t face = faceUnder(*this, x, y);
+    const int32_t face = FaceUnder(*this, x, y);
     if (face >= 0)
         AddPickedPoint(x, y, face);
+    return pickedAfter(before);
+}
+
+int32_t gxObject::PickRef(const PointRef& ref)
+{
+    if (PickedCount >= 3)
+        return 0;
+    const int32_t before = PickedCount;
+    const PointRef place = Simplified(*this, ref);
+    PickedRefs[PickedCount] = place;
+    PickedPoints[PickedCount] = PointAt(place);
+    PickedFaces[PickedCount] = FacesThrough(*this, place).front();
+    ++PickedCount;
+    return pickedAfter(before);
+}
+
+int32_t gxObject::pickedAfter(int32_t before)
+{
     if (PickedCount == before)
         return 0;
     DrawPickedPoints();
@@ -70,20 +89,30 @@ void gxObject::AddPickedPoint(int32_t x, int32_t y, int32_t face)
 {
     if (PickedCount >= 3)
         return;
-    const FaceRecord& f = Faces[face];
-    const std::optional<Plane> plane =
-        PlaneThroughPoints(Vertices[f.Index[0]], Vertices[f.Index[1]], Vertices[f.Index[2]]);
-    if (!plane)
+    const std::optional<Point3D> p = SightOnFace(*this, x, y, face);
+    if (!p)
         return;
-    const double xs = (double(x) - CanvasWidth / 2) / (double(CanvasWidth) / FitX);
-    const double ys = -(double(y) - CanvasHeight / 2) / (double(CanvasHeight) / FitY);
-    const double toScreen = ScreenDist - EyeDist;
-    const double slope = plane->a * xs + plane->b * ys + plane->c * toScreen;
-    const double t = -(plane->c * EyeDist + plane->d) / slope;
-    const Point3D p{t * xs, t * ys, EyeDist + t * toScreen};
-    if (!(t > 0) || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
-        return;
-    PickedPoints[PickedCount] = p;
+    PickedPoints[PickedCount] = *p;
     PickedFaces[PickedCount] = face;
+    PickedRefs[PickedCount] = {PointRef::Kind::Face, face, 0, *p};
     ++PickedCount;
+}
+
+std::optional<Point3D> SightOnFace(const gxObject& solid, double x, double y, int32_t face)
+{
+    const FaceRecord& f = solid.Faces[face];
+    const std::optional<Plane> plane = PlaneThroughPoints(
+        solid.Vertices[f.Index[0]], solid.Vertices[f.Index[1]], solid.Vertices[f.Index[2]]);
+    if (!plane)
+        return std::nullopt;
+    const double w = solid.CanvasWidth, h = solid.CanvasHeight;
+    const double xs = (x - solid.CanvasWidth / 2) / (w / solid.FitX);
+    const double ys = -(y - solid.CanvasHeight / 2) / (h / solid.FitY);
+    const double toScreen = solid.ScreenDist - solid.EyeDist;
+    const double slope = plane->a * xs + plane->b * ys + plane->c * toScreen;
+    const double t = -(plane->c * solid.EyeDist + plane->d) / slope;
+    const Point3D p{t * xs, t * ys, solid.EyeDist + t * toScreen};
+    if (!(t > 0) || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+        return std::nullopt;
+    return p;
 }

@@ -15,5 +15,9 @@ struct SectionCut {
 // its first edge meets it. Each vertex is put on one side of the plane or in it once and for all,
 // with a tolerance that grows with the solid, so that the cuts agree with each other however the
 // plane runs through vertices and along edges, and slightly warped faces of the catalogue still
-// count as lying in a plane that holds them.
+// count as lying in a plane that holds them. No point moves by more than that tolerance.
 std::vector<SectionCut> CutSurface(const gxObject& solid, const Plane& plane);
+
+// The same with a tolerance of one's own, a fraction of the solid's radius; 0 takes only the
+// vertices exactly in the plane into it.
+std::vector<SectionCut> CutSurface(const gxObject& solid, const Plane& plane, double tolerance);

@@ -1,8 +1,10 @@
 #pragma once
+#include "construction/pointref.h"
 #include "platform/tcanvas.h"
 #include "platform/tcolor.h"
 #include "solid/transformmatrix.h"
 #include <array>
+#include <QString>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,7 +14,7 @@ class TStatusPanel;
 // 0 polyhedron, 1 cone (apex last), 2 cylinder or truncated cone (two rings of equal size).
 using SolidKind = uint8_t;
 
-// The colour of the drawing area and of every erasing stroke.
+// The colour of the drawing area, with which a picture is erased.
 constexpr TColor BackgroundColor = clWhite;
 
 constexpr int MaxFaceVertices = 100;
@@ -72,6 +74,16 @@ public:
     std::vector<std::array<int32_t, 2>> SectionFaces;
     Point3D PickedPoints[3] = {};
     int32_t PickedFaces[3] = {};
+    // Where each picked point lies; PickedPoints are its coordinates, worked out from these.
+    PointRef PickedRefs[3] = {};
+    // The points taken back by undo, the latest last; a new pick forgets them.
+    std::vector<PointRef> UndonePoints;
+    // The vertices' names as textbooks give them, empty where a vertex has none; drawn beside the
+    // vertices while ShowLabels is set, with the picked points named P, Q, R.
+    std::vector<QString> VertexLabels;
+    bool ShowLabels = false;
+    // The place a click would pick, highlighted while the mouse rests on it; index -1 for none.
+    PointRef Hover;
     TStatusPanel* StatusPanel = nullptr;
     SolidKind Kind = 0;
     int32_t PickedCount = 0;
@@ -94,24 +106,40 @@ public:
     void Redraw();
     void Project(double& x, double& y, double z) const;
 
-    // Painting; erase mode paints the same strokes in the background colour.
+    // Painting. The picture is made of parts painted in this order; it is only ever removed whole,
+    // by one fill of the box its strokes covered, since smooth strokes cannot be painted over.
+    enum class PicturePart { Section, Edges, Points, None };
+    // Removes the picture and paints it afresh from the current state, leaving out one part.
+    void PaintPicture(PicturePart leftOut = PicturePart::None);
+    // Draw mode paints the whole picture; erase mode paints it without that part.
     void PaintEdges(bool erase);
     void UpdateVisibility();
-    void SelectEdgePen(bool erase, bool visible);
+    void SelectEdgePen(bool visible);
     void PaintPickedPoints(bool erase);
     void ErasePickedPoints() { PaintPickedPoints(true); }
     void DrawPickedPoints() { PaintPickedPoints(false); }
     void PaintSection(bool erase);
+    // Removes the picture and nothing else.
     void Erase();
 
     // Point picking and the plane section.
     int32_t PickPoint(int32_t x, int32_t y);
     void AddPickedPoint(int32_t x, int32_t y, int32_t face);
+    // Adds a point at an exact place as a click does: it is drawn, and a third builds the
+    // section. Returns the number of points added, as PickPoint does.
+    int32_t PickRef(const PointRef& ref);
+    // The coordinates of an exact place, as the solid stands now.
+    Point3D PointAt(const PointRef& ref) const;
     void BuildSection();
     void OrderSectionPolygon();
     void ResetSection();
 
 private:
+    // Draws the points and builds the section after a pick; the number of points it added.
+    int32_t pickedAfter(int32_t before);
+    void drawEdges();
+    void drawPickedPoints();
+    void drawSection();
     void BuildFaceTable(std::span<const int32_t> faceList);
     void BuildEdgeTable();
 };

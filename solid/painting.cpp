@@ -40,22 +40,17 @@ void gxObject::UpdateVisibility()
     }
 }
 
-// An edge is erased with the very pen that drew it, only in the background colour: strokes of
-// another width or pattern rasterise differently and leave stray pixels of the old picture.
-void gxObject::SelectEdgePen(bool erase, bool visible)
+void gxObject::SelectEdgePen(bool visible)
 {
     Canvas->setPart(visible ? VisibleEdgesGroup : HiddenEdgesGroup);
     TPen& pen = Canvas->Pen;
     pen.setWidth(visible ? VisibleWidth : HiddenWidth);
     pen.setStyle(visible ? VisibleStyle : HiddenStyle);
-    pen.setColor(erase ? BackgroundColor : visible ? VisibleColor : HiddenColor);
+    pen.setColor(visible ? VisibleColor : HiddenColor);
 }
 
-void gxObject::PaintEdges(bool erase)
+void gxObject::drawEdges()
 {
-    UpdateVisibility();
-    if (!Canvas)
-        return;
     const double nearZ = NearPlaneZ(EyeDist, ScreenDist);
     const QRectF bounds = DrawingBounds(CanvasWidth, CanvasHeight);
     const int32_t apex = VertexCount - 1;
@@ -77,16 +72,14 @@ void gxObject::PaintEdges(bool erase)
         if (!ClipSegment2D(from, to, bounds))
             continue;
         Canvas->Brush.setStyle(bsClear);
-        SelectEdgePen(erase, look == EdgeLook::Visible);
+        SelectEdgePen(look == EdgeLook::Visible);
         Canvas->MoveTo(toPixel(from.x()), toPixel(from.y()));
         Canvas->LineTo(toPixel(to.x()), toPixel(to.y()));
     }
 }
 
-void gxObject::PaintPickedPoints(bool erase)
+void gxObject::drawPickedPoints()
 {
-    if (!Canvas)
-        return;
     const double nearZ = NearPlaneZ(EyeDist, ScreenDist);
     const QRectF bounds = DrawingBounds(CanvasWidth, CanvasHeight);
     const double r = PointRadius;
@@ -101,27 +94,22 @@ void gxObject::PaintPickedPoints(bool erase)
         Canvas->setPart(PointsGroup);
         Canvas->Pen.setWidth(PointWidth);
         Canvas->Pen.setStyle(psSolid);
-        Canvas->Pen.setColor(erase ? BackgroundColor : PointColor);
+        Canvas->Pen.setColor(PointColor);
         Canvas->Brush.setStyle(bsClear);
         Canvas->Ellipse(toPixel(cx - r), toPixel(cy - r), toPixel(cx + r), toPixel(cy + r));
     }
 }
 
-void gxObject::PaintSection(bool erase)
+void gxObject::drawSection()
 {
-    if (!Canvas || SectionCount <= 0)
+    if (SectionCount <= 0)
         return;
     Canvas->setPart(SectionGroup);
     Canvas->Brush.setColor(SectionColor);
     Canvas->Brush.setStyle(SectionStyle);
     Canvas->Pen.setWidth(1);
     Canvas->Pen.setStyle(psSolid);
-    if (erase) {
-        Canvas->Pen.setColor(BackgroundColor);
-        Canvas->Brush.setColor(BackgroundColor);
-    } else {
-        Canvas->Pen.setColor(clGray);
-    }
+    Canvas->Pen.setColor(clGray);
     const std::vector<Point3D> polygon = ClipPolygonToNear(
         {SectionPolygon.begin(), SectionPolygon.begin() + SectionCount},
         NearPlaneZ(EyeDist, ScreenDist));
@@ -142,9 +130,38 @@ void gxObject::PaintSection(bool erase)
     Canvas->Polygon(points.data(), int(points.size()) - 1);
 }
 
+// The fill comes first, so that the edges and the markers lie on top of it.
+void gxObject::PaintPicture(PicturePart leftOut)
+{
+    UpdateVisibility();
+    if (!Canvas)
+        return;
+    Erase();
+    if (leftOut != PicturePart::Section)
+        drawSection();
+    if (leftOut != PicturePart::Edges)
+        drawEdges();
+    if (leftOut != PicturePart::Points)
+        drawPickedPoints();
+}
+
+void gxObject::PaintEdges(bool erase)
+{
+    PaintPicture(erase ? PicturePart::Edges : PicturePart::None);
+}
+
+void gxObject::PaintPickedPoints(bool erase)
+{
+    PaintPicture(erase ? PicturePart::Points : PicturePart::None);
+}
+
+void gxObject::PaintSection(bool erase)
+{
+    PaintPicture(erase ? PicturePart::Section : PicturePart::None);
+}
+
 void gxObject::Erase()
 {
-    PaintEdges(true);
-    PaintPickedPoints(true);
-    PaintSection(true);
+    if (Canvas)
+        Canvas->ErasePainted(BackgroundColor);
 }

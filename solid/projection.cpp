@@ -48,18 +48,17 @@ void gxObject::Move(double dx, double dy, double dz)
 
 void gxObject::Redraw()
 {
-    PaintEdges(true);
-    PaintPickedPoints(true);
-    PaintSection(true);
     for (Point3D& p : Vertices)
         TransformPoint(Pending, p);
-    for (int32_t i = 0; i < PickedCount; ++i)
-        TransformPoint(Pending, PickedPoints[i]);
+    // Points on vertices and edges follow them exactly; only a face point has its own place.
+    for (int32_t i = 0; i < PickedCount; ++i) {
+        if (PickedRefs[i].kind == PointRef::Kind::Face)
+            TransformPoint(Pending, PickedRefs[i].point);
+        PickedPoints[i] = PointAt(PickedRefs[i]);
+    }
     for (int32_t i = 0; i < SectionCount; ++i)
         TransformPoint(Pending, SectionPolygon[i]);
-    PaintSection(false);
-    PaintEdges(false);
-    PaintPickedPoints(false);
+    PaintPicture();
     SetIdentity(Pending);
 }
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -356,7 +357,7 @@ TEST_F(MainWindow, RotationKeysAndButtonsTurnByNinetyDegreesInThirtySteps)
     }
 }
 
-TEST_F(MainWindow, ArrowKeysMoveAndKeypadKeysZoom)
+TEST_F(MainWindow, ArrowKeysMoveAndPlusAndMinusZoomFromEitherKeyboard)
 {
     struct Row {
         int key;
@@ -374,8 +375,12 @@ TEST_F(MainWindow, ArrowKeysMoveAndKeypadKeysZoom)
          [=](const Point3D& p) { return Point3D{p.x * in20, p.y * in20, p.z * in20}; }},
         {Qt::Key_Minus, Qt::KeypadModifier, 1,
          [](const Point3D& p) { return Point3D{p.x * 0.9, p.y * 0.9, p.z * 0.9}; }},
-        {Qt::Key_Plus, Qt::NoModifier, 3, [](const Point3D& p) { return p; }},
-        {Qt::Key_Minus, Qt::NoModifier, 3, [](const Point3D& p) { return p; }},
+        {Qt::Key_Plus, Qt::ShiftModifier, 20,
+         [=](const Point3D& p) { return Point3D{p.x * in20, p.y * in20, p.z * in20}; }},
+        {Qt::Key_Equal, Qt::NoModifier, 20,
+         [=](const Point3D& p) { return Point3D{p.x * in20, p.y * in20, p.z * in20}; }},
+        {Qt::Key_Minus, Qt::NoModifier, 1,
+         [](const Point3D& p) { return Point3D{p.x * 0.9, p.y * 0.9, p.z * 0.9}; }},
         {Qt::Key_A, Qt::NoModifier, 1, [](const Point3D& p) { return p; }},
     };
     open();
@@ -631,7 +636,6 @@ TEST_F(MainWindow, SectionPickedWithTheMouseTurnsWithTheSolidAndResetRemovesIt)
     press(Qt::Key_Home, Qt::NoModifier, 8);
     press(Qt::Key_Delete, Qt::NoModifier, 8);
     gxObject& solid = *CurrentSolid;
-    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     int picked = 0;
     for (int f = 0; f < solid.FaceCount && picked < 3; ++f) {
         if (!solid.Faces[f].Visible)
@@ -643,7 +647,7 @@ TEST_F(MainWindow, SectionPickedWithTheMouseTurnsWithTheSolidAndResetRemovesIt)
         }
         double x = centre.x, y = centre.y;
         solid.Project(x, y, centre.z);
-        QTest::mouseClick(form->PaintBox1, buttons[picked], Qt::ShiftModifier, QPoint(int(x), int(y)));
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::ShiftModifier, QPoint(int(x), int(y)));
         ++picked;
     }
     ASSERT_EQ(solid.PickedCount, 3);
@@ -668,6 +672,85 @@ TEST_F(MainWindow, SectionPickedWithTheMouseTurnsWithTheSolidAndResetRemovesIt)
     const QImage afterReset = picture();
     form->RefreshBtClick();
     EXPECT_EQ(differingPixels(afterReset, picture()), 0);
+}
+
+// What the drawing area makes of the mouse, from the press of a button to its release. A marker
+// lies at (50, 50); steps are press (P), move (M), release (R) and wheel (W).
+TEST(PaintBoxGestures, EachGestureGivesItsSignals)
+{
+    struct Step {
+        char kind;
+        Qt::MouseButtons button;  // held during a move, pressed or released otherwise
+        QPoint at;
+        Qt::KeyboardModifiers modifiers = {};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        QStringList heard;
+    };
+    const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton, N = Qt::NoButton;
+    const Case cases[] = {
+        {"a shaky click picks where it was pressed",
+         {{'P', L, {10, 10}, Qt::ShiftModifier}, {'M', L, {12, 12}}, {'R', L, {12, 12}}},
+         {"click 10,10 shift"}},
+        {"a left drag turns by the motion since the last signal, the first one included",
+         {{'P', L, {10, 10}}, {'M', L, {12, 10}}, {'M', L, {20, 10}}, {'M', L, {20, 25}}, {'R', L, {20, 25}}},
+         {"turn 10,0", "turn 0,15"}},
+        {"right and middle drags move and never pick",
+         {{'P', R, {10, 10}}, {'M', R, {13, 14}}, {'R', R, {13, 14}}, {'P', M, {5, 5}}, {'M', M, {4, 5}},
+          {'R', M, {4, 5}}, {'P', R, {9, 9}}, {'R', R, {9, 9}}},
+         {"move 3,4", "move -1,0"}},
+        {"a drag from a marker carries that point and drops it",
+         {{'P', L, {50, 50}}, {'M', L, {52, 50}}, {'M', L, {60, 55}}, {'M', L, {61, 55}}, {'R', L, {61, 55}}},
+         {"drag 1 60,55", "drag 1 61,55", "drop 1"}},
+        {"a click on a marker picks", {{'P', L, {50, 50}}, {'R', L, {50, 50}}}, {"click 50,50"}},
+        {"another button during a drag changes nothing",
+         {{'P', L, {10, 10}}, {'P', R, {10, 10}}, {'M', L | R, {10, 30}}, {'R', R, {10, 30}},
+          {'R', L, {10, 30}}},
+         {"turn 0,20"}},
+        {"motion with no button held hovers", {{'M', N, {30, 40}}}, {"hover 30,40"}},
+        {"the wheel counts notches, away from the user positive",
+         {{'W', N, {240, 0}}, {'W', N, {-120, 0}}, {'W', N, {60, 0}}},
+         {"wheel 2", "wheel -1", "wheel 0.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPaintBox box;
+        box.resize(100, 100);
+        box.MarkerAt = [](int x, int y) { return std::abs(x - 50) <= 4 && std::abs(y - 50) <= 4 ? 1 : -1; };
+        QStringList heard;
+        const auto xy = [](int x, int y) { return QString("%1,%2").arg(x).arg(y); };
+        QObject::connect(&box, &TPaintBox::Clicked, [&](int x, int y, Qt::KeyboardModifiers m) {
+            heard << "click " + xy(x, y) + (m.testFlag(Qt::ShiftModifier) ? " shift" : "");
+        });
+        QObject::connect(&box, &TPaintBox::TurnDragged, [&](int dx, int dy) { heard << "turn " + xy(dx, dy); });
+        QObject::connect(&box, &TPaintBox::MoveDragged, [&](int dx, int dy) { heard << "move " + xy(dx, dy); });
+        QObject::connect(&box, &TPaintBox::PointDragged,
+                         [&](int i, int x, int y) { heard << QString("drag %1 ").arg(i) + xy(x, y); });
+        QObject::connect(&box, &TPaintBox::PointDropped, [&](int i) { heard << QString("drop %1").arg(i); });
+        QObject::connect(&box, &TPaintBox::Hovered, [&](int x, int y) { heard << "hover " + xy(x, y); });
+        QObject::connect(&box, &TPaintBox::Wheeled, [&](double n) { heard << QString("wheel %1").arg(n); });
+        Qt::MouseButtons held;
+        for (const Step& s : c.steps) {
+            if (s.kind == 'W') {
+                QWheelEvent e(QPointF(20, 20), QPointF(20, 20), {}, QPoint(0, s.at.x()), {}, {}, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&box, &e);
+                continue;
+            }
+            const QEvent::Type type = s.kind == 'P' ? QEvent::MouseButtonPress
+                                    : s.kind == 'R' ? QEvent::MouseButtonRelease : QEvent::MouseMove;
+            if (s.kind == 'P')
+                held |= s.button;
+            if (s.kind == 'R')
+                held &= ~s.button;
+            const Qt::MouseButton changed = s.kind == 'M' ? N : Qt::MouseButton(s.button.toInt());
+            QMouseEvent e(type, QPointF(s.at), box.mapToGlobal(QPointF(s.at)), changed,
+                          s.kind == 'M' ? s.button : held, s.modifiers);
+            QApplication::sendEvent(&box, &e);
+        }
+        EXPECT_EQ(heard.join("; ").toStdString(), c.heard.join("; ").toStdString());
+    }
 }
 
 TEST_F(MainWindow, AboutShowsTheProgramModally)

@@ -29,6 +29,8 @@ struct SceneCase {
     int Perspective;
     // The first this many faces facing the viewer get a point at the pixel of their centre.
     int Points;
+    // Then these exact places are picked.
+    std::vector<PointRef> Places = {};
 };
 
 // A solid set up as the window shows it, turned, moved and zoomed as the keys do it, with points
@@ -60,6 +62,8 @@ std::unique_ptr<gxObject> showScene(const SceneCase& c)
         solid->Project(x, y, centre.z);
         solid->PickPoint(int(x), int(y));
     }
+    for (const PointRef& place : c.Places)
+        solid->PickRef(place);
     return solid;
 }
 
@@ -78,6 +82,9 @@ const SceneCase RoundTrips[] = {
     {"icosahedron", {12, 34, 56}, {0, 0, 0}, 1, 4, 3},
     {"cone", {-20, 0, 10}, {0, 0, 0}, 1, 2, 3},
     {"truncatedcone", {70, 0, 0}, {0.1, 0.1, 0}, 0.9, 1, 1},
+    {"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 1, {{PointRef::Kind::Vertex, 6, 0, {}}, {PointRef::Kind::Edge, 2, 1.0 / 3, {}}}},
+    {"prism6", {-35, 10, 5}, {0, 0, 0}, 1, 0, 0,
+     {{PointRef::Kind::Edge, 0, 0.5, {}}, {PointRef::Kind::Edge, 7, 0.25, {}}, {PointRef::Kind::Vertex, 9, 0, {}}}},
 };
 
 TEST(LessonFile, ReopeningGivesTheSameSolidPointsSectionAndPicture)
@@ -85,7 +92,7 @@ TEST(LessonFile, ReopeningGivesTheSameSolidPointsSectionAndPicture)
     for (const SceneCase& c : RoundTrips) {
         SCOPED_TRACE(c.Solid);
         const std::unique_ptr<gxObject> shown = showScene(c);
-        ASSERT_EQ(shown->PickedCount, c.Points) << "the clicks missed";
+        ASSERT_EQ(shown->PickedCount, c.Points + int(c.Places.size())) << "the clicks missed";
         const Lesson saved = LessonOfSolid(*shown, c.Solid, DefaultDrawingPreferences);
         const Lesson read = LessonFromJson(LessonToJson(saved));
         EXPECT_EQ(read, saved);
@@ -98,7 +105,7 @@ TEST(LessonFile, ReopeningGivesTheSameSolidPointsSectionAndPicture)
         for (int32_t i = 0; i < shown->PickedCount; ++i)
             expectSame(reopened->PickedPoints[i], shown->PickedPoints[i], "point " + std::to_string(i));
         ASSERT_EQ(reopened->SectionCount, shown->SectionCount);
-        EXPECT_EQ(reopened->SectionCount > 0, c.Points == 3);
+        EXPECT_EQ(reopened->SectionCount > 0, reopened->PickedCount == 3);
         for (int32_t i = 0; i < shown->SectionCount; ++i)
             expectSame(reopened->SectionPolygon[i], shown->SectionPolygon[i], "section " + std::to_string(i));
         EXPECT_EQ(reopened->EyeDist, shown->EyeDist);
@@ -141,6 +148,18 @@ const BadLesson BadLessons[] = {
     {"negative face",
      [] { return changed([](QJsonObject& o) { o["points"] = QJsonArray{QJsonObject{{"face", -1}, {"at", QJsonArray{1, 0, 0}}}}; }); },
      "the face of point 1"},
+    {"vertex out of range",
+     [] { return changed([](QJsonObject& o) { o["points"] = QJsonArray{QJsonObject{{"vertex", 8}}}; }); },
+     "the vertex of point 1 is not a whole number from 0 to 7"},
+    {"edge out of range",
+     [] { return changed([](QJsonObject& o) { o["points"] = QJsonArray{QJsonObject{{"edge", 12}, {"t", 0.5}}}; }); },
+     "the edge of point 1 is not a whole number from 0 to 11"},
+    {"beyond the edge",
+     [] { return changed([](QJsonObject& o) { o["points"] = QJsonArray{QJsonObject{{"edge", 1}, {"t", 1.5}}}; }); },
+     "the place along the edge of point 1 is not from 0 to 1"},
+    {"no place",
+     [] { return changed([](QJsonObject& o) { o["points"] = QJsonArray{QJsonObject{{"corner", 1}}}; }); },
+     "point 1 names no vertex, edge or face"},
     {"four points",
      [] {
          return changed([](QJsonObject& o) {
@@ -398,6 +417,8 @@ TEST_F(CommandLine, WritesFiguresWithoutADisplay)
         {{"--export=c.svg", "--export", "c.pdf", "--export", "c.png", "--solid", "prism3", "--turn", "10,20,30",
           "--points", "0:0.7:0"},
          "c.png", {600, 600}},
+        {{"--export", "e.png", "--solid", "cube", "--turn", "20,30,0", "--points", "mid:AB,CC1@1/3,D1"}, "e.png",
+         {600, 600}},
         {{"--export", "d.png", "--size", "400x300", "lesson.vekplane"}, "d.png", {400, 300}},
     };
     for (const Case& c : cases) {
@@ -439,6 +460,12 @@ TEST_F(CommandLine, BadArgumentsGetOneLineAndStatusTwo)
         {{"--export", "a.png", "--solid", "cube", "--turn", "nan,0,0"}, "--turn wants three numbers"},
         {{"--export", "a.png", "--solid", "cube", "--perspective", "huge"}, "--perspective wants"},
         {{"--export", "a.png", "--solid", "cube", "--points", "5:5:5"}, "not on the surface"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "A,B,Q"}, "'Q' is no vertex of the cube"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "mid:AC"}, "'AC' is no edge of the cube"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "AB@2/3x"}, "is not a number from 0 to 1"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "AB@3/2"}, "is not a number from 0 to 1"},
+        {{"--export", "a.png", "--solid", "cylinder", "--points", "A"}, "give its points as X:Y:Z"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "A,mid:AB,B"}, "make no section"},
         {{"--export", "a.png", "--solid", "cube", "--points", "1:0:0,1:0.5:0,1:0:0.5"}, "make no section"},
         {{"--export", "a.png", "--solid", "cube", "--points", "1:0:0,1:1:1,0:1:1,0:0:1"}, "three points at most"},
         {{"--export", "a.png", "--solid", "cube", "notes.vekplane"}, "either a lesson file or --solid"},

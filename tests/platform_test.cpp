@@ -55,35 +55,48 @@ TEST(Canvas, ColoursKeepRedInTheLowByte)
     EXPECT_EQ(fromQColor(QColor(128, 128, 255)), 16744576);
 }
 
-// Each primitive painted in colour and then again in white must leave no trace: the program
-// never clears the drawing area, it paints the old picture over.
-TEST(Canvas, PaintingAgainInWhiteLeavesTheImageWhite)
+// Whatever is painted, in any style, width, smoothness and pixel ratio, lies inside the box the
+// canvas records, so one fill of that box removes the picture and touches nothing outside it.
+TEST(Canvas, ErasingFillsExactlyTheBoxOfEverythingPainted)
 {
-    const QPoint triangle[] = {{5, 5}, {50, 12}, {20, 55}};
-    for (int style = psSolid; style <= psInsideFrame; ++style)
-        for (int width = 1; width <= 3; ++width)
-            for (int brush = bsSolid; brush <= bsDiagCross; ++brush) {
-                QImage image = whiteImage();
-                TCanvas canvas(&image);
-                auto paint = [&](TColor colour) {
-                    canvas.Pen.setWidth(width);
-                    canvas.Pen.setStyle(TPenStyle(style));
-                    canvas.Pen.setColor(colour);
-                    canvas.Brush.setColor(colour);
-                    canvas.Brush.setStyle(TBrushStyle(brush));
-                    canvas.MoveTo(3, 60);
-                    canvas.LineTo(60, 2);
-                    canvas.Ellipse(30, 30, 45, 41);
-                    canvas.Polygon(triangle, 2);
-                };
-                paint(clBlack);
-                canvas.release();
-                ASSERT_TRUE((style == psClear && brush == bsClear) || !allWhite(image));
-                paint(clWhite);
-                canvas.release();
-                EXPECT_TRUE(allWhite(image)) << "pen style " << style << " width " << width
-                                             << " brush " << brush;
-            }
+    const QPoint triangle[] = {{25, 25}, {80, 32}, {40, 75}};
+    for (bool smooth : {false, true})
+        for (qreal ratio : {1.0, 2.0})
+            for (int style = psSolid; style <= psInsideFrame; ++style)
+                for (int width : {1, 2, 3, 11})
+                    for (int brush : {bsSolid, bsClear, bsDiagCross}) {
+                        QImage image = whiteImage(int(120 * ratio), int(120 * ratio));
+                        image.setDevicePixelRatio(ratio);
+                        TCanvas canvas(&image);
+                        canvas.setSmooth(smooth);
+                        canvas.Pen.setWidth(width);
+                        canvas.Pen.setStyle(TPenStyle(style));
+                        canvas.Brush.setColor(clBlue);
+                        canvas.Brush.setStyle(TBrushStyle(brush));
+                        canvas.MoveTo(23, 80);
+                        canvas.LineTo(80, 22);
+                        canvas.LineTo(95, 24);
+                        canvas.Ellipse(50, 50, 65, 61);
+                        canvas.Polygon(triangle, 2);
+                        canvas.release();
+                        const QRect box = canvas.painted();
+                        const QRect deviceBox(box.topLeft() * ratio, box.size() * ratio);
+                        int outside = 0;
+                        for (int y = 0; y < image.height(); ++y)
+                            for (int x = 0; x < image.width(); ++x)
+                                outside += image.pixel(x, y) != qRgb(255, 255, 255) && !deviceBox.contains(x, y);
+                        const auto what = [&] {
+                            return testing::Message() << "smooth " << smooth << " ratio " << ratio << " style "
+                                                      << style << " width " << width << " brush " << brush;
+                        };
+                        EXPECT_EQ(outside, 0) << what();
+                        canvas.ErasePainted(clWhite);
+                        canvas.release();
+                        EXPECT_TRUE(allWhite(image)) << what();
+                        EXPECT_TRUE(canvas.painted().isEmpty());
+                        EXPECT_EQ(canvas.takeChanged(), box) << "the screen hears of the box once";
+                        EXPECT_TRUE(canvas.takeChanged().isEmpty());
+                    }
 }
 
 TEST(Canvas, PolygonCountIsTheLastIndex)

@@ -4,6 +4,7 @@
 #include "platform/tstatuspanel.h"
 #include "section/plane.h"
 #include "section/vector3.h"
+#include "solidscene.h"
 #include "solid/gxobject.h"
 #include <QImage>
 #include <algorithm>
@@ -142,80 +143,6 @@ std::vector<NamedEntry> allSolids()
 }
 
 // ---------------------------------------------------------------------------------------------
-// A solid on a white image, set up as the program loads it: the fit that gives 6 units to the
-// shorter side, the catalogue's eye distance, scale and turn.
-
-class Scene {
-    QImage image_;
-    TCanvas canvas_;
-
-public:
-    TStatusPanel Panel;
-    std::unique_ptr<gxObject> Solid;
-
-    explicit Scene(const CatalogueEntry& e, std::array<double, 3> turn = {}, int width = 600,
-                   int height = 400)
-        : image_(width, height, QImage::Format_RGB32), canvas_(&image_)
-    {
-        image_.fill(Qt::white);
-        Solid = std::make_unique<gxObject>(e.VertexTable, e.VertexCount, e.FaceList, e.FaceCount);
-        gxObject& s = *Solid;
-        s.SetStatusPanel(&Panel);
-        s.SetCanvas(&canvas_, width, height);
-        if (width >= height)
-            s.SetFit(double(width) / (height / 6), 6.0);
-        else
-            s.SetFit(6.0, double(height) / (width / 6));
-        s.SetKind(e.Kind);
-        s.SetCamera(4.0, e.EyeDistance);
-        s.SetVisiblePen(psSolid, clBlack, 1);
-        s.SetHiddenPen(psClear, clBlack, 1);
-        s.SetSectionBrush(bsSolid, clSilver);
-        s.SetPointStyle(clRed, 1, 3);
-        s.SetScale(e.Scale, e.Scale, e.Scale);
-        s.Rotate(e.AngleX, e.AngleY, e.AngleZ);
-        s.Redraw();
-        this->turn(turn[0], turn[1], turn[2]);
-    }
-
-    void turn(double ax, double ay, double az)
-    {
-        Solid->Rotate(ax, ay, az);
-        Solid->Redraw();
-    }
-
-    QPointF pixelOf(const Point3D& p) const
-    {
-        double x = p.x, y = p.y;
-        Solid->Project(x, y, p.z);
-        return {x, y};
-    }
-
-    int32_t clickAt(const Point3D& p)
-    {
-        const QPointF pixel = pixelOf(p);
-        return Solid->PickPoint(int(pixel.x()), int(pixel.y()));
-    }
-
-    const QImage& picture()
-    {
-        canvas_.release();
-        return image_;
-    }
-
-    int pixelsOf(TColor color, QPoint centre, int radius)
-    {
-        const QImage& img = picture();
-        int count = 0;
-        for (int y = centre.y() - radius; y <= centre.y() + radius; ++y)
-            for (int x = centre.x() - radius; x <= centre.x() + radius; ++x)
-                if (img.valid(x, y) && img.pixel(x, y) == toQColor(color).rgb())
-                    ++count;
-        return count;
-    }
-
-    QString status() const { return Panel.text(); }
-};
 
 // A point inside a face: the weighted mean of its vertices.
 Point3D facePoint(const gxObject& s, int32_t face, const std::vector<double>& weights)
@@ -232,6 +159,14 @@ Point3D facePoint(const gxObject& s, int32_t face, const std::vector<double>& we
 }
 
 Point3D faceCentre(const gxObject& s, int32_t face) { return facePoint(s, face, {1.0}); }
+
+// Three points taken as points of the given faces, as clicks on those faces would take them.
+void setFacePicks(gxObject& s, const Point3D (&points)[3], const int32_t (&faces)[3])
+{
+    for (int i = 0; i < 3; ++i)
+        s.PickedRefs[i] = {PointRef::Kind::Face, faces[i], 0, points[i]};
+    s.PickedCount = 3;
+}
 
 std::vector<Point3D> polygonOf(const gxObject& s)
 {
@@ -312,11 +247,7 @@ TEST(SectionConstruction, CubeSectionsFollowTheFacesAroundTheBoundary)
         SCOPED_TRACE(c.name);
         Scene scene(CubeEntry);
         gxObject& s = *scene.Solid;
-        for (int i = 0; i < 3; ++i) {
-            s.PickedPoints[i] = c.picks[i];
-            s.PickedFaces[i] = c.faces[i];
-        }
-        s.PickedCount = 3;
+        setFacePicks(s, c.picks, c.faces);
         s.BuildSection();
         EXPECT_EQ(scene.status(), "OK");
         EXPECT_EQ(s.PickedCount, 3);
@@ -373,11 +304,8 @@ TEST(SectionConstruction, APlaneThroughAFaceGivesThatFace)
             SCOPED_TRACE("face " + std::to_string(f));
             const FaceRecord& face = s.Faces[f];
             s.ResetSection();
-            for (int i = 0; i < 3; ++i)
-                s.PickedPoints[i] = s.Vertices[face.Index[i]];
-            s.PickedFaces[0] = s.PickedFaces[1] = f;
-            s.PickedFaces[2] = (f + 1) % s.FaceCount;
-            s.PickedCount = 3;
+            setFacePicks(s, {s.Vertices[face.Index[0]], s.Vertices[face.Index[1]], s.Vertices[face.Index[2]]},
+                         {f, f, (f + 1) % s.FaceCount});
             s.BuildSection();
             ASSERT_EQ(s.SectionCount, face.Count);
             // The face's own cycle, in either sense, from any start.
@@ -405,11 +333,7 @@ TEST(SectionConstruction, DataThatIsNotAConvexSolidNeverOverrunsTheSectionArrays
     const OwnedSolid pillow{"pillow", pentagon, {5, 0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 0}, 2, 0};
     Scene scene(pillow.entry());
     gxObject& s = *scene.Solid;
-    for (int i = 0; i < 3; ++i)
-        s.PickedPoints[i] = s.Vertices[i];
-    s.PickedFaces[0] = s.PickedFaces[1] = 0;
-    s.PickedFaces[2] = 1;
-    s.PickedCount = 3;
+    setFacePicks(s, {s.Vertices[0], s.Vertices[1], s.Vertices[2]}, {0, 0, 1});
     s.BuildSection();
     EXPECT_EQ(s.SectionCount, 0);
     EXPECT_EQ(scene.status(), "OK");
@@ -720,11 +644,7 @@ public:
         }
         if (f[0] == f[1] && f[1] == f[2])
             f[2] = (f[2] + 1) % s.FaceCount;
-        for (int i = 0; i < 3; ++i) {
-            s.PickedPoints[i] = p[i];
-            s.PickedFaces[i] = f[i];
-        }
-        s.PickedCount = 3;
+        setFacePicks(s, p, f);
     }
 
 private:

@@ -310,8 +310,10 @@ void addSection(gxObject& o)
     for (int i = 0; i < 4; ++i)
         o.SectionPolygon[i] = polygon[i];
     o.SectionCount = 4;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        o.PickedRefs[i] = {PointRef::Kind::Face, i, 0, polygon[i]};
         o.PickedPoints[i] = polygon[i];
+    }
     o.PickedCount = 3;
 }
 

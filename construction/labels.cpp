@@ -1,0 +1,100 @@
+#include "construction/labels.h"
+#include <string_view>
+#include <utility>
+
+namespace {
+
+enum class Scheme { None, Prism, Pyramid, Cone, Cube, ByIndex };
+
+Scheme schemeOf(std::string_view name)
+{
+    if (name == "cube")
+        return Scheme::Cube;
+    if (name == "cone")
+        return Scheme::Cone;
+    if (name == "tetrahedron" || name.starts_with("pyramid"))
+        return Scheme::Pyramid;
+    if (name.starts_with("prism") || name.starts_with("truncatedpyramid") ||
+        name == "truncatedtetrahedron")
+        return Scheme::Prism;
+    if (name == "octahedron" || name == "icosahedron" || name == "dodecahedron")
+        return Scheme::ByIndex;
+    return Scheme::None;
+}
+
+QString letter(int k)
+{
+    return QString(QChar(char16_t(u'A' + k)));
+}
+
+}
+
+std::vector<QString> LabelsOf(const CatalogueEntry& entry)
+{
+    const int n = entry.VertexCount;
+    std::vector<QString> labels(n);
+    switch (schemeOf(entry.Name)) {
+    case Scheme::Prism:
+        for (int k = 0; k < n; ++k)
+            labels[k] = k < n / 2 ? letter(k) : letter(k - n / 2) + "1";
+        break;
+    case Scheme::Pyramid:
+        for (int k = 0; k + 1 < n; ++k)
+            labels[k] = letter(k);
+        labels[n - 1] = "S";
+        break;
+    case Scheme::Cone:
+        labels[n - 1] = "S";
+        break;
+    case Scheme::Cube:
+        // The table starts its bottom ring at the back left corner, one step before A.
+        for (int k = 0; k < 4; ++k) {
+            labels[k] = letter((k + 3) % 4);
+            labels[k + 4] = labels[k] + "1";
+        }
+        break;
+    case Scheme::ByIndex:
+        for (int k = 0; k < n && k < 26; ++k)
+            labels[k] = letter(k);
+        break;
+    case Scheme::None:
+        break;
+    }
+    return labels;
+}
+
+QString PickedPointLabel(int index)
+{
+    return letter(15 + index);
+}
+
+QString VertexName(const gxObject& solid, int32_t vertex)
+{
+    if (vertex < int32_t(solid.VertexLabels.size()) && !solid.VertexLabels[vertex].isEmpty())
+        return solid.VertexLabels[vertex];
+    return QString("#%1").arg(vertex + 1);
+}
+
+QString PlaceText(const gxObject& solid, const PointRef& ref)
+{
+    switch (ref.kind) {
+    case PointRef::Kind::Vertex:
+        return "vertex " + VertexName(solid, ref.index);
+    case PointRef::Kind::Edge: {
+        // Named from the end whose name comes first, as CC1 and AB are.
+        const EdgeRecord& e = solid.Edges[ref.index];
+        QString from = VertexName(solid, e.Vertex1), to = VertexName(solid, e.Vertex2);
+        double t = ref.t;
+        if (to < from) {
+            std::swap(from, to);
+            t = 1 - t;
+        }
+        if (t == 0.5)
+            return "midpoint of " + from + to;
+        return QString("edge %1%2, %3 from %1").arg(from, to, QString::number(t, 'f', 2));
+    }
+    case PointRef::Kind::Face:
+        break;
+    }
+    return "point on a face";
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "catalogue/catalogue.h"
+#include "solid/gxobject.h"
+#include <QString>
+#include <vector>
+
+// The names that school textbooks give the solid's vertices, one per vertex of its table, empty
+// where a vertex has none:
+// - prisms and truncated pyramids: A, B, C, ... around the base, A1, B1, C1, ... above them;
+// - pyramids (the tetrahedron among them): A, B, C, ... around the base, S at the apex;
+// - the cone: S at the apex; its base ring is a circle, not corners;
+// - the cube: ABCD counter-clockwise round the bottom seen from above, A at the front left,
+//   A1B1C1D1 above them;
+// - the octahedron, icosahedron and dodecahedron: A, B, C, ... in table order;
+// - cylinders and anything unknown: none.
+std::vector<QString> LabelsOf(const CatalogueEntry& entry);
+
+// The picked points' names, in the order they were picked: P, Q, R.
+QString PickedPointLabel(int index);
+
+// A vertex's name, or its number where it has none.
+QString VertexName(const gxObject& solid, int32_t vertex);
+
+// What a place is, for the status bar: "vertex D1", "midpoint of AB", "edge CC1, 0.33 from C",
+// "point on a face".
+QString PlaceText(const gxObject& solid, const PointRef& ref);

@@ -1,0 +1,74 @@
+#include "section/pointplace.h"
+#include "section/vector3.h"
+#include <algorithm>
+
+Point3D gxObject::PointAt(const PointRef& ref) const
+{
+    switch (ref.kind) {
+    case PointRef::Kind::Vertex:
+        return Vertices[ref.index];
+    case PointRef::Kind::Edge: {
+        const Point3D& p = Vertices[Edges[ref.index].Vertex1];
+        const Point3D& q = Vertices[Edges[ref.index].Vertex2];
+        return p + ref.t * (q - p);
+    }
+    case PointRef::Kind::Face:
+        break;
+    }
+    return ref.point;
+}
+
+std::vector<int32_t> FacesThrough(const gxObject& solid, const PointRef& ref)
+{
+    switch (ref.kind) {
+    case PointRef::Kind::Vertex: {
+        std::vector<int32_t> faces;
+        for (int32_t f = 0; f < solid.FaceCount; ++f) {
+            const FaceRecord& face = solid.Faces[f];
+            if (std::find(face.Index, face.Index + face.Count, ref.index) != face.Index + face.Count)
+                faces.push_back(f);
+        }
+        return faces;
+    }
+    case PointRef::Kind::Edge:
+        return {solid.Edges[ref.index].Face1, solid.Edges[ref.index].Face2};
+    case PointRef::Kind::Face:
+        break;
+    }
+    return {ref.index};
+}
+
+namespace {
+
+bool onEdge(const gxObject& solid, const PointRef& ref, int32_t edge)
+{
+    const EdgeRecord& e = solid.Edges[edge];
+    switch (ref.kind) {
+    case PointRef::Kind::Vertex:
+        return ref.index == e.Vertex1 || ref.index == e.Vertex2;
+    case PointRef::Kind::Edge:
+        return ref.index == edge;
+    case PointRef::Kind::Face:
+        break;
+    }
+    return false;
+}
+
+}
+
+int32_t CommonEdge(const gxObject& solid, std::span<const PointRef> refs)
+{
+    for (int32_t e = 0; e < solid.EdgeCount; ++e)
+        if (std::ranges::all_of(refs, [&](const PointRef& r) { return onEdge(solid, r, e); }))
+            return e;
+    return -1;
+}
+
+PointRef Simplified(const gxObject& solid, PointRef ref)
+{
+    if (ref.kind == PointRef::Kind::Edge && (ref.t <= 0 || ref.t >= 1)) {
+        const EdgeRecord& e = solid.Edges[ref.index];
+        return {PointRef::Kind::Vertex, ref.t <= 0 ? e.Vertex1 : e.Vertex2, 0, {}};
+    }
+    return ref;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "solid/gxobject.h"
+#include <vector>
+
+// The faces that hold an exact place: every face around a vertex, both faces of an edge, or the
+// one face of a face point.
+std::vector<int32_t> FacesThrough(const gxObject& solid, const PointRef& ref);
+
+// The edge whose line holds all the places (each one of its vertices or a point of it), or -1.
+int32_t CommonEdge(const gxObject& solid, std::span<const PointRef> refs);
+
+// The same place in its plainest form: an edge point at an end of its edge is that vertex.
+PointRef Simplified(const gxObject& solid, PointRef ref);
