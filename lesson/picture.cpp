@@ -47,7 +47,7 @@ QByteArray svgOfGroup(const gxObject& solid, QSize area, const PictureOptions& o
     generator.setOutputDevice(&buffer);
     generator.setSize(area);
     generator.setViewBox(QRect(QPoint(0, 0), area));
-    PaintPicture(solid, generator, area, options.BlackAndWhite, group);
+    RenderPicture(solid, generator, area, options.BlackAndWhite, group);
     return buffer.data();
 }
 
@@ -104,11 +104,13 @@ std::optional<PictureFormat> PictureFormatOf(const QString& path)
     return std::nullopt;
 }
 
-void PaintPicture(const gxObject& solid, QPaintDevice& device, QSize area, bool blackAndWhite,
+void RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, bool blackAndWhite,
                   const char* onlyGroup)
 {
     TCanvas canvas(&device);
     canvas.keepOnly(onlyGroup);
+    // Smooth or stepped, as the drawing area draws.
+    canvas.setSmooth(solid.Canvas && solid.Canvas->smooth());
     gxObject picture = solid;
     picture.SetStatusPanel(nullptr);
     picture.SetCanvas(&canvas, area.width(), area.height());
@@ -125,7 +127,7 @@ QImage PngPicture(const gxObject& solid, QSize area, const PictureOptions& optio
     QImage image(area * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(options.Transparent ? Qt::transparent : Qt::white);
-    PaintPicture(solid, image, area, options.BlackAndWhite);
+    RenderPicture(solid, image, area, options.BlackAndWhite);
     return image;
 }
 
@@ -166,7 +168,7 @@ QByteArray PdfPicture(const gxObject& solid, QSize area, const PictureOptions& o
     writer.setResolution(72);
     writer.setPageSize(QPageSize(QSizeF(area), QPageSize::Point, {}, QPageSize::ExactMatch));
     writer.setPageMargins({});
-    PaintPicture(solid, writer, area, options.BlackAndWhite);
+    RenderPicture(solid, writer, area, options.BlackAndWhite);
     return pdf;
 }
 
@@ -174,7 +176,7 @@ void PaintFitted(const gxObject& solid, QPaintDevice& device, const QRectF& targ
                  bool blackAndWhite)
 {
     QPicture picture;
-    PaintPicture(solid, picture, area, blackAndWhite);
+    RenderPicture(solid, picture, area, blackAndWhite);
     const double scale = std::min(target.width() / area.width(), target.height() / area.height());
     QPainter painter(&device);
     painter.translate(target.center());

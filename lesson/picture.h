@@ -31,7 +31,7 @@ std::optional<PictureFormat> PictureFormatOf(const QString& path);
 
 // Paints the solid as a drawing area of the given size shows it (fitted to that size) onto the
 // device. Only the strokes of one picture group are painted when onlyGroup is given.
-void PaintPicture(const gxObject& solid, QPaintDevice& device, QSize area, bool blackAndWhite,
+void RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, bool blackAndWhite,
                   const char* onlyGroup = nullptr);
 
 QImage PngPicture(const gxObject& solid, QSize area, const PictureOptions& options);
