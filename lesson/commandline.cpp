@@ -261,7 +261,11 @@ int ProgramCommandLine::runFigures() const
                 for (const QString& spec : specs)
                     lesson.Points.push_back(parsePoint(spec.trimmed(), shown, *entry, lesson.Place));
             }
-            CheckLesson(lesson);
+            try {
+                CheckLesson(lesson);
+            } catch (const LessonError& e) {
+                throw ArgumentError(QString("--points: ") + e.what());
+            }
         } else {
             lesson = ReadLessonFile(lessonFile());
         }
@@ -271,9 +275,11 @@ int ProgramCommandLine::runFigures() const
             OpenSettingsFile(DefaultSettingsPath());
         figure = BuildLessonSolid(lesson, lesson.Preferences.value_or(ReadDrawingPreferences()), nullptr,
                                  area.width(), area.height());
+    } catch (const LessonError& e) {
+        std::fprintf(stderr, "vekforge: %s: %s\n", qPrintable(lessonFile()), e.what());
+        return 2;
     } catch (const std::exception& e) {
-        const QString where = hasSolid() || lessonFile().isEmpty() ? QString() : lessonFile() + ": ";
-        std::fprintf(stderr, "vekforge: %s%s\n", qPrintable(where), e.what());
+        std::fprintf(stderr, "vekforge: %s\n", e.what());
         return 2;
     }
     int status = 0;

@@ -20,3 +20,5 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 
 echo "== fuzzing the settings-file reader"
 scripts/fuzz.sh "${VEK_FUZZ_SECONDS:-60}"
+echo "== fuzzing the lesson-file reader"
+scripts/fuzz.sh "${VEK_LESSON_FUZZ_SECONDS:-30}" lesson
