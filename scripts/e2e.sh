@@ -185,13 +185,19 @@ snap_settled turned
 read -r bw bh bx by < <(black_box "$shot")
 [ "$bw" -gt 50 ] && [ "$bh" -gt 50 ] || fail "the turned cube is too small: ${bw}x${bh} ($shot)"
 
+# Clicks FACE_POINTS within the box of the turned cube's black edges (bw bh bx by).
+click_faces() {
+  local point fx fy x y
+  for point in "${FACE_POINTS[@]}"; do
+    read -r fx fy <<<"$point"
+    x=$(awk -v l="$area_left" -v b="$bx" -v w="$bw" -v f="$fx" 'BEGIN { printf "%d", l + b + f * w }')
+    y=$(awk -v t="$area_top" -v b="$by" -v h="$bh" -v f="$fy" 'BEGIN { printf "%d", t + b + f * h }')
+    xdotool mousemove --window "$win" "$x" "$y" click 1
+  done
+}
+
 step "three clicks on the front, right and bottom faces"
-for point in "${FACE_POINTS[@]}"; do
-  read -r fx fy <<<"$point"
-  x=$(awk -v l="$area_left" -v b="$bx" -v w="$bw" -v f="$fx" 'BEGIN { printf "%d", l + b + f * w }')
-  y=$(awk -v t="$area_top" -v b="$by" -v h="$bh" -v f="$fy" 'BEGIN { printf "%d", t + b + f * h }')
-  xdotool mousemove --window "$win" "$x" "$y" click 1
-done
+click_faces
 section_shown() { snap section; [ "$(count_colour "$shot" '#00FF00')" -ge "$MIN_SECTION_PIXELS" ]; }
 wait_for "the green section polygon after three clicks" section_shown
 step "section drawn: $(count_colour "$shot" '#00FF00') green pixels"
@@ -251,12 +257,7 @@ keys alt+o c
 wait_for "the cube to be drawn" cube_shown
 keys Home Home Home Home Home Home Home Home Delete Delete Delete Delete Delete Delete Delete Delete
 snap_settled turned-again
-for point in "${FACE_POINTS[@]}"; do
-  read -r fx fy <<<"$point"
-  x=$(awk -v l="$area_left" -v b="$bx" -v w="$bw" -v f="$fx" 'BEGIN { printf "%d", l + b + f * w }')
-  y=$(awk -v t="$area_top" -v b="$by" -v h="$bh" -v f="$fy" 'BEGIN { printf "%d", t + b + f * h }')
-  xdotool mousemove --window "$win" "$x" "$y" click 1
-done
+click_faces
 wait_for "the section before saving" section_shown
 keys ctrl+s
 dialog=""

@@ -372,6 +372,33 @@ TEST(Picture, BlackAndWhiteHasOnlyGreys)
     EXPECT_TRUE(lightGreySeen);
 }
 
+QRect drawnBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// A page of another shape and size: the drawing is scaled to fill it one way and centred.
+TEST(Picture, PrintFitsTheDrawingToThePage)
+{
+    const std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});
+    QImage page(800, 1200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    PaintFitted(*solid, page, QRectF(100, 100, 600, 1000), Area, false);
+    const QRect onPage = drawnBox(page), onScreen = drawnBox(PngPicture(*solid, Area, {}));
+    // 600 / 400 across, less than 1000 / 300 down.
+    const double scale = 1.5;
+    EXPECT_NEAR(onPage.width(), onScreen.width() * scale, 4);
+    EXPECT_NEAR(onPage.height(), onScreen.height() * scale, 4);
+    const QPointF offCentre = QPointF(onScreen.center()) - QPointF(Area.width() / 2.0, Area.height() / 2.0);
+    EXPECT_NEAR(onPage.center().x(), 400 + offCentre.x() * scale, 3);
+    EXPECT_NEAR(onPage.center().y(), 600 + offCentre.y() * scale, 3);
+}
+
 // The program itself, started with no display at all.
 class CommandLine : public ::testing::Test {
 protected:
