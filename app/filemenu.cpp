@@ -54,10 +54,11 @@ void TForm1::buildFileMenu()
     file->addSeparator();
 }
 
-// The picture on the clipboard is the one command of the Edit menu that is about files too.
-void TForm1::buildEditMenu()
+// Copy picture stands in the Edit menu too, below the commands on points; one action, so that
+// Ctrl+C is one shortcut.
+void TForm1::addPictureToEditMenu()
 {
-    QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->setObjectName("Edit1");
+    QMenu* edit = menuBar()->findChild<QMenu*>("Edit");
+    edit->addSeparator();
     edit->addAction(findChild<QAction*>("CopyPicture1"));
 }

@@ -120,6 +120,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     StatusBar1->setObjectName("StatusBar1");
     setStatusBar(StatusBar1);
 
+    buildConstruction();
+    addPictureToEditMenu();
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -141,7 +143,6 @@ void TForm1::connectHandler(QAction* action, Handler handler)
 void TForm1::buildMainMenu()
 {
     buildFileMenu();
-    buildEditMenu();
     QMenu* objects = menuBar()->addMenu("&Objects");
     for (const ObjectCommand& c : ObjectCommands()) {
         if (c.GroupStart)
@@ -167,6 +168,7 @@ void TForm1::buildMainMenu()
         {"Preferences1", "&Preferences...", "Show preferences dialog box", &TForm1::Preferences1Click},
     };
     QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("View");
     for (const MenuItem& m : viewItems) {
         if (!m.Name) {
             view->addSeparator();
@@ -302,6 +304,7 @@ bool TForm1::Run(const std::function<void()>& command)
 {
     const bool completed = RunReportingErrors(command);
     showLessonState();
+    showConstructionState();
     PaintBox1->ShowChanges();
     return completed;
 }
@@ -349,12 +352,6 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     event->setAccepted(Run(&TForm1::FormClose));
-}
-
-void TForm1::PaintBox1MouseDown(int x, int y)
-{
-    if (CurrentSolid)
-        CurrentSolid->PickPoint(x, y);
 }
 
 void TForm1::Preferences1Click()

@@ -7,7 +7,9 @@
 #include <functional>
 #include <optional>
 
+class QDockWidget;
 class QFrame;
+class QLabel;
 class QKeyEvent;
 class QMenu;
 class QTimer;
@@ -42,6 +44,13 @@ public:
     QAction* Showorhidetoolbar1 = nullptr;
     QAction* Objecttoolbar1 = nullptr;
     QAction* Statusbar2 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
+    QAction* Snap1 = nullptr;
+    QAction* Labels1 = nullptr;
+    QAction* SectionFacts1 = nullptr;
+    QDockWidget* FactsDock = nullptr;
+    QLabel* FactsLabel = nullptr;
 
     // Window events.
     void FormCreate();
@@ -50,7 +59,9 @@ public:
     bool FormKeyDown(const QKeyEvent& key);
     void FormResize();
     void PaintBox1Paint();
-    void PaintBox1MouseDown(int x, int y);
+    // A click picks a point; Shift held turns snapping off for it.
+    void PaintBox1MouseDown(int x, int y, Qt::KeyboardModifiers modifiers = {});
+    void PaintBox1Hover(int x, int y);
     // Mouse navigation: a left drag turns the solid like a trackball, a right or middle drag
     // moves it, the wheel zooms.
     void PaintBox1TurnDrag(int dx, int dy);
@@ -147,7 +158,7 @@ protected:
 private:
     void buildMainMenu();
     void buildFileMenu();
-    void buildEditMenu();
+    void addPictureToEditMenu();
     void fillRecentMenu();
     void rememberRecent(const QString& path);
     // The title names the lesson and marks unsaved changes; commands that need a solid are enabled
@@ -161,6 +172,12 @@ private:
     void buildDrawingArea();
     void connectHandler(QAction* action, Handler handler);
     void connectGestures();
+    void buildConstruction();
+    void readDisplaySettings();
+    void displayOptionsChanged();
+    void writeConstructionLayout();
+    void setUpConstruction(const CatalogueEntry& entry);
+    void showConstructionState();
     void toggleBar(QWidget* bar);
     void rotate(double ax, double ay, double az);
     void shift(double dx, double dy);

@@ -69,6 +69,7 @@ void TForm1::FormClose()
     SettingsFile->WriteBool(Section, "MToolBar", !ToolBar1->isHidden());
     SettingsFile->WriteBool(Section, "OToolBar", !ToolBar2->isHidden());
     SettingsFile->WriteBool(Section, "StatusBar", !StatusBar1->isHidden());
+    writeConstructionLayout();
     SettingsFile->WriteFloat(Section, "Left", x());
     SettingsFile->WriteFloat(Section, "Top", y());
     SettingsFile->WriteFloat(Section, "Width", width());

@@ -23,7 +23,7 @@ double meanDepth(const gxObject& solid)
 void TForm1::connectGestures()
 {
     connect(PaintBox1, &TPaintBox::Clicked, this,
-            [this](int x, int y, Qt::KeyboardModifiers) { Run([&] { PaintBox1MouseDown(x, y); }); });
+            [this](int x, int y, Qt::KeyboardModifiers modifiers) { Run([&] { PaintBox1MouseDown(x, y, modifiers); }); });
     connect(PaintBox1, &TPaintBox::TurnDragged, this,
             [this](int dx, int dy) { Run([&] { PaintBox1TurnDrag(dx, dy); }); });
     connect(PaintBox1, &TPaintBox::MoveDragged, this,

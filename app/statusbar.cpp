@@ -1,9 +1,16 @@
 #include "app/statusbar.h"
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
 constexpr int StatusBarHeight = 19;
+
+int neededWidth(const QLabel* label)
+{
+    const QMargins m = label->contentsMargins();
+    return label->fontMetrics().horizontalAdvance(label->text()) + m.left() + m.right() + 2 * label->margin() + 4;
+}
 
 struct PanelLayout {
     int width;
@@ -11,8 +18,9 @@ struct PanelLayout {
 };
 constexpr PanelLayout Layouts[3] = {{220, false}, {70, true}, {500, true}};
 
-// The panels keep their widths side by side and are cut off at the window's edge, so that they
-// never dictate how narrow the window may be.
+// The panels stand side by side. The section's panel grows beyond its width to hold its whole
+// message and the hint panel takes what is left of the window, so that no message is cut where
+// the window has room for it; the panels never dictate how narrow the window may be.
 class PanelStrip : public QWidget {
 public:
     explicit PanelStrip(QWidget* parent) : QWidget(parent)
@@ -27,15 +35,19 @@ public:
     QSize sizeHint() const override { return {0, labels_[0]->sizeHint().height()}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-protected:
-    void resizeEvent(QResizeEvent*) override
+    void arrange()
     {
+        int widths[3] = {std::max(Layouts[0].width, neededWidth(labels_[0])), Layouts[1].width, 0};
+        widths[2] = std::max(width() - widths[0] - widths[1], Layouts[2].width);
         int left = 0;
         for (int i = 0; i < 3; ++i) {
-            labels_[i]->setGeometry(left, 0, Layouts[i].width, height());
-            left += Layouts[i].width;
+            labels_[i]->setGeometry(left, 0, widths[i], height());
+            left += widths[i];
         }
     }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { arrange(); }
 
 private:
     QLabel* labels_[3] = {};
@@ -51,5 +63,6 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent)
     for (int i = 0; i < 3; ++i) {
         Panels[i] = new TStatusPanel(this);
         connect(Panels[i], &TStatusPanel::textChanged, strip->label(i), &QLabel::setText);
+        connect(Panels[i], &TStatusPanel::textChanged, strip, &PanelStrip::arrange);
     }
 }

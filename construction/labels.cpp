@@ -65,7 +65,7 @@ std::vector<QString> LabelsOf(const CatalogueEntry& entry)
 
 QString PickedPointLabel(int index)
 {
-    return letter(15 + index);
+    return QString(QChar(PickedPointLetters[index]));
 }
 
 QString VertexName(const gxObject& solid, int32_t vertex)

@@ -269,12 +269,11 @@ int ProgramCommandLine::runFigures() const
         } else {
             lesson = ReadLessonFile(lessonFile());
         }
-        if (hasSettingsFile())
-            OpenSettingsFile(settingsFile());
-        else if (!lesson.Preferences)
-            OpenSettingsFile(DefaultSettingsPath());
+        // Only read: a figure never changes the settings.
+        OpenSettingsFile(hasSettingsFile() ? settingsFile() : DefaultSettingsPath());
         figure = BuildLessonSolid(lesson, lesson.Preferences.value_or(ReadDrawingPreferences()), nullptr,
                                  area.width(), area.height());
+        figure->ShowLabels = ReadDisplayOptions().Labels;
     } catch (const LessonError& e) {
         std::fprintf(stderr, "vekforge: %s: %s\n", qPrintable(lessonFile()), e.what());
         return 2;

@@ -113,6 +113,8 @@ void RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, bool
     canvas.setSmooth(solid.Canvas && solid.Canvas->smooth());
     gxObject picture = solid;
     picture.SetStatusPanel(nullptr);
+    // The highlight under the mouse is the screen's, not the picture's.
+    picture.Hover = {};
     picture.SetCanvas(&canvas, area.width(), area.height());
     FitToDrawingArea(picture, area.width(), area.height());
     if (blackAndWhite)

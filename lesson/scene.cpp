@@ -1,4 +1,6 @@
 #include "lesson/scene.h"
+#include "construction/labels.h"
+#include "prefs/preferences.h"
 #include <algorithm>
 
 namespace {
@@ -42,9 +44,18 @@ void PrepareSolid(gxObject& solid, const CatalogueEntry& entry, TCanvas* canvas,
     solid.SetCanvas(canvas, width, height);
     FitToDrawingArea(solid, width, height);
     solid.SetKind(entry.Kind);
+    solid.VertexLabels = LabelsOf(entry);
     solid.SetCamera(ScreenDistance, double(entry.EyeDistance));
     // The scale is the catalogue's single-precision value widened, as it always was.
     const double scale = entry.Scale;
     solid.SetScale(scale, scale, scale);
     solid.Rotate(entry.AngleX, entry.AngleY, entry.AngleZ);
+}
+
+DisplayOptions ReadDisplayOptions()
+{
+    DisplayOptions options;
+    if (SettingsFile)
+        options.Labels = SettingsFile->ReadBool("Display", "Labels", options.Labels);
+    return options;
 }

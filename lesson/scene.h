@@ -25,6 +25,12 @@ int PerspectiveLevelOf(double eyeDistance);
 // pixels, q being a sixth of the shorter side and at least 1.
 void FitToDrawingArea(gxObject& solid, int width, int height);
 
-// Gives a freshly built solid of the entry its canvas, fit, kind and camera, and gathers the
-// entry's scale and turn in its pending transform; the next Redraw applies them.
+// Gives a freshly built solid of the entry its canvas, fit, kind, camera and vertex names, and
+// gathers the entry's scale and turn in its pending transform; the next Redraw applies them.
 void PrepareSolid(gxObject& solid, const CatalogueEntry& entry, TCanvas* canvas, int width, int height);
+
+// What the window's View menu keeps in settings section "Display" and figures draw alike.
+struct DisplayOptions {
+    bool Labels = true;
+};
+DisplayOptions ReadDisplayOptions();

@@ -1,4 +1,5 @@
 #include "platform/tcanvas.h"
+#include <QFontMetrics>
 #include <string_view>
 #include <utility>
 
@@ -16,7 +17,10 @@ void TBrush::setStyle(TBrushStyle s)
         color_ = clWhite;
 }
 
-TCanvas::TCanvas(QPaintDevice* device) : device_(device) {}
+TCanvas::TCanvas(QPaintDevice* device) : device_(device)
+{
+    Font.setPixelSize(TextPixelSize);
+}
 
 TCanvas::~TCanvas() = default;
 
@@ -148,4 +152,23 @@ void TCanvas::Polygon(const QPoint* points, int lastIndex)
     for (int i = 1; i <= lastIndex; ++i)
         bounds |= QRect(points[i], points[i]);
     recordStroke(bounds);
+}
+
+QSize TCanvas::TextExtent(const QString& text) const
+{
+    const QFontMetrics metrics(Font);
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text)
+{
+    if (!paints())
+        return;
+    applyPen();
+    QPainter& p = painter();
+    if (p.font() != Font)
+        p.setFont(Font);
+    const QRect box(QPoint(x, y), TextExtent(text));
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    recordStroke(box);
 }

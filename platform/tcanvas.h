@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/tcolor.h"
+#include <QFont>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -87,6 +88,14 @@ public:
     // A closed polygon through points[0] to points[lastIndex]: the count is the index of the last
     // point, not the number of points.
     void Polygon(const QPoint* points, int lastIndex);
+    // The text in the pen's colour and Font, its box's top left corner at (x, y).
+    void TextOut(int x, int y, const QString& text);
+    // The box TextOut fills with the text.
+    QSize TextExtent(const QString& text) const;
+
+    // Labels are at least this tall, so that a class can read them off a projected picture.
+    static constexpr int TextPixelSize = 14;
+    QFont Font;
 
 private:
     QPainter& painter();

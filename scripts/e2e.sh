@@ -169,7 +169,7 @@ step "X server on $DISPLAY, files in $work"
 # The section filled pure green (TColor is red in the low byte), and no toolbars, so the drawing
 # area is the window's one large white region.
 settings=$work/settings.ini
-printf '[Main]\nsStyle=0\nsColor=65280\n[Window]\nMToolBar=0\nOToolBar=0\n' >"$settings"
+printf '[Main]\nsStyle=0\nsColor=65280\n[Window]\nMToolBar=0\nOToolBar=0\n[Display]\nLabels=0\nSnap=0\n' >"$settings"
 cp "$settings" "$work/settings-fresh.ini"
 
 start_program "$work/program.log" --settings "$settings"
@@ -249,14 +249,44 @@ snap_settled fresh
 diff=$(differing_pixels "$switched" "$shot")
 [ "$diff" = 0 ] || fail "$diff pixels of the drawing area differ from a fresh start on the tetrahedron ($switched, $shot)"
 
+step "clicks near three edge midpoints of the cube as it loads take the midpoints exactly"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+printf '[Main]\nsStyle=0\nsColor=65280\n[Window]\nMToolBar=0\nOToolBar=0\n[Display]\nLabels=0\n' >"$work/settings-snap.ini"
+start_program "$work/program-snap.log" --settings "$work/settings-snap.ini" --solid cube
+front_shown() { snap front; [ "$(count_colour "$shot" black)" -gt 100 ]; }
+wait_for "the cube seen from the front" front_shown
+snap_settled front
+# Seen from the front the black square is the face z = 2 at a sixth of the eye's distance; the
+# midpoints of the hidden edges BC and AD at z = 0 show at 6/8 of its half size from its centre.
+read -r bw bh bx by < <(black_box "$shot")
+cx=$((area_left + bx + bw / 2)) cy=$((area_top + by + bh / 2))
+qx=$((bw * 3 / 8)) qy=$((bh * 3 / 8))
+for point in "$cx $((area_top + by + 3))" "$((cx + qx + 3)) $((cy + qy - 2))" "$((cx - qx - 3)) $((cy + qy + 2))"; do
+  read -r x y <<<"$point"
+  xdotool mousemove --window "$win" "$x" "$y" click 1
+done
+wait_for "the green section through the midpoints" section_shown
+# The plane through A1B1 and the middle of the bottom: the fill spans the front square's top edge
+# and ends at the bottom face's middle line, to the pixel.
+read -r gw gh gx gy < <($convert "$shot" -crop "$area" +repage -alpha off -fill white +opaque '#00FF00' \
+  -fill black -opaque '#00FF00' -negate -format '%@\n' info: | sed 's/[x+]/ /g')
+bottom_expected=$((by + bh / 2 + qy)) bottom=$((gy + gh))
+[ $((gy - by)) -le 2 ] && [ $((gy - by)) -ge -2 ] || fail "the section's top is at $gy, not at the front top edge $by ($shot)"
+[ $((bottom - bottom_expected)) -le 2 ] && [ $((bottom - bottom_expected)) -ge -2 ] ||
+  fail "the section ends at row $bottom, not at the bottom face's middle $bottom_expected ($shot)"
+step "section through the midpoints: rows $gy to $bottom"
+
 step "lesson: the cube with its section saved with Ctrl+S, reopened from the command line"
-end_with_escape "$work/program-fresh.log"
+end_with_escape "$work/program-snap.log"
 lesson=$work/section.vekplane
 start_program "$work/program-lesson.log" --settings "$settings"
 keys alt+o c
 wait_for "the cube to be drawn" cube_shown
 keys Home Home Home Home Home Home Home Home Delete Delete Delete Delete Delete Delete Delete Delete
 snap_settled turned-again
+read -r bw bh bx by < <(black_box "$shot")
 click_faces
 wait_for "the section before saving" section_shown
 keys ctrl+s

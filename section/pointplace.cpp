@@ -1,4 +1,6 @@
 #include "section/pointplace.h"
+#include "section/messages.h"
+#include "section/plane.h"
 #include "section/vector3.h"
 #include <algorithm>
 
@@ -71,4 +73,31 @@ PointRef Simplified(const gxObject& solid, PointRef ref)
         return {PointRef::Kind::Vertex, ref.t <= 0 ? e.Vertex1 : e.Vertex2, 0, {}};
     }
     return ref;
+}
+
+namespace {
+
+bool shareFace(const gxObject& solid)
+{
+    std::vector<int32_t> common = FacesThrough(solid, solid.PickedRefs[0]);
+    for (int32_t i = 1; i < 3; ++i) {
+        const std::vector<int32_t> faces = FacesThrough(solid, solid.PickedRefs[i]);
+        std::erase_if(common, [&](int32_t f) { return std::ranges::find(faces, f) == faces.end(); });
+    }
+    return !common.empty();
+}
+
+}
+
+// Points on one edge line share its faces too, but their fault is that they lie on one line.
+const char* PickFault(const gxObject& solid)
+{
+    const bool onOneEdge = CommonEdge(solid, solid.PickedRefs) >= 0;
+    if (!onOneEdge && shareFace(solid))
+        return OneFaceErrorText;
+    const Point3D p[3] = {solid.PointAt(solid.PickedRefs[0]), solid.PointAt(solid.PickedRefs[1]),
+                          solid.PointAt(solid.PickedRefs[2])};
+    if (onOneEdge || !PlaneThroughPoints(p[0], p[1], p[2]))
+        return OneLineErrorText;
+    return nullptr;
 }

@@ -11,3 +11,7 @@ int32_t CommonEdge(const gxObject& solid, std::span<const PointRef> refs);
 
 // The same place in its plainest form: an edge point at an end of its edge is that vertex.
 PointRef Simplified(const gxObject& solid, PointRef ref);
+
+// Why the three picked points make no section, as the message that says so, or nullptr: some
+// face holds all three, or they lie on one line.
+const char* PickFault(const gxObject& solid);

@@ -7,6 +7,7 @@ void gxObject::ResetSection()
     PaintSection(true);
     SectionCount = 0;
     PickedCount = 0;
+    UndonePoints.clear();
     // Erasing the markers and the fill has painted over parts of the edges.
     PaintEdges(false);
     ShowSectionMessage(StatusPanel, "");

@@ -5,7 +5,9 @@
 #include "solid/transformmatrix.h"
 #include <array>
 #include <QString>
+#include <QPointF>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +20,9 @@ using SolidKind = uint8_t;
 constexpr TColor BackgroundColor = clWhite;
 
 constexpr int MaxFaceVertices = 100;
+
+// The letters that name the picked points, in the order they were picked.
+inline constexpr char16_t PickedPointLetters[] = u"PQR";
 
 struct FaceRecord {
     int32_t Count = 0;
@@ -114,6 +119,10 @@ public:
     // Draw mode paints the whole picture; erase mode paints it without that part.
     void PaintEdges(bool erase);
     void UpdateVisibility();
+    // How an edge is drawn as the faces' visibility stands; None also for hidden edges that the
+    // hidden pen leaves out.
+    enum class EdgeLook { Visible, Hidden, None };
+    EdgeLook LookOf(const EdgeRecord& edge) const;
     void SelectEdgePen(bool visible);
     void PaintPickedPoints(bool erase);
     void ErasePickedPoints() { PaintPickedPoints(true); }
@@ -139,6 +148,13 @@ private:
     int32_t pickedAfter(int32_t before);
     void drawEdges();
     void drawPickedPoints();
+    // A picked point's marker shows what it lies on: a disc on a vertex, a ring with a tick on an
+    // edge's midpoint, a ring elsewhere.
+    void drawMarker(const Point3D& p, const PointRef& ref);
+    void drawHover();
+    void drawLabels();
+    // The pixel where a point shows, or none where it is behind the eye or off the area.
+    std::optional<QPointF> markerPixel(const Point3D& p) const;
     void drawSection();
     void BuildFaceTable(std::span<const int32_t> faceList);
     void BuildEdgeTable();

@@ -11,7 +11,7 @@ int toPixel(double v)
     return int(v);
 }
 
-enum class EdgeLook { Visible, Hidden, None };
+using EdgeLook = gxObject::EdgeLook;
 
 EdgeLook edgeLook(SolidKind kind, bool outlineOnly, int a, int b)
 {
@@ -49,19 +49,25 @@ void gxObject::SelectEdgePen(bool visible)
     pen.setColor(visible ? VisibleColor : HiddenColor);
 }
 
+gxObject::EdgeLook gxObject::LookOf(const EdgeRecord& e) const
+{
+    const int32_t apex = VertexCount - 1;
+    const int32_t h = VertexCount / 2;
+    const int A = Faces[e.Face1].Visible, B = Faces[e.Face2].Visible;
+    const bool outlineOnly =
+        (Kind == 1 && (e.Vertex1 == apex || e.Vertex2 == apex)) ||
+        (Kind == 2 && (e.Vertex1 == e.Vertex2 + h || e.Vertex2 == e.Vertex1 + h));
+    const EdgeLook look = edgeLook(Kind, outlineOnly, A, B);
+    return look == EdgeLook::Hidden && HiddenStyle == psClear ? EdgeLook::None : look;
+}
+
 void gxObject::drawEdges()
 {
     const double nearZ = NearPlaneZ(EyeDist, ScreenDist);
     const QRectF bounds = DrawingBounds(CanvasWidth, CanvasHeight);
-    const int32_t apex = VertexCount - 1;
-    const int32_t h = VertexCount / 2;
     for (const EdgeRecord& e : Edges) {
-        const int A = Faces[e.Face1].Visible, B = Faces[e.Face2].Visible;
-        const bool outlineOnly =
-            (Kind == 1 && (e.Vertex1 == apex || e.Vertex2 == apex)) ||
-            (Kind == 2 && (e.Vertex1 == e.Vertex2 + h || e.Vertex2 == e.Vertex1 + h));
-        const EdgeLook look = edgeLook(Kind, outlineOnly, A, B);
-        if (look == EdgeLook::None || (look == EdgeLook::Hidden && HiddenStyle == psClear))
+        const EdgeLook look = LookOf(e);
+        if (look == EdgeLook::None)
             continue;
         Point3D p = Vertices[e.Vertex1], q = Vertices[e.Vertex2];
         if (!ClipSegmentToNear(p, q, nearZ))
@@ -80,24 +86,8 @@ void gxObject::drawEdges()
 
 void gxObject::drawPickedPoints()
 {
-    const double nearZ = NearPlaneZ(EyeDist, ScreenDist);
-    const QRectF bounds = DrawingBounds(CanvasWidth, CanvasHeight);
-    const double r = PointRadius;
-    for (int32_t i = 0; i < PickedCount; ++i) {
-        const Point3D& p = PickedPoints[i];
-        if (p.z > nearZ)
-            continue;
-        double cx = p.x, cy = p.y;
-        Project(cx, cy, p.z);
-        if (!std::isfinite(cx) || !std::isfinite(cy) || !bounds.contains(cx, cy))
-            continue;
-        Canvas->setPart(PointsGroup);
-        Canvas->Pen.setWidth(PointWidth);
-        Canvas->Pen.setStyle(psSolid);
-        Canvas->Pen.setColor(PointColor);
-        Canvas->Brush.setStyle(bsClear);
-        Canvas->Ellipse(toPixel(cx - r), toPixel(cy - r), toPixel(cx + r), toPixel(cy + r));
-    }
+    for (int32_t i = 0; i < PickedCount; ++i)
+        drawMarker(PickedPoints[i], PickedRefs[i]);
 }
 
 void gxObject::drawSection()
@@ -141,8 +131,10 @@ void gxObject::PaintPicture(PicturePart leftOut)
         drawSection();
     if (leftOut != PicturePart::Edges)
         drawEdges();
+    drawHover();
     if (leftOut != PicturePart::Points)
         drawPickedPoints();
+    drawLabels();
 }
 
 void gxObject::PaintEdges(bool erase)

@@ -3,7 +3,10 @@
 #include "app/paintbox.h"
 #include "app/statusbar.h"
 #include "prefs/aboutbox.h"
+#include "construction/labels.h"
 #include "prefs/preferences.h"
+#include "section/messages.h"
+#include "section/vector3.h"
 #include "solid/solidlist.h"
 #include <QAction>
 #include <QApplication>
@@ -175,10 +178,10 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
     QStringList menus;
     for (QAction* a : form->menuBar()->actions())
         menus << a->text();
-    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Objects", "&View", "&Help"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Objects", "&Edit", "&View", "&Help"}));
 
     QStringList objects;
-    for (QAction* a : form->menuBar()->actions()[2]->menu()->actions())
+    for (QAction* a : form->menuBar()->actions()[1]->menu()->actions())
         objects << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(objects.join(","), "&3x prism,5&x prism,6x &prism,-,&4x pyramid,&5x pyramid,&6x pyramid,-,"
                                  "T&runcated 3x pyramid,Tr&uncated 4x pyramid,Tru&ncated 5x pyramid,"
@@ -191,7 +194,8 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
                                   : a->text() + (a->isChecked() ? "[x]" : "") +
                                         (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
     EXPECT_EQ(view.join(","), "&Main toolbar[x],&Object toolbar[x],&Statusbar[x],-,R&eset sech,&Refresh F5,"
-                              "&Auto Ctrl+P,-,&Preferences...");
+                              "&Auto Ctrl+P,-,&Preferences...,-,S&nap to vertices and edges[x],&Labels[x],"
+                              "Section &facts");
     EXPECT_EQ(child<QAction>("About1")->text(), "&About...");
 
     QStringList toolbar;
@@ -310,6 +314,7 @@ TEST_F(MainWindow, CubeButtonShowsTheCubeCentredAtNormal)
 TEST_F(MainWindow, FitKeepsTheCubeSquareInWideAndTallAreas)
 {
     open();
+    form->Labels1->trigger();  // the names stand beside the cube, outside its square
     form->CubeBtClick();
     for (QSize size : {QSize(400, 300), QSize(500, 300), QSize(300, 400), QSize(300, 520)}) {
         form->PaintBox1->setFixedSize(size);
@@ -776,4 +781,124 @@ TEST_F(MainWindow, AboutShowsTheProgramModally)
     EXPECT_EQ(box.findChild<QLabel*>("Image1")->pixmap().size(), QSize(32, 32));
 }
 
+}
+
+// ---------------------------------------------------------------------------------------------
+// Constructions through the window
+
+namespace {
+
+// The pixel of the midpoint of the edge between the vertices named p and q, a few pixels off.
+QPoint nearMidpoint(const gxObject& s, const QString& p, const QString& q, QPoint off)
+{
+    const auto at = [&](const QString& l) { return s.Vertices[std::ranges::find(s.VertexLabels, l) - s.VertexLabels.begin()]; };
+    const Point3D m = 0.5 * (at(p) + at(q));
+    double x = m.x, y = m.y;
+    s.Project(x, y, m.z);
+    return QPoint(int(x), int(y)) + off;
+}
+
+} // namespace
+
+TEST_F(MainWindow, ClicksNearMidpointsBuildTheHexagonAndTheKeysTakeBackAndPutBackPoints)
+{
+    open();
+    QTest::mouseClick(child("CubeBt"), Qt::LeftButton);
+    CurrentSolid->Rotate(20, -30, 0);
+    CurrentSolid->Redraw();
+    gxObject& s = *CurrentSolid;
+    EXPECT_FALSE(form->Undo1->isEnabled());
+    EXPECT_TRUE(form->FactsLabel->text().startsWith("No section yet."));
+    const std::pair<const char*, const char*> edges[] = {{"A", "B"}, {"C", "C1"}, {"A1", "D1"}};
+    for (const auto& [p, q] : edges)
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, nearMidpoint(s, p, q, {3, -2}));
+    ASSERT_EQ(s.PickedCount, 3);
+    for (const PointRef& ref : s.PickedRefs)
+        EXPECT_EQ(ref.t, 0.5);
+    EXPECT_EQ(panel(0), "OK");
+    EXPECT_TRUE(form->FactsLabel->text().contains("Shape: regular hexagon"));
+    EXPECT_TRUE(form->FactsLabel->text().contains(QString::fromUtf8("Area: 1.299 a\u00b2")));
+
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(s.PickedCount, 2);
+    EXPECT_EQ(s.SectionCount, 0);
+    EXPECT_TRUE(form->Redo1->isEnabled());
+    EXPECT_TRUE(form->FactsLabel->text().startsWith("No section yet."));
+    press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(s.SectionCount, 6);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(s.SectionCount, 6);
+    EXPECT_FALSE(form->Redo1->isEnabled());
+
+    // Shift, or snapping switched off, takes the point of the face under the cursor.
+    press(Qt::Key_Return);
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::ShiftModifier, nearMidpoint(s, "A", "B", {0, -3}));
+    ASSERT_EQ(s.PickedCount, 1);
+    EXPECT_EQ(s.PickedRefs[0].kind, PointRef::Kind::Face);
+    form->Snap1->trigger();
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, nearMidpoint(s, "B", "C", {0, -3}));
+    ASSERT_EQ(s.PickedCount, 2);
+    EXPECT_EQ(s.PickedRefs[1].kind, PointRef::Kind::Face);
+    EXPECT_FALSE(SettingsFile->ReadBool("Display", "Snap", true));
+    EXPECT_TRUE(SettingsFile->ReadBool("Display", "Labels", false));
+}
+
+TEST_F(MainWindow, HoveringNamesThePlaceAClickWouldTake)
+{
+    open();
+    QTest::mouseClick(child("CubeBt"), Qt::LeftButton);
+    CurrentSolid->Rotate(20, -30, 0);
+    CurrentSolid->Redraw();
+    QTest::mouseMove(form->PaintBox1, nearMidpoint(*CurrentSolid, "A", "B", {2, 2}));
+    EXPECT_EQ(panel(2), "midpoint of AB");
+    EXPECT_EQ(CurrentSolid->Hover.t, 0.5);
+}
+
+TEST_F(MainWindow, StatusMessagesAreNeverCutFrom497PixelsUp)
+{
+    open();
+    for (const int width : {497, 640, 1600}) {
+        form->resize(width, 500);
+        QApplication::processEvents();
+        for (const char* message : {OneFaceErrorText, OneLineErrorText}) {
+            form->StatusBar1->Panels[0]->setText(message);
+            form->StatusBar1->Panels[2]->setText("edge CC1, 0.33 from C");
+            for (const char* name : {"Panel0", "Panel2"}) {
+                const QLabel* label = form->StatusBar1->findChild<QLabel*>(name);
+                const int needed = label->fontMetrics().horizontalAdvance(label->text());
+                EXPECT_GE(label->contentsRect().width(), needed) << width << " " << name;
+                EXPECT_LE(label->geometry().left() + needed, label->parentWidget()->width()) << width << " " << name;
+            }
+        }
+    }
+}
+
+TEST_F(MainWindow, APressOnAMarkerDragsThePointAlongItsEdge)
+{
+    open();
+    QTest::mouseClick(child("CubeBt"), Qt::LeftButton);
+    CurrentSolid->Rotate(20, -30, 0);
+    CurrentSolid->Redraw();
+    gxObject& s = *CurrentSolid;
+    const std::pair<const char*, const char*> edges[] = {{"A", "B"}, {"C", "C1"}, {"A1", "D1"}};
+    for (const auto& [p, q] : edges)
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, nearMidpoint(s, p, q, {2, 2}));
+    ASSERT_EQ(s.SectionCount, 6);
+    const QPoint from = nearMidpoint(s, "C", "C1", {0, 0});
+    const QPoint towardC = nearMidpoint(s, "C", "C", {0, 0});
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, form->PaintBox1->mapToGlobal(at), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(form->PaintBox1, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, from + (towardC - from) * step / 8, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + (towardC - from) / 2, Qt::NoButton);
+    EXPECT_EQ(s.PickedCount, 3);
+    EXPECT_EQ(s.PickedRefs[1].kind, PointRef::Kind::Edge);
+    EXPECT_NEAR(PlaceText(s, s.PickedRefs[1]).section(' ', 2, 2).toDouble(), 0.25, 0.03)
+        << PlaceText(s, s.PickedRefs[1]).toStdString();
+    EXPECT_EQ(s.SectionCount, 6);
+    EXPECT_EQ(panel(0), "OK");
 }

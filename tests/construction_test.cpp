@@ -1,9 +1,14 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/revolution.h"
+#include "construction/dragging.h"
+#include "construction/history.h"
 #include "construction/labels.h"
+#include "construction/sectionfacts.h"
+#include "construction/snapping.h"
 #include "section/messages.h"
 #include "section/vector3.h"
 #include "solidscene.h"
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -215,4 +220,232 @@ TEST(ExactPlaces, ThePlacesOfThreePointsDecideWhetherTheyMakeASection)
         EXPECT_EQ(scene.status(), c.status);
         EXPECT_EQ(s.PickedCount, c.kept);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Snapping
+
+namespace {
+
+QPointF imageOf(const gxObject& s, const Point3D& p)
+{
+    double x = p.x, y = p.y;
+    s.Project(x, y, p.z);
+    return {x, y};
+}
+
+// A pixel at the distance from the place's image, off in a direction across the edge it lies on
+// (or anywhere for a vertex).
+QPointF besides(const gxObject& s, const PointRef& ref, double distance)
+{
+    const QPointF at = imageOf(s, s.PointAt(ref));
+    if (ref.kind != PointRef::Kind::Edge)
+        return at + QPointF(0.6, 0.8) * distance;
+    const QPointF d = imageOf(s, s.Vertices[s.Edges[ref.index].Vertex2]) -
+                      imageOf(s, s.Vertices[s.Edges[ref.index].Vertex1]);
+    return at + QPointF(-d.y(), d.x()) / std::hypot(d.x(), d.y()) * distance;
+}
+
+bool samePlace(const PointRef& a, const PointRef& b)
+{
+    return a.kind == b.kind && a.index == b.index && std::abs(a.t - b.t) < 1e-9;
+}
+
+} // namespace
+
+TEST(Snapping, AClickNearAVertexOrEdgeTakesItExactly)
+{
+    struct Case {
+        const char* name;
+        std::function<PointRef(const gxObject&)> place;
+        double off;
+        bool snap;
+        PointRef::Kind picked;
+    };
+    const Case cases[] = {
+        {"5 px from the midpoint of AB", [](const gxObject& s) { return midpoint(s, "A", "B"); }, 5, true, PointRef::Kind::Edge},
+        {"6 px from vertex B1", [](const gxObject& s) { return vertex(s, "B1"); }, 6, true, PointRef::Kind::Vertex},
+        {"4 px from BC, a third of the way", [](const gxObject& s) { return onEdge(s, "B", "C", 0.3); }, 4, true, PointRef::Kind::Edge},
+        {"4 px from the hidden edge DD1", [](const gxObject& s) { return onEdge(s, "D", "D1", 0.6); }, 4, true, PointRef::Kind::Edge},
+        {"the hidden vertex D", [](const gxObject& s) { return vertex(s, "D"); }, 2, true, PointRef::Kind::Vertex},
+        {"snapping off, 3 px inside the front face from the midpoint of AB", [](const gxObject& s) { return midpoint(s, "A", "B"); }, 3, false, PointRef::Kind::Face},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene(CubeEntry, {20, -30, 0});
+        gxObject& s = *scene.Solid;
+        s.SetHiddenPen(psDash, clGray, 1);
+        s.PaintPicture();
+        const PointRef place = c.place(s);
+        const QPointF at = besides(s, place, c.off);
+        ASSERT_EQ(PickAt(s, at.x(), at.y(), c.snap), 1);
+        EXPECT_EQ(s.PickedRefs[0].kind, c.picked);
+        if (c.picked != PointRef::Kind::Face) {
+            EXPECT_TRUE(samePlace(s.PickedRefs[0], place));
+            // Exactly on the edge in space, not merely under the cursor.
+            EXPECT_LT(Length(s.PickedPoints[0] - s.PointAt(place)), 0.05 * cubeEdge(s));
+        }
+    }
+}
+
+TEST(Snapping, TheStatusTextNamesThePlace)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    EXPECT_EQ(PlaceText(s, vertex(s, "D1")), "vertex D1");
+    EXPECT_EQ(PlaceText(s, midpoint(s, "B", "A")), "midpoint of AB");
+    EXPECT_EQ(PlaceText(s, onEdge(s, "C1", "C", 2.0 / 3)), "edge CC1, 0.33 from C");
+    EXPECT_EQ(PlaceText(s, {PointRef::Kind::Face, 0, 0, {}}), "point on a face");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Undo, redo and dragging
+
+TEST(History, UndoTakesTheSectionAndItsLastPointAndRedoBringsThemBack)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    const QImage empty = scene.picture().copy();
+    for (const auto& [p, q] : {std::pair{"A", "B"}, {"C", "C1"}, {"A1", "D1"}})
+        s.PickRef(midpoint(s, p, q));
+    ASSERT_EQ(s.SectionCount, 6);
+    const std::vector<Point3D> section(s.SectionPolygon.begin(), s.SectionPolygon.begin() + 6);
+    const QImage built = scene.picture().copy();
+
+    ASSERT_TRUE(UndoPoint(s));
+    EXPECT_EQ(s.PickedCount, 2);
+    EXPECT_EQ(s.SectionCount, 0);
+    EXPECT_EQ(scene.status(), "");
+    ASSERT_TRUE(RedoPoint(s));
+    EXPECT_EQ(s.PickedCount, 3);
+    ASSERT_EQ(s.SectionCount, 6);
+    EXPECT_TRUE(std::equal(section.begin(), section.end(), s.SectionPolygon.begin()));
+    EXPECT_EQ(scene.picture(), built);
+    EXPECT_FALSE(RedoPoint(s));
+
+    // Undo to the start leaves the bare solid; a new pick forgets what could be redone.
+    while (UndoPoint(s)) {
+    }
+    EXPECT_EQ(scene.picture(), empty);
+    EXPECT_TRUE(CanRedoPoint(s));
+    const QPointF a = imageOf(s, s.PointAt(vertex(s, "A")));
+    PickAt(s, a.x(), a.y(), true);
+    EXPECT_FALSE(CanRedoPoint(s));
+}
+
+// Each move rebuilds the section with the point where the cursor is, and the picture is the one
+// a fresh pick of that place paints: nothing of the earlier places is left.
+TEST(Dragging, APointOnAnEdgeFollowsTheCursorAlongItAndLeavesNoTraces)
+{
+    const auto pickAll = [](gxObject& s, double t) {
+        s.PickRef(midpoint(s, "A", "B"));
+        s.PickRef(midpoint(s, "A1", "D1"));
+        s.PickRef(onEdge(s, "C", "C1", t));
+    };
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    pickAll(s, 0.5);
+    const PointRef& dragged = s.PickedRefs[2];
+    std::vector<Point3D> previous(s.SectionPolygon.begin(), s.SectionPolygon.begin() + s.SectionCount);
+    for (const double t : {0.4, 0.2, 0.1, 0.7}) {
+        SCOPED_TRACE(t);
+        const QPointF at = besides(s, onEdge(s, "C", "C1", t), 3);
+        ASSERT_EQ(MarkerAt(s, imageOf(s, s.PickedPoints[2]).x(), imageOf(s, s.PickedPoints[2]).y()), 2);
+        ASSERT_TRUE(DragPoint(s, 2, at.x(), at.y()));
+        EXPECT_EQ(dragged.kind, PointRef::Kind::Edge);
+        EXPECT_NEAR(Length(s.PickedPoints[2] - s.PointAt(onEdge(s, "C", "C1", t))) / cubeEdge(s), 0, 0.02);
+        const std::vector<Point3D> now(s.SectionPolygon.begin(), s.SectionPolygon.begin() + s.SectionCount);
+        EXPECT_NE(now, previous);
+        previous = now;
+        Scene fresh(CubeEntry, {20, -30, 0});
+        gxObject& f = *fresh.Solid;
+        f.PickRef(midpoint(f, "A", "B"));
+        f.PickRef(midpoint(f, "A1", "D1"));
+        f.PickRef(dragged);
+        EXPECT_EQ(scene.picture(), fresh.picture());
+    }
+    // Past the end of the edge the point stops at the end.
+    const QPointF beyond = imageOf(s, s.PointAt(vertex(s, "C1"))) * 2 - imageOf(s, s.PointAt(vertex(s, "C")));
+    DragPoint(s, 2, beyond.x(), beyond.y());
+    EXPECT_LT(Length(s.PickedPoints[2] - s.PointAt(vertex(s, "C1"))), 1e-12);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Section facts
+
+TEST(SectionFactsTest, KnownSectionsAreNamedAndMeasured)
+{
+    struct Case {
+        const char* solid;
+        std::function<PointRef(const gxObject&)> picks[3];
+        QString shape;
+        std::vector<double> sides;
+        double area;
+        QStringList ratios;
+    };
+    const auto v = [](const char* l) { return [l](const gxObject& s) { return vertex(s, l); }; };
+    const auto at = [](const char* p, const char* q, double t) {
+        return [p, q, t](const gxObject& s) { return onEdge(s, p, q, t); };
+    };
+    const double h = std::sqrt(0.5), r2 = std::sqrt(2.0);
+    const Case cases[] = {
+        {"cube", {at("A", "A1", 0.5), at("B", "B1", 0.5), at("C", "C1", 0.5)}, "square", {1, 1, 1, 1}, 1,
+         {"AA1: AP : PA1 = 1 : 1", "BB1: BQ : QB1 = 1 : 1", "CC1: CR : RC1 = 1 : 1", "DD1: DK : KD1 = 1 : 1"}},
+        {"cube", {v("A"), v("C"), v("C1")}, "rectangle", {r2, 1, r2, 1}, r2, {}},
+        {"cube", {at("A", "B", 0.5), at("A", "D", 0.5), v("B1")}, "isosceles trapezoid", {}, 9.0 / 8, {}},
+        {"cube", {at("A", "B", 0.5), at("C", "C1", 0.5), at("A1", "D1", 0.5)}, "regular hexagon",
+         {h, h, h, h, h, h}, 3 * std::sqrt(3.0) / 4, {}},
+        {"cube", {at("A", "B", 0.5), at("B", "C", 0.5), at("B", "B1", 0.5)}, "equilateral triangle", {h, h, h},
+         std::sqrt(3.0) / 8, {}},
+        {"cube", {v("A"), v("C"), at("B", "B1", 1.0 / 3)}, "isosceles triangle", {}, 0, {"BB1: BR : RB1 = 1 : 2"}},
+        {"tetrahedron", {at("A", "S", 0.5), at("B", "S", 0.5), at("C", "S", 0.5)}, "equilateral triangle",
+         {0.5, 0.5, 0.5}, std::sqrt(3.0) / 16, {"AS: AP : PS = 1 : 1", "BS: BQ : QS = 1 : 1", "CS: CR : RS = 1 : 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape.toStdString());
+        Scene scene(*FindCatalogueEntry(c.solid), {20, -30, 0});
+        gxObject& s = *scene.Solid;
+        for (const auto& pick : c.picks)
+            s.PickRef(pick(s));
+        const std::optional<SectionFacts> facts = FactsOf(s);
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->Shape, c.shape);
+        EXPECT_EQ(facts->Unit, "a = AB");
+        if (!c.sides.empty()) {
+            std::vector<double> sorted = facts->Sides, expected = c.sides;
+            std::ranges::sort(sorted);
+            std::ranges::sort(expected);
+            ASSERT_EQ(sorted.size(), expected.size());
+            for (size_t j = 0; j < sorted.size(); ++j)
+                EXPECT_NEAR(sorted[j], expected[j], 1e-9);
+        }
+        if (c.area > 0) {
+            EXPECT_NEAR(facts->Area, c.area, 1e-9);
+        }
+        for (const QString& ratio : c.ratios)
+            EXPECT_TRUE(facts->Ratios.contains(ratio)) << ratio.toStdString() << " in "
+                                                       << facts->Ratios.join(", ").toStdString();
+    }
+}
+
+TEST(SectionFactsTest, RatiosAreWholeNumbersWhereTheyAreSimple)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.5, "1 : 1"}, {1.0 / 3, "1 : 2"}, {0.9, "9 : 1"}, {0.1, "1 : 9"}, {0.4, "2 : 3"},
+        {1.0 / 11, "0.100 : 1"}, {1 - std::sqrt(0.5), "0.414 : 1"}, {1.0 / 3 + 1e-8, "0.500 : 1"}};
+    for (const auto& [t, text] : cases)
+        EXPECT_EQ(RatioText(t), text) << t;
+}
+
+TEST(SectionFactsTest, ThePanelTextSaysHowToStartAndThenShowsTheFacts)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    EXPECT_TRUE(FactsText(s).join('\n').startsWith("No section yet."));
+    for (const auto& [p, q] : {std::pair{"A", "B"}, {"C", "C1"}, {"A1", "D1"}})
+        s.PickRef(midpoint(s, p, q));
+    const QString text = FactsText(s).join('\n');
+    for (const char* line : {"Shape: regular hexagon", "Unit: a = AB", "Perimeter: 4.243 a", "Area: 1.299 a\u00b2",
+                             "K = 0.707 a", "CC1: CQ : QC1 = 1 : 1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
 }

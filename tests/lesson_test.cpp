@@ -344,6 +344,23 @@ TEST(Picture, SvgHoldsTheNamedGroups)
     }
 }
 
+// Names of the vertices, and of picked points off the vertices, are text of the labels group only.
+TEST(Picture, SvgKeepsTheLabelsInTheirGroup)
+{
+    const std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 2});
+    solid->ShowLabels = true;
+    QDomDocument svg;
+    ASSERT_TRUE(svg.setContent(SvgPicture(*solid, Area, {})));
+    const QDomNodeList texts = svg.elementsByTagName("text");
+    QStringList names;
+    for (int i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts.at(i).parentNode().parentNode().parentNode().toElement().attribute("id"), LabelsGroup);
+        names << texts.at(i).toElement().text().trimmed();
+    }
+    names.sort();
+    EXPECT_EQ(names.join(","), "A,A1,B,B1,C,C1,D,D1,P,Q");
+}
+
 TEST(Picture, PdfIsAPdfDocument)
 {
     const std::unique_ptr<gxObject> solid = showScene({"dodecahedron", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});
@@ -454,6 +471,8 @@ TEST_F(CommandLine, WritesFiguresWithoutADisplay)
         EXPECT_EQ(r.Status, 0) << r.Error.toStdString();
         EXPECT_EQ(QImage(path(c.Png)).size(), c.Size);
     }
+    // With no settings file the labels are shown, as the window shows them.
+    solid->ShowLabels = true;
     EXPECT_TRUE(QImage(path("d.png")) == PngPicture(*solid, Area, {}).convertToFormat(QImage::Format_ARGB32))
         << "the lesson's figure is the window's picture";
     QFile pdf(path("c.pdf"));

@@ -3,12 +3,14 @@
 #include "platform/tcanvas.h"
 #include "platform/tstatuspanel.h"
 #include "section/plane.h"
+#include "section/sectioncut.h"
 #include "section/vector3.h"
 #include "solidscene.h"
 #include "solid/gxobject.h"
 #include <QImage>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 #include <memory>
 #include <numbers>
@@ -707,5 +709,111 @@ TEST(SectionConstruction, EverySectionIsTheClosedConvexBoundaryOfTheCut)
         }
         // The vertex count is left unchecked only where a vertex lies at the tolerance's edge.
         EXPECT_GT(counted, Positions / 2);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Vertices near the plane
+
+// Vertex a lies a third of the tolerance above the plane z = 0, but its edge to b runs so nearly
+// along the plane that the two cross it a sixth of the way to b. Taking a into the plane would put
+// that corner of the section onto a.
+TEST(SectionTolerance, AVertexNearThePlaneStaysOffItWhereItsEdgeCrossesFarAway)
+{
+    const std::vector<Point3D> v = {{0, 0, 1e-3}, {4, 0, -5e-3}, {2, 3, -2}, {-2, -1, 2}};
+    const OwnedSolid fixture = convexSolid("near-parallel edge", v, {{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}});
+    Scene scene(fixture.entry());
+    const gxObject& s = *scene.Solid;
+    // The scene has scaled the table; the plane through the scaled images of the crossings.
+    const auto image = [&](const Point3D& p, const Point3D& q) {
+        const Point3D a = s.Vertices[std::ranges::find(v, p) - v.begin()];
+        const Point3D b = s.Vertices[std::ranges::find(v, q) - v.begin()];
+        const double t = p.z / (p.z - q.z);
+        return a + t * (b - a);
+    };
+    const std::vector<Point3D> expected = {image(v[0], v[1]), image(v[0], v[2]), image(v[1], v[3]),
+                                           image(v[2], v[3])};
+    const std::optional<Plane> plane = PlaneThroughPoints(expected[0], expected[2], expected[3]);
+    ASSERT_TRUE(plane);
+    const std::vector<SectionCut> cuts = CutSurface(s, *plane);
+    ASSERT_EQ(cuts.size(), expected.size());
+    for (const Point3D& corner : expected)
+        EXPECT_TRUE(std::ranges::any_of(cuts, [&](const SectionCut& c) {
+            return distance(c.Point, corner) < 1e-9;
+        })) << corner.x << " " << corner.y << " " << corner.z;
+}
+
+namespace {
+
+// The largest distance from a point of the set to the nearest side of the closed polygon.
+double farthestFromBoundary(const std::vector<Point3D>& points, const std::vector<Point3D>& polygon)
+{
+    double worst = 0;
+    for (const Point3D& p : points) {
+        double nearest = std::numeric_limits<double>::infinity();
+        for (size_t j = 0; j < polygon.size(); ++j) {
+            const Point3D& a = polygon[j];
+            const Point3D d = polygon[(j + 1) % polygon.size()] - a;
+            const double t = std::clamp(Dot(p - a, d) / Dot(d, d), 0.0, 1.0);
+            nearest = std::min(nearest, distance(p, a + t * d));
+        }
+        worst = std::max(worst, nearest);
+    }
+    return worst;
+}
+
+// A random exact place: a vertex, an edge's midpoint, a point along an edge, or a face point.
+PointRef randomPlace(const gxObject& s, RandomPicks& random)
+{
+    switch (random.below(4)) {
+    case 0:
+        return {PointRef::Kind::Vertex, random.below(s.VertexCount), 0, {}};
+    case 1:
+        return {PointRef::Kind::Edge, random.below(s.EdgeCount), 0.5, {}};
+    case 2:
+        return {PointRef::Kind::Edge, random.below(s.EdgeCount), random.uniform(0.01, 0.99), {}};
+    default:
+        const int32_t f = random.below(s.FaceCount);
+        return {PointRef::Kind::Face, f, 0, random.onFace(s, f)};
+    }
+}
+
+}
+
+// Planes through vertices, midpoints and edge points of every solid: every point where the plane
+// crosses an edge, taking only vertices exactly in the plane into it, lies on the section's
+// boundary to within the tolerance, far below a pixel, and nearly always to rounding. (The
+// section's own corners lie in the plane and on the surface: see the test above.)
+TEST(SectionTolerance, SectionsThroughExactPlacesAgreeWithTheSectionWithoutTolerance)
+{
+    RandomPicks random(7031);
+    for (const NamedEntry& named : allSolids()) {
+        SCOPED_TRACE(named.Name);
+        Scene scene(named.Make(), {}, 300, 200);
+        gxObject& s = *scene.Solid;
+        const double r = Surface(s).radius();
+        int exact = 0, built = 0;
+        for (int i = 0; i < 150; ++i) {
+            scene.turn(random.uniform(-180, 180), random.uniform(-180, 180), random.uniform(-180, 180));
+            s.ResetSection();
+            for (int k = 0; k < 3; ++k)
+                s.PickedRefs[k] = randomPlace(s, random);
+            s.PickedCount = 3;
+            s.BuildSection();
+            if (s.PickedCount < 3 || s.SectionCount == 0)
+                continue;
+            const std::optional<Plane> plane =
+                PlaneThroughPoints(s.PickedPoints[0], s.PickedPoints[1], s.PickedPoints[2]);
+            std::vector<Point3D> strict;
+            for (const SectionCut& cut : CutSurface(s, *plane, 0))
+                strict.push_back(cut.Point);
+            expectSoundSection(s);
+            const double apart = farthestFromBoundary(strict, polygonOf(s));
+            EXPECT_LE(apart, 1e-3 * r) << "planes " << i;
+            exact += apart <= 1e-9 * r;
+            ++built;
+        }
+        EXPECT_GT(built, 50);
+        EXPECT_GT(exact, built * 9 / 10);
     }
 }

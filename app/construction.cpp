@@ -1,0 +1,147 @@
+#include "app/form1.h"
+#include "app/paintbox.h"
+#include "app/statusbar.h"
+#include "construction/history.h"
+#include "construction/labels.h"
+#include "construction/sectionfacts.h"
+#include "construction/snapping.h"
+#include "construction/dragging.h"
+#include "prefs/preferences.h"
+#include "solid/solidlist.h"
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+const QString DisplaySection = "Display";
+const QString WindowSection = "Window";
+// Wide enough for the longest line of facts, an edge's ratio, at the window's font.
+constexpr int FactsPanelWidth = 200;
+
+}
+
+// The Edit menu, the construction items of the View menu and the section facts panel.
+void TForm1::buildConstruction()
+{
+    QMenu* view = menuBar()->findChild<QMenu*>("View");
+    QMenu* edit = new QMenu("&Edit", menuBar());
+    edit->setObjectName("Edit");
+    menuBar()->insertMenu(view->menuAction(), edit);
+    Undo1 = edit->addAction("&Undo point");
+    Undo1->setObjectName("Undo1");
+    Undo1->setStatusTip("Take back the last point");
+    Undo1->setShortcuts({QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    connect(Undo1, &QAction::triggered, this, [this] { Run([this] { if (CurrentSolid) UndoPoint(*CurrentSolid); }); });
+    Redo1 = edit->addAction("&Redo point");
+    Redo1->setObjectName("Redo1");
+    Redo1->setStatusTip("Put back the point taken back last");
+    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(Redo1, &QAction::triggered, this, [this] { Run([this] { if (CurrentSolid) RedoPoint(*CurrentSolid); }); });
+
+    FactsLabel = new QLabel;
+    FactsLabel->setObjectName("SectionFacts");
+    FactsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FactsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FactsLabel->setMargin(6);
+    FactsLabel->setWordWrap(true);
+    FactsDock = new QDockWidget("Section", this);
+    FactsDock->setObjectName("SectionDock");
+    FactsDock->setWidget(FactsLabel);
+    addDockWidget(Qt::RightDockWidgetArea, FactsDock);
+    resizeDocks({FactsDock}, {FactsPanelWidth}, Qt::Horizontal);
+    FactsDock->setVisible(SettingsFile->ReadBool(WindowSection, "SectionFacts", false));
+
+    view->addSeparator();
+    Snap1 = view->addAction("S&nap to vertices and edges");
+    Snap1->setObjectName("Snap1");
+    Snap1->setStatusTip("Clicks near a vertex, an edge's midpoint or an edge take it exactly");
+    Labels1 = view->addAction("&Labels");
+    Labels1->setObjectName("Labels1");
+    Labels1->setStatusTip("Show the names of the vertices and points");
+    for (QAction* item : {Snap1, Labels1}) {
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this] { Run([this] { displayOptionsChanged(); }); });
+    }
+    SectionFacts1 = FactsDock->toggleViewAction();
+    SectionFacts1->setText("Section &facts");
+    SectionFacts1->setObjectName("SectionFacts1");
+    SectionFacts1->setStatusTip("Show or hide the facts of the section");
+    view->addAction(SectionFacts1);
+    readDisplaySettings();
+
+    PaintBox1->MarkerAt = [this](int x, int y) { return CurrentSolid ? ::MarkerAt(*CurrentSolid, x, y) : -1; };
+    connect(PaintBox1, &TPaintBox::Hovered, this, [this](int x, int y) { Run([&] { PaintBox1Hover(x, y); }); });
+    connect(PaintBox1, &TPaintBox::PointDragged, this, [this](int index, int x, int y) {
+        Run([&] { if (CurrentSolid) DragPoint(*CurrentSolid, index, x, y); });
+    });
+    showConstructionState();
+}
+
+// Snapping and labels are kept in the settings file in a small section of their own.
+void TForm1::readDisplaySettings()
+{
+    Snap1->setChecked(SettingsFile->ReadBool(DisplaySection, "Snap", true));
+    Labels1->setChecked(SettingsFile->ReadBool(DisplaySection, "Labels", true));
+}
+
+void TForm1::displayOptionsChanged()
+{
+    SettingsFile->WriteBool(DisplaySection, "Snap", Snap1->isChecked());
+    SettingsFile->WriteBool(DisplaySection, "Labels", Labels1->isChecked());
+    if (CurrentSolid) {
+        CurrentSolid->ShowLabels = Labels1->isChecked();
+        CurrentSolid->Hover = {};
+        CurrentSolid->PaintPicture();
+    }
+}
+
+void TForm1::writeConstructionLayout()
+{
+    SettingsFile->WriteBool(WindowSection, "SectionFacts", !FactsDock->isHidden());
+}
+
+void TForm1::setUpConstruction(const CatalogueEntry& entry)
+{
+    CurrentSolid->VertexLabels = LabelsOf(entry);
+    CurrentSolid->ShowLabels = Labels1->isChecked();
+}
+
+// After every command: the Edit items greyed where there is nothing to do, the facts current.
+void TForm1::showConstructionState()
+{
+    if (!Undo1)
+        return;
+    Undo1->setEnabled(CurrentSolid && CanUndoPoint(*CurrentSolid));
+    Redo1->setEnabled(CurrentSolid && CanRedoPoint(*CurrentSolid));
+    const QString facts = (CurrentSolid ? ::FactsText(*CurrentSolid)
+                                        : QStringList{"No solid yet.", "Choose one from the Objects menu."})
+                              .join('\n');
+    if (FactsLabel->text() != facts)
+        FactsLabel->setText(facts);
+}
+
+void TForm1::PaintBox1MouseDown(int x, int y, Qt::KeyboardModifiers modifiers)
+{
+    if (CurrentSolid)
+        PickAt(*CurrentSolid, x, y, Snap1->isChecked() && !(modifiers & Qt::ShiftModifier));
+}
+
+// The place a click would take is highlighted and named in the status bar.
+void TForm1::PaintBox1Hover(int x, int y)
+{
+    if (!CurrentSolid)
+        return;
+    gxObject& s = *CurrentSolid;
+    std::optional<PointRef> place = PlaceAt(s, x, y, Snap1->isChecked());
+    if (place && place->kind == PointRef::Kind::Face)
+        place.reset();
+    const PointRef hover = place.value_or(PointRef{});
+    if (hover.kind != s.Hover.kind || hover.index != s.Hover.index || hover.t != s.Hover.t) {
+        s.Hover = hover;
+        s.PaintPicture();
+    }
+    StatusBar1->Panels[2]->setText(place ? PlaceText(s, *place) : QString());
+}

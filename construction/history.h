@@ -1,0 +1,13 @@
+#pragma once
+#include "solid/gxobject.h"
+
+// Takes back the last picked point; a section built with it goes too. Returns whether there was
+// a point to take back.
+bool UndoPoint(gxObject& solid);
+
+// Puts back the point taken back last, building the section again when it is the third.
+// Returns whether there was one.
+bool RedoPoint(gxObject& solid);
+
+bool CanUndoPoint(const gxObject& solid);
+bool CanRedoPoint(const gxObject& solid);

@@ -1,0 +1,204 @@
+#include "construction/sectionfacts.h"
+#include "construction/labels.h"
+#include "section/vector3.h"
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// Sections are exact up to rounding, or up to the section's in-plane tolerance where a vertex
+// was taken into the plane; both lie far below this share of the lengths compared.
+constexpr double SameLength = 1e-6;
+
+bool same(double a, double b)
+{
+    return std::abs(a - b) <= SameLength * std::max(std::abs(a), std::abs(b));
+}
+
+bool parallel(const Point3D& u, const Point3D& v)
+{
+    return Length(Cross(u, v)) <= SameLength * Length(u) * Length(v);
+}
+
+QString triangleShape(std::vector<double> sides)
+{
+    std::ranges::sort(sides);
+    const double a = sides[0], b = sides[1], c = sides[2];
+    if (same(a, c))
+        return "equilateral triangle";
+    const bool isosceles = same(a, b) || same(b, c);
+    if (same(a * a + b * b, c * c))
+        return isosceles ? "right isosceles triangle" : "right triangle";
+    return isosceles ? "isosceles triangle" : "scalene triangle";
+}
+
+QString quadrilateralShape(const std::vector<Point3D>& p)
+{
+    const Point3D side[4] = {p[1] - p[0], p[2] - p[1], p[3] - p[2], p[0] - p[3]};
+    const bool firstPair = parallel(side[0], side[2]), secondPair = parallel(side[1], side[3]);
+    if (firstPair && secondPair) {
+        const bool equalSides = same(Length(side[0]), Length(side[1]));
+        const bool equalDiagonals = same(Length(p[2] - p[0]), Length(p[3] - p[1]));
+        if (equalSides)
+            return equalDiagonals ? "square" : "rhombus";
+        return equalDiagonals ? "rectangle" : "parallelogram";
+    }
+    if (firstPair || secondPair) {
+        const int leg = firstPair ? 1 : 0;
+        return same(Length(side[leg]), Length(side[leg + 2])) ? "isosceles trapezoid" : "trapezoid";
+    }
+    return "quadrilateral";
+}
+
+QString shapeOf(const std::vector<Point3D>& p, const std::vector<double>& sides)
+{
+    const size_t n = p.size();
+    if (n == 3)
+        return triangleShape(sides);
+    if (n == 4)
+        return quadrilateralShape(p);
+    if (n == 5)
+        return "pentagon";
+    if (n == 6) {
+        bool regular = true;
+        for (size_t j = 0; j < n; ++j)
+            regular = regular && same(sides[j], sides[0]) &&
+                      same(Length(p[(j + 2) % n] - p[j]), Length(p[2] - p[0]));
+        return regular ? "regular hexagon" : "hexagon";
+    }
+    return QString("%1-gon").arg(n);
+}
+
+// The length lengths are measured in, and its name: the edge AB where the solid has one, else
+// the first edge of its first face; for a solid of revolution, the radius of its base.
+std::pair<double, QString> unitOf(const gxObject& solid)
+{
+    const FaceRecord& base = solid.Faces[0];
+    if (solid.Kind != 0) {
+        Point3D centre;
+        for (int32_t j = 0; j < base.Count; ++j)
+            centre = centre + solid.Vertices[base.Index[j]];
+        centre = (1.0 / base.Count) * centre;
+        return {Length(solid.Vertices[base.Index[0]] - centre), "r = radius of the base"};
+    }
+    const auto named = [&](const QString& label) {
+        const auto at = std::ranges::find(solid.VertexLabels, label);
+        return at == solid.VertexLabels.end() ? -1 : int32_t(at - solid.VertexLabels.begin());
+    };
+    int32_t p = base.Index[0], q = base.Index[1];
+    for (const EdgeRecord& e : solid.Edges)
+        if (std::minmax(e.Vertex1, e.Vertex2) == std::minmax(named("A"), named("B")))
+            std::tie(p, q) = std::pair(named("A"), named("B"));
+    return {Length(solid.Vertices[q] - solid.Vertices[p]),
+            "a = " + VertexName(solid, p) + VertexName(solid, q)};
+}
+
+// Names for the corners: a vertex's own, a picked point's, else the next free one of K, L, M, ...
+QStringList cornerNames(const gxObject& solid, const std::vector<Point3D>& corners)
+{
+    QStringList names;
+    QChar next = u'K';
+    const auto taken = [&](const QString& name) {
+        return std::ranges::find(solid.VertexLabels, name) != solid.VertexLabels.end() ||
+               names.contains(name) || QStringView(PickedPointLetters).contains(name);
+    };
+    for (const Point3D& c : corners) {
+        QString name;
+        for (int32_t v = 0; v < solid.VertexCount && name.isEmpty(); ++v)
+            if (solid.Vertices[v] == c)
+                name = VertexName(solid, v);
+        for (int32_t i = 0; i < solid.PickedCount && name.isEmpty(); ++i)
+            if (Length(solid.PickedPoints[i] - c) <= SameLength * Length(c) && solid.PickedRefs[i].kind != PointRef::Kind::Vertex)
+                name = PickedPointLetters[i];
+        while (name.isEmpty() && next <= u'Z') {
+            if (!taken(next))
+                name = next;
+            next = QChar(next.unicode() + 1);
+        }
+        names << name;
+    }
+    return names;
+}
+
+// "CC1: CK : KC1 = 1 : 2" for every corner inside an edge whose ends have names.
+QStringList ratiosOf(const gxObject& solid, const std::vector<Point3D>& corners, const QStringList& names)
+{
+    QStringList ratios;
+    for (size_t k = 0; k < corners.size(); ++k)
+        for (const EdgeRecord& e : solid.Edges) {
+            if (solid.VertexLabels.size() <= size_t(std::max(e.Vertex1, e.Vertex2)) ||
+                solid.VertexLabels[e.Vertex1].isEmpty() || solid.VertexLabels[e.Vertex2].isEmpty())
+                continue;
+            const Point3D a = solid.Vertices[e.Vertex1], b = solid.Vertices[e.Vertex2];
+            const double t = Dot(corners[k] - a, b - a) / Dot(b - a, b - a);
+            if (t <= SameLength || t >= 1 - SameLength ||
+                Length(a + t * (b - a) - corners[k]) > SameLength * Length(b - a))
+                continue;
+            QString from = solid.VertexLabels[e.Vertex1], to = solid.VertexLabels[e.Vertex2];
+            const bool swap = to < from;
+            if (swap)
+                std::swap(from, to);
+            const QString& x = names[k];
+            ratios << QString("%1%2: %1%3 : %3%2 = %4").arg(from, to, x, RatioText(swap ? 1 - t : t));
+        }
+    return ratios;
+}
+
+QString number(double v)
+{
+    return QString::number(v, 'f', 3);
+}
+
+}
+
+QString RatioText(double t)
+{
+    for (int n = 1; n <= 9; ++n)
+        for (int m = 1; m <= 9; ++m)
+            if (std::gcd(m, n) == 1 && std::abs(t - double(m) / (m + n)) <= 1e-9)
+                return QString("%1 : %2").arg(m).arg(n);
+    return number(t / (1 - t)) + " : 1";
+}
+
+std::optional<SectionFacts> FactsOf(const gxObject& solid)
+{
+    if (solid.SectionCount < 3)
+        return std::nullopt;
+    const std::vector<Point3D> p(solid.SectionPolygon.begin(), solid.SectionPolygon.begin() + solid.SectionCount);
+    const auto [unit, unitName] = unitOf(solid);
+    SectionFacts facts;
+    facts.Unit = unitName;
+    Point3D twiceArea;
+    for (size_t j = 0; j < p.size(); ++j) {
+        const Point3D& next = p[(j + 1) % p.size()];
+        facts.Sides.push_back(Length(next - p[j]) / unit);
+        facts.Perimeter += facts.Sides.back();
+        twiceArea = twiceArea + Cross(p[j] - p[0], next - p[0]);
+    }
+    facts.Area = 0.5 * Length(twiceArea) / (unit * unit);
+    facts.Shape = shapeOf(p, facts.Sides);
+    facts.CornerNames = cornerNames(solid, p);
+    facts.Ratios = ratiosOf(solid, p, facts.CornerNames);
+    return facts;
+}
+
+QStringList FactsText(const gxObject& solid)
+{
+    const std::optional<SectionFacts> facts = FactsOf(solid);
+    if (!facts)
+        return {"No section yet.", "Click three points on the solid: on vertices, edges or faces."};
+    const QString u = facts->Unit.left(1);
+    QStringList lines{"Shape: " + facts->Shape, "Unit: " + facts->Unit, "Sides:"};
+    const QStringList& names = facts->CornerNames;
+    for (qsizetype j = 0; j < names.size(); ++j)
+        lines << QString("  %1%2 = %3 %4").arg(names[j], names[(j + 1) % names.size()],
+                                                number(facts->Sides[j]), u);
+    lines << "Perimeter: " + number(facts->Perimeter) + " " + u;
+    lines << "Area: " + number(facts->Area) + " " + u + "\u00b2";
+    if (!facts->Ratios.isEmpty())
+        lines << "Edges cut:";
+    for (const QString& ratio : facts->Ratios)
+        lines << "  " + ratio;
+    return lines;
+}

@@ -1,0 +1,117 @@
+#include "construction/snapping.h"
+#include "section/picking.h"
+#include "solid/clipping.h"
+#include <QLineF>
+#include <cmath>
+#include <vector>
+
+std::optional<QPointF> ImageOf(const gxObject& solid, const Point3D& p)
+{
+    if (!(p.z <= NearPlaneZ(solid.EyeDist, solid.ScreenDist)))
+        return std::nullopt;
+    double x = p.x, y = p.y;
+    solid.Project(x, y, p.z);
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return std::nullopt;
+    return QPointF(x, y);
+}
+
+double EdgeParameter(const gxObject& solid, int32_t edge, double s)
+{
+    const double w1 = solid.EyeDist - solid.Vertices[solid.Edges[edge].Vertex1].z;
+    const double w2 = solid.EyeDist - solid.Vertices[solid.Edges[edge].Vertex2].z;
+    return s * w1 / (s * w1 + (1 - s) * w2);
+}
+
+double FractionAlong(QPointF p, QPointF q, QPointF at)
+{
+    const QPointF d = q - p;
+    const double length2 = QPointF::dotProduct(d, d);
+    return length2 > 0 ? QPointF::dotProduct(at - p, d) / length2 : 0;
+}
+
+namespace {
+
+double distance(QPointF a, QPointF b)
+{
+    return QLineF(a, b).length();
+}
+
+// The nearest candidate within the radius, if any.
+struct Nearest {
+    double radius;
+    std::optional<PointRef> ref;
+
+    void offer(double d, const PointRef& candidate)
+    {
+        if (d <= radius) {
+            radius = d;
+            ref = candidate;
+        }
+    }
+};
+
+std::optional<PointRef> snapTarget(const gxObject& solid, QPointF at)
+{
+    Nearest vertex{VertexSnapRadius, {}}, mid{MidpointSnapRadius, {}}, edge{EdgeSnapRadius, {}};
+    for (int32_t i = 0; i < solid.EdgeCount; ++i) {
+        const EdgeRecord& e = solid.Edges[i];
+        if (solid.LookOf(e) == gxObject::EdgeLook::None)
+            continue;
+        const std::optional<QPointF> p = ImageOf(solid, solid.Vertices[e.Vertex1]);
+        const std::optional<QPointF> q = ImageOf(solid, solid.Vertices[e.Vertex2]);
+        if (!p || !q)
+            continue;
+        vertex.offer(distance(at, *p), {PointRef::Kind::Vertex, e.Vertex1, 0, {}});
+        vertex.offer(distance(at, *q), {PointRef::Kind::Vertex, e.Vertex2, 0, {}});
+        if (const std::optional<QPointF> m = ImageOf(solid, solid.PointAt({PointRef::Kind::Edge, i, 0.5, {}})))
+            mid.offer(distance(at, *m), {PointRef::Kind::Edge, i, 0.5, {}});
+        const double s = FractionAlong(*p, *q, at);
+        if (s > 0 && s < 1)
+            edge.offer(distance(at, *p + s * (*q - *p)), {PointRef::Kind::Edge, i, EdgeParameter(solid, i, s), {}});
+    }
+    for (const Nearest* n : {&vertex, &mid, &edge})
+        if (n->ref)
+            return n->ref;
+    return std::nullopt;
+}
+
+}
+
+std::optional<PointRef> PlaceAt(const gxObject& solid, double x, double y, bool snap)
+{
+    if (snap)
+        if (std::optional<PointRef> ref = snapTarget(solid, {x, y}))
+            return ref;
+    const int32_t face = FaceUnder(solid, int32_t(x), int32_t(y));
+    if (face < 0)
+        return std::nullopt;
+    const std::optional<Point3D> p = SightOnFace(solid, x, y, face);
+    if (!p)
+        return std::nullopt;
+    return PointRef{PointRef::Kind::Face, face, 0, *p};
+}
+
+int32_t PickAt(gxObject& solid, double x, double y, bool snap)
+{
+    if (solid.PickedCount >= 3)
+        return 0;
+    const std::optional<PointRef> ref = PlaceAt(solid, x, y, snap);
+    if (!ref)
+        return 0;
+    solid.UndonePoints.clear();
+    return solid.PickRef(*ref);
+}
+
+// A vertex point cannot move, so its marker is not for grabbing: a press on it turns the solid.
+int32_t MarkerAt(const gxObject& solid, double x, double y)
+{
+    for (int32_t i = solid.PickedCount - 1; i >= 0; --i) {
+        if (solid.PickedRefs[i].kind == PointRef::Kind::Vertex)
+            continue;
+        const std::optional<QPointF> p = ImageOf(solid, solid.PickedPoints[i]);
+        if (p && distance(*p, {x, y}) <= solid.PointRadius + 2)
+            return i;
+    }
+    return -1;
+}
