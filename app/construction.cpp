@@ -98,9 +98,9 @@ void TForm1::displayOptionsChanged()
     }
 }
 
-void TForm1::writeConstructionLayout()
+void TForm1::writeConstructionLayout(TIniChanges& layout)
 {
-    SettingsFile->WriteBool(WindowSection, "SectionFacts", !FactsDock->isHidden());
+    layout.WriteBool(WindowSection, "SectionFacts", !FactsDock->isHidden());
 }
 
 void TForm1::setUpConstruction(const CatalogueEntry& entry)

@@ -52,6 +52,12 @@ void TForm1::buildFileMenu()
     }
     fillRecentMenu();
     file->addSeparator();
+    QAction* quit = file->addAction("&Quit");
+    quit->setObjectName("Quit1");
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setStatusTip("Close the window and end the program");
+    // The same way out as Esc and the close box: the layout is stored, or the user is asked.
+    connect(quit, &QAction::triggered, this, &TForm1::closeForm);
 }
 
 // Copy picture stands in the Edit menu too, below the commands on points; one action, so that

@@ -124,6 +124,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     addPictureToEditMenu();
     qApp->installEventFilter(this);
     FormCreate();
+    warnIfSettingsUnreadable();
+    setUpDisplay();
 }
 
 // The solid outlives the window; it must not keep painting into a drawing area that is gone.
@@ -165,6 +167,16 @@ void TForm1::buildMainMenu()
         {"Auto1", "&Auto", "Set on-off auto rotation", &TForm1::AutoBtnClick,
          QKeySequence(Qt::CTRL | Qt::Key_P)},
         {},
+        {"Smoothlines1", "Smoot&h lines", "Draw smooth lines instead of stepped ones", &TForm1::Smoothlines1Click,
+         {}, true},
+        {"Standardview1", "Standar&d view", "Turn the solid to show three of its faces", &TForm1::Standardview1Click,
+         QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {"Frontview1", "&Front view", "Turn the solid back to how it was loaded", &TForm1::Frontview1Click},
+        {"Fit1", "F&it", "Centre the solid and fit it to the drawing area", &TForm1::Fit1Click,
+         QKeySequence(Qt::CTRL | Qt::Key_9)},
+        {"Fullscreen1", "F&ull screen", "Show the drawing area on the whole screen", &TForm1::Fullscreen1Click,
+         QKeySequence(Qt::Key_F11), true},
+        {},
         {"Preferences1", "&Preferences...", "Show preferences dialog box", &TForm1::Preferences1Click},
     };
     QMenu* view = menuBar()->addMenu("&View");
@@ -185,6 +197,8 @@ void TForm1::buildMainMenu()
     Showorhidetoolbar1 = view->findChild<QAction*>("Showorhidetoolbar1");
     Objecttoolbar1 = view->findChild<QAction*>("Objecttoolbar1");
     Statusbar2 = view->findChild<QAction*>("Statusbar2");
+    Smoothlines1 = view->findChild<QAction*>("Smoothlines1");
+    Fullscreen1 = view->findChild<QAction*>("Fullscreen1");
 
     QMenu* help = menuBar()->addMenu("&Help");
     QAction* about = help->addAction("&About...");
@@ -342,16 +356,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     bool handled = false;
     Run([&] { handled = FormKeyDown(*static_cast<QKeyEvent*>(event)); });
     return handled;
-}
-
-// A close that fails to store the layout is abandoned: the window stays and the program runs on.
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    if (!mayDiscardLesson()) {
-        event->ignore();
-        return;
-    }
-    event->setAccepted(Run(&TForm1::FormClose));
 }
 
 void TForm1::Preferences1Click()

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QDockWidget;
 class QFrame;
@@ -15,6 +16,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TIniChanges;
 class TPaintBox;
 class TStatusBar;
 
@@ -51,6 +53,8 @@ public:
     QAction* SectionFacts1 = nullptr;
     QDockWidget* FactsDock = nullptr;
     QLabel* FactsLabel = nullptr;
+    QAction* Smoothlines1 = nullptr;
+    QAction* Fullscreen1 = nullptr;
 
     // Window events.
     void FormCreate();
@@ -96,6 +100,14 @@ public:
     void mi3Click();
     void mi4Click();
     void mi5Click();
+    // The textbook's oblique view, and back to the orientation the solid was loaded in; both keep
+    // the size and place of the solid, its section and its points.
+    void Standardview1Click();
+    void Frontview1Click();
+    // Centres the solid and scales it to fill most of the area's shorter side.
+    void Fit1Click();
+    void Smoothlines1Click();
+    void Fullscreen1Click();
 
     // Layout and dialogs.
     void Showorhidetoolbar1Click();
@@ -153,6 +165,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Stores the layout; when the settings file refuses it, the user chooses to close without
+    // saving, to retry, or to keep the window.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -167,6 +181,7 @@ private:
     // Asks what to do with unsaved changes to the lesson; false when the user cancels.
     bool mayDiscardLesson();
     Lesson sceneLesson() const;
+    PictureOptions screenLook(PictureOptions options) const;
     void buildMainToolBar();
     void buildObjectToolBar();
     void buildDrawingArea();
@@ -175,7 +190,7 @@ private:
     void buildConstruction();
     void readDisplaySettings();
     void displayOptionsChanged();
-    void writeConstructionLayout();
+    void writeConstructionLayout(TIniChanges& layout);
     void setUpConstruction(const CatalogueEntry& entry);
     void showConstructionState();
     void toggleBar(QWidget* bar);
@@ -184,6 +199,14 @@ private:
     void zoom(double factor);
     void choosePerspective(int level);
     void closeForm();
+    void warnIfSettingsUnreadable();
+    void setUpDisplay();
+    void setSmoothLines(bool smooth);
+    void setFullScreen(bool on);
+    // Ends full screen, if it is on, and returns the window's bounds outside it.
+    QRect leaveFullScreen();
+    void rememberLoadedPose();
+    void turnFromLoadedPose(double tiltX, double turnY);
     std::array<QAction*, 5> perspectiveItems() const { return {mi1, mi2, mi3, mi4, mi5}; }
 
     QString lessonPath_;
@@ -192,6 +215,10 @@ private:
     QMenu* recentMenu_ = nullptr;
     QList<QAction*> solidCommands_;
     PictureOptions pngOptions_;
+    // The shown solid's vertices as it was loaded, for the standard views.
+    std::vector<Point3D> loadedPose_;
+    QRect boundsBeforeFullScreen_;
+    std::vector<QWidget*> barsBeforeFullScreen_;
 };
 
 // The main window of the running program.

@@ -66,14 +66,17 @@ void TForm1::FormCreate()
 
 void TForm1::FormClose()
 {
-    SettingsFile->WriteBool(Section, "MToolBar", !ToolBar1->isHidden());
-    SettingsFile->WriteBool(Section, "OToolBar", !ToolBar2->isHidden());
-    SettingsFile->WriteBool(Section, "StatusBar", !StatusBar1->isHidden());
-    writeConstructionLayout();
-    SettingsFile->WriteFloat(Section, "Left", x());
-    SettingsFile->WriteFloat(Section, "Top", y());
-    SettingsFile->WriteFloat(Section, "Width", width());
-    SettingsFile->WriteFloat(Section, "Height", height());
+    const QRect bounds = leaveFullScreen();
+    TIniChanges layout;
+    layout.WriteBool(Section, "MToolBar", !ToolBar1->isHidden());
+    layout.WriteBool(Section, "OToolBar", !ToolBar2->isHidden());
+    layout.WriteBool(Section, "StatusBar", !StatusBar1->isHidden());
+    writeConstructionLayout(layout);
+    layout.WriteFloat(Section, "Left", bounds.x());
+    layout.WriteFloat(Section, "Top", bounds.y());
+    layout.WriteFloat(Section, "Width", bounds.width());
+    layout.WriteFloat(Section, "Height", bounds.height());
+    SettingsFile->Write(layout);
     ReleaseGeneratedBuffers();
 }
 

@@ -161,15 +161,18 @@ bool TForm1::SaveLessonTo(const QString& path)
     return true;
 }
 
-// The newest first, each file once. The list is one command's worth of writes to the settings.
+// The newest first, each file once, in one write of the settings file.
 void TForm1::rememberRecent(const QString& path)
 {
     QStringList paths = recentLessons();
     const QString full = QFileInfo(path).absoluteFilePath();
     paths.removeAll(full);
     paths.prepend(full);
-    for (int i = 0; i < RecentCount && SettingsFile; ++i)
-        SettingsFile->WriteString(RecentSection, recentKey(i), paths.value(i));
+    TIniChanges changes;
+    for (int i = 0; i < RecentCount; ++i)
+        changes.WriteString(RecentSection, recentKey(i), paths.value(i));
+    if (SettingsFile)
+        SettingsFile->Write(changes);
     fillRecentMenu();
 }
 

@@ -27,6 +27,7 @@ void TForm1::LoadSolid(const CatalogueEntry& entry)
         SetPerspective(level);
         perspectiveItems()[level]->setChecked(true);
     }
+    rememberLoadedPose();
 }
 
 void TForm1::SetPerspective(int level)

@@ -54,11 +54,14 @@ const ObjectCommand* FindObjectCommand(const QString& name)
     return nullptr;
 }
 
-// The solid's own wire frame. The generators' buffers are released again, so that start-up leaves
-// them as empty as a run that never shows a solid of revolution.
+// The solid's own wire frame, also at twice the pixels for screens of that pixel ratio. The
+// generators' buffers are released again, so that start-up leaves them as empty as a run that
+// never shows a solid of revolution.
 QIcon ObjectButtonIcon(const ObjectCommand& command)
 {
-    const QIcon icon(QPixmap::fromImage(SolidGlyph(SolidOf(command))));
+    QIcon icon;
+    for (qreal ratio : {1, 2})
+        icon.addPixmap(QPixmap::fromImage(SolidGlyph(SolidOf(command), ratio)));
     ReleaseGeneratedBuffers();
     return icon;
 }

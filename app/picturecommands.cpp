@@ -19,6 +19,13 @@ QSize TForm1::DrawingAreaSize() const
     return PaintBox1->size();
 }
 
+// Pictures are smooth or stepped as the drawing area is.
+PictureOptions TForm1::screenLook(PictureOptions options) const
+{
+    options.Smooth = PaintBox1->Canvas()->smooth();
+    return options;
+}
+
 void TForm1::ExportPictureClick()
 {
     if (!CurrentSolid)
@@ -44,7 +51,7 @@ void TForm1::ExportPictureClick()
 void TForm1::ExportPictureTo(const QString& path, const PictureOptions& options)
 {
     try {
-        WritePicture(path, *CurrentSolid, DrawingAreaSize(), options);
+        WritePicture(path, *CurrentSolid, DrawingAreaSize(), screenLook(options));
     } catch (const std::runtime_error& e) {
         QMessageBox::warning(this, "Export picture",
                              QString("Cannot write %1:\n%2.").arg(QDir::toNativeSeparators(path), e.what()));
@@ -57,8 +64,8 @@ void TForm1::CopyPictureClick()
     if (!CurrentSolid)
         return;
     auto* data = new QMimeData;
-    data->setImageData(PngPicture(*CurrentSolid, DrawingAreaSize(), {}));
-    data->setData("image/svg+xml", SvgPicture(*CurrentSolid, DrawingAreaSize(), {}));
+    data->setImageData(PngPicture(*CurrentSolid, DrawingAreaSize(), screenLook({})));
+    data->setData("image/svg+xml", SvgPicture(*CurrentSolid, DrawingAreaSize(), screenLook({})));
     QApplication::clipboard()->setMimeData(data);
 }
 
@@ -76,5 +83,7 @@ void TForm1::PrintClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-    PaintFitted(*CurrentSolid, printer, page, DrawingAreaSize(), blackAndWhite->isChecked());
+    PictureOptions look = screenLook({});
+    look.BlackAndWhite = blackAndWhite->isChecked();
+    PaintFitted(*CurrentSolid, printer, page, DrawingAreaSize(), look);
 }

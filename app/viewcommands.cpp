@@ -100,9 +100,13 @@ void TForm1::PBtClick()
     choosePerspective((checked + 1) % int(items.size()));
 }
 
+// Esc leaves full screen before it closes the program.
 void TForm1::closeForm()
 {
-    close();
+    if (isFullScreen())
+        setFullScreen(false);
+    else
+        close();
 }
 
 // Only the key counts, never Shift or Ctrl. The main keyboard's + and - zoom as the keypad's do,

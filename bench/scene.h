@@ -36,10 +36,11 @@ struct BenchScene {
     TCanvas canvas{&image};
     std::unique_ptr<gxObject> solid;
 
-    BenchScene(const CatalogueEntry& e, int width, int height)
+    BenchScene(const CatalogueEntry& e, int width, int height, bool smooth = false)
         : image(width, height, QImage::Format_RGB32)
     {
         image.fill(Qt::white);
+        canvas.setSmooth(smooth);
         solid = std::make_unique<gxObject>(e.VertexTable, e.VertexCount, e.FaceList, e.FaceCount);
         solid->SetCanvas(&canvas, width, height);
         solid->SetFit(double(width) / (height / 6), 6.0);
@@ -63,12 +64,15 @@ struct BenchScene {
         solid->PickedCount = 3;
     }
 
-    // The strokes that action paints, recorded so that a floor can draw them with bare QPainter.
-    std::vector<Stroke> record(const std::function<void()>& action)
+    // The strokes that action paints, recorded so that a floor can draw them with bare QPainter,
+    // and the box they cover.
+    std::vector<Stroke> record(const std::function<void()>& action, QRect* box = nullptr)
     {
         StrokeRecorder recorder(image.size());
         canvas.setDevice(&recorder);
         action();
+        if (box)
+            *box = canvas.painted();
         canvas.setDevice(&image);
         return std::move(recorder.strokes);
     }

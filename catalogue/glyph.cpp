@@ -44,7 +44,7 @@ double imageReach(const gxObject& solid)
 
 }
 
-QImage SolidGlyph(const CatalogueEntry& entry)
+QImage SolidGlyph(const CatalogueEntry& entry, qreal ratio)
 {
     gxObject solid(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
     solid.SetKind(entry.Kind);
@@ -58,7 +58,8 @@ QImage SolidGlyph(const CatalogueEntry& entry)
     solid.Redraw();
     centreImage(solid);
 
-    QImage image(SolidGlyphSize, SolidGlyphSize, QImage::Format_RGB32);
+    QImage image(QSize(SolidGlyphSize, SolidGlyphSize) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     TCanvas canvas(&image);
     const double fit = 2 * imageReach(solid) * SolidGlyphSize / (SolidGlyphSize - 2 * Margin);

@@ -1,11 +1,10 @@
 // Any bytes at all as the settings file. Reading must never fail, lookups must ignore case, the
 // drawing preferences read from it must stay drawable (and take a plain in-range value as it
-// stands), and writing one key must leave every other key reading as before.
+// stands), and writing a command's keys must leave every other key reading as before. The file
+// lives in memory: the disk would only slow each input down.
 #include "platform/tinifile.h"
 #include "prefs/preferences.h"
-#include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +12,14 @@
 #include <vector>
 
 namespace {
+
+class Memory : public TIniStorage {
+public:
+    TIniText Read(const QString&) const override { return {TIniText::State::Read, bytes, {}}; }
+    void Replace(const QString&, const QByteArray& text) override { bytes = text; }
+
+    QByteArray bytes;
+};
 
 const QString Missing = QStringLiteral("\x01missing");
 
@@ -89,9 +96,9 @@ const Field Fields[] = {
 
 // Every value drawable whatever the file says; a missing key gives the default and a plain number
 // within the key's range is taken as it stands.
-void checkPreferences(const TIniFile& ini)
+void checkPreferences(const TIniFile& ini, const std::shared_ptr<Memory>& memory)
 {
-    OpenSettingsFile(ini.FileName());
+    SettingsFile = std::make_unique<TIniFile>(ini.FileName(), memory);
     ApplyPreferences();
     for (const Field& field : Fields) {
         const Key key{PreferencesSection, field.key};
@@ -105,50 +112,43 @@ void checkPreferences(const TIniFile& ini)
     }
 }
 
+// One key of the file's own section, one of the other and one of a section it may not have yet.
 void checkWrite(TIniFile& ini, const std::vector<Key>& keys)
 {
-    const Key written{PreferencesSection, "pRad"};
+    const std::pair<Key, QString> written[] = {
+        {{PreferencesSection, "pRad"}, "42"}, {{"Window", "Left"}, "-7"}, {{"Extra", "x"}, "1"}};
+    const auto isWritten = [&](const Key& key) {
+        for (const auto& [k, value] : written)
+            if (k.section == key.section && k.name == key.name)
+                return true;
+        return false;
+    };
     QStringList before;
     for (const Key& key : keys)
         before << ini.ReadString(key.section, key.name, Missing);
-    try {
-        ini.WriteFloat(written.section, written.name, 42);
-    } catch (const EIniFileException& e) {
-        std::fprintf(stderr, "ini_fuzz: %s\n", e.what());
-        std::abort();
-    }
-    check(ini.ReadFloat(written.section, written.name, -1) == 42, "written key does not read back", written);
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i].section != written.section || keys[i].name != written.name)
+    TIniChanges changes;
+    for (const auto& [key, value] : written)
+        changes.WriteString(key.section, key.name, value);
+    ini.Write(changes);
+    for (const auto& [key, value] : written)
+        check(ini.ReadString(key.section, key.name, Missing) == value, "written key does not read back", key);
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (!isWritten(keys[i]))
             check(ini.ReadString(keys[i].section, keys[i].name, Missing) == before[int(i)],
                   "a write changed another key", keys[i]);
-    }
-}
-
-const QString& settingsPath()
-{
-    static QTemporaryDir folder;
-    static const QString path = folder.filePath("fuzz.ini");
-    return path;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    QFile file(settingsPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size)) {
-        std::fprintf(stderr, "ini_fuzz: cannot write %s\n", qPrintable(settingsPath()));
-        std::abort();
-    }
-    file.close();
-
     static const std::vector<Key> keys = allKeys();
-    TIniFile ini(settingsPath());
+    auto memory = std::make_shared<Memory>();
+    memory->bytes = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+    TIniFile ini("fuzz.ini", memory);
     for (const Key& key : keys)
         checkReads(ini, key);
-    checkPreferences(ini);
+    checkPreferences(ini, memory);
     checkWrite(ini, keys);
     return 0;
 }

@@ -273,7 +273,9 @@ int ProgramCommandLine::runFigures() const
         OpenSettingsFile(hasSettingsFile() ? settingsFile() : DefaultSettingsPath());
         figure = BuildLessonSolid(lesson, lesson.Preferences.value_or(ReadDrawingPreferences()), nullptr,
                                  area.width(), area.height());
-        figure->ShowLabels = ReadDisplayOptions().Labels;
+        const DisplayOptions display = ReadDisplayOptions();
+        figure->ShowLabels = display.Labels;
+        options.Smooth = display.SmoothLines;
     } catch (const LessonError& e) {
         std::fprintf(stderr, "vekforge: %s: %s\n", qPrintable(lessonFile()), e.what());
         return 2;

@@ -47,7 +47,7 @@ QByteArray svgOfGroup(const gxObject& solid, QSize area, const PictureOptions& o
     generator.setOutputDevice(&buffer);
     generator.setSize(area);
     generator.setViewBox(QRect(QPoint(0, 0), area));
-    RenderPicture(solid, generator, area, options.BlackAndWhite, group);
+    RenderPicture(solid, generator, area, options, group);
     return buffer.data();
 }
 
@@ -104,20 +104,19 @@ std::optional<PictureFormat> PictureFormatOf(const QString& path)
     return std::nullopt;
 }
 
-void RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, bool blackAndWhite,
-                  const char* onlyGroup)
+void RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, const PictureOptions& options,
+                   const char* onlyGroup)
 {
     TCanvas canvas(&device);
     canvas.keepOnly(onlyGroup);
-    // Smooth or stepped, as the drawing area draws.
-    canvas.setSmooth(solid.Canvas && solid.Canvas->smooth());
+    canvas.setSmooth(options.Smooth);
     gxObject picture = solid;
     picture.SetStatusPanel(nullptr);
     // The highlight under the mouse is the screen's, not the picture's.
     picture.Hover = {};
     picture.SetCanvas(&canvas, area.width(), area.height());
     FitToDrawingArea(picture, area.width(), area.height());
-    if (blackAndWhite)
+    if (options.BlackAndWhite)
         makeBlackAndWhite(picture);
     picture.PaintPicture();
     canvas.release();
@@ -129,7 +128,7 @@ QImage PngPicture(const gxObject& solid, QSize area, const PictureOptions& optio
     QImage image(area * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(options.Transparent ? Qt::transparent : Qt::white);
-    RenderPicture(solid, image, area, options.BlackAndWhite);
+    RenderPicture(solid, image, area, options);
     return image;
 }
 
@@ -170,15 +169,15 @@ QByteArray PdfPicture(const gxObject& solid, QSize area, const PictureOptions& o
     writer.setResolution(72);
     writer.setPageSize(QPageSize(QSizeF(area), QPageSize::Point, {}, QPageSize::ExactMatch));
     writer.setPageMargins({});
-    RenderPicture(solid, writer, area, options.BlackAndWhite);
+    RenderPicture(solid, writer, area, options);
     return pdf;
 }
 
 void PaintFitted(const gxObject& solid, QPaintDevice& device, const QRectF& target, QSize area,
-                 bool blackAndWhite)
+                 const PictureOptions& options)
 {
     QPicture picture;
-    RenderPicture(solid, picture, area, blackAndWhite);
+    RenderPicture(solid, picture, area, options);
     const double scale = std::min(target.width() / area.width(), target.height() / area.height());
     QPainter painter(&device);
     painter.translate(target.center());

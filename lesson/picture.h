@@ -19,6 +19,8 @@ struct PictureOptions {
     bool Transparent = false;
     // Black strokes and a light grey section fill, for a printer without colour.
     bool BlackAndWhite = false;
+    // Antialiased strokes, as the drawing area has them when its smooth lines are on.
+    bool Smooth = false;
 };
 
 constexpr int MaxPictureScale = 4;
@@ -31,8 +33,8 @@ std::optional<PictureFormat> PictureFormatOf(const QString& path);
 
 // Paints the solid as a drawing area of the given size shows it (fitted to that size) onto the
 // device. Only the strokes of one picture group are painted when onlyGroup is given.
-void RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, bool blackAndWhite,
-                  const char* onlyGroup = nullptr);
+void RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, const PictureOptions& options,
+                   const char* onlyGroup = nullptr);
 
 QImage PngPicture(const gxObject& solid, QSize area, const PictureOptions& options);
 // The picture groups in <g> elements of their own, with their names as ids.
@@ -43,7 +45,7 @@ QByteArray PdfPicture(const gxObject& solid, QSize area, const PictureOptions& o
 // Paints the picture of the area's size scaled to fit the target rectangle, centred in it (a
 // printer's page).
 void PaintFitted(const gxObject& solid, QPaintDevice& device, const QRectF& target, QSize area,
-                 bool blackAndWhite);
+                 const PictureOptions& options);
 
 // Writes the picture in the format of the path's suffix. Throws std::runtime_error with the reason.
 void WritePicture(const QString& path, const gxObject& solid, QSize area, const PictureOptions& options);

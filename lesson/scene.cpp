@@ -55,7 +55,9 @@ void PrepareSolid(gxObject& solid, const CatalogueEntry& entry, TCanvas* canvas,
 DisplayOptions ReadDisplayOptions()
 {
     DisplayOptions options;
-    if (SettingsFile)
+    if (SettingsFile) {
         options.Labels = SettingsFile->ReadBool("Display", "Labels", options.Labels);
+        options.SmoothLines = SettingsFile->ReadBool("Display", "SmoothLines", options.SmoothLines);
+    }
     return options;
 }

@@ -32,5 +32,6 @@ void PrepareSolid(gxObject& solid, const CatalogueEntry& entry, TCanvas* canvas,
 // What the window's View menu keeps in settings section "Display" and figures draw alike.
 struct DisplayOptions {
     bool Labels = true;
+    bool SmoothLines = true;
 };
 DisplayOptions ReadDisplayOptions();

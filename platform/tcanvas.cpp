@@ -1,6 +1,7 @@
 #include "platform/tcanvas.h"
 #include <QFontMetrics>
 #include <string_view>
+#include <algorithm>
 #include <utility>
 
 void TBrush::setColor(TColor c)
@@ -31,11 +32,23 @@ void TCanvas::setDevice(QPaintDevice* device)
     forget();
 }
 
+void TCanvas::flush()
+{
+    for (LineBatch& batch : batches_) {
+        if (batch.lines.empty())
+            break;
+        applyPen(batch.pen);
+        painter().drawLines(batch.lines.data(), int(batch.lines.size()));
+        batch.lines.clear();
+    }
+}
+
 void TCanvas::setSmooth(bool smooth)
 {
+    flush();
     smooth_ = smooth;
     if (painter_)
-        painter_->setRenderHint(QPainter::Antialiasing, smooth_);
+        painter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, smooth_);
 }
 
 void TCanvas::forget()
@@ -50,6 +63,7 @@ QRect TCanvas::takeChanged()
 
 void TCanvas::ErasePainted(TColor background)
 {
+    flush();
     const QRect box = std::exchange(painted_, QRect());
     if (!device_ || box.isEmpty())
         return;
@@ -69,6 +83,7 @@ void TCanvas::recordStroke(const QRect& bounds)
 
 void TCanvas::release()
 {
+    flush();
     painter_.reset();
     penApplied_ = brushApplied_ = false;
 }
@@ -79,20 +94,20 @@ QPainter& TCanvas::painter()
 {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(device_);
-        painter_->setRenderHint(QPainter::Antialiasing, smooth_);
+        painter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, smooth_);
     }
     return *painter_;
 }
 
-void TCanvas::applyPen()
+void TCanvas::applyPen(const TPen& pen)
 {
-    if (penApplied_ && appliedPen_ == Pen)
+    if (penApplied_ && appliedPen_ == pen)
         return;
     static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
         Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine};
-    const Qt::PenStyle style = Pen.style() < std::size(styles) ? styles[Pen.style()] : Qt::NoPen;
-    painter().setPen(QPen(toQColor(Pen.color()), std::max(Pen.width(), 1), style));
-    appliedPen_ = Pen;
+    const Qt::PenStyle style = pen.style() < std::size(styles) ? styles[pen.style()] : Qt::NoPen;
+    painter().setPen(QPen(toQColor(pen.color()), std::max(pen.width(), 1), style));
+    appliedPen_ = pen;
     penApplied_ = true;
 }
 
@@ -123,8 +138,12 @@ void TCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
     if (paints()) {
-        applyPen();
-        painter().drawLine(position_, to);
+        auto batch = std::find_if(batches_.begin(), batches_.end(),
+                                  [&](const LineBatch& b) { return b.lines.empty() || b.pen == Pen; });
+        if (batch == batches_.end())
+            batch = batches_.insert(batches_.end(), {Pen, {}});
+        batch->pen = Pen;
+        batch->lines.emplace_back(position_, to);
         recordStroke(QRect(position_, to));
     }
     position_ = to;
@@ -134,7 +153,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (!paints())
         return;
-    applyPen();
+    flush();
+    applyPen(Pen);
     applyBrush();
     const QRect bounds(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
     painter().drawEllipse(bounds);
@@ -145,7 +165,8 @@ void TCanvas::Polygon(const QPoint* points, int lastIndex)
 {
     if (!paints() || lastIndex < 0)
         return;
-    applyPen();
+    flush();
+    applyPen(Pen);
     applyBrush();
     painter().drawPolygon(points, lastIndex + 1, Qt::WindingFill);
     QRect bounds(points[0], points[0]);
@@ -164,10 +185,14 @@ void TCanvas::TextOut(int x, int y, const QString& text)
 {
     if (!paints())
         return;
-    applyPen();
+    flush();
+    applyPen(Pen);
     QPainter& p = painter();
-    if (p.font() != Font)
-        p.setFont(Font);
+    // Stepped pictures keep to whole pixels of the pen's colour, text included.
+    QFont font = Font;
+    font.setStyleStrategy(smooth_ ? QFont::PreferDefault : QFont::NoAntialias);
+    if (p.font() != font)
+        p.setFont(font);
     const QRect box(QPoint(x, y), TextExtent(text));
     p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
     recordStroke(box);

@@ -2,9 +2,11 @@
 #include "platform/tcolor.h"
 #include <QFont>
 #include <QPainter>
+#include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <memory>
+#include <vector>
 
 class QPaintDevice;
 
@@ -58,6 +60,10 @@ public:
     QPaintDevice* device() const { return device_; }
     // Ends the painter that the primitives keep open between calls; the next primitive reopens it.
     void release();
+    // Lines are held back and drawn in one call per pen, which costs far less than a call each;
+    // this draws those still held, pen by pen in the order the pens were first used. Any other
+    // primitive, a fill and release() draw them first, so lines never cover what comes after them.
+    void flush();
 
     // Antialiased strokes; off by default, where every stroke has crisp whole pixels.
     void setSmooth(bool smooth);
@@ -101,7 +107,7 @@ private:
     QPainter& painter();
     // Hands the current pen (and brush) to the painter; Qt's pen is rebuilt only when ours changed,
     // since building one costs more than a short line.
-    void applyPen();
+    void applyPen(const TPen& pen);
     void applyBrush();
     // Adds a stroke's bounds, grown by the pen's reach, to both records.
     void recordStroke(const QRect& bounds);
@@ -119,4 +125,10 @@ private:
     bool penApplied_ = false, brushApplied_ = false;
     bool smooth_ = false;
     QRect painted_, changed_;
+    struct LineBatch {
+        TPen pen;
+        std::vector<QLine> lines;
+    };
+    // Kept with their storage between passes; a batch without lines is unused.
+    std::vector<LineBatch> batches_;
 };

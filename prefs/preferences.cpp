@@ -101,8 +101,9 @@ void GiveDrawingPreferences(gxObject& solid, const DrawingPreferencesRecord& p)
 
 void StoreDrawingPreferences(TIniFile& file, const DrawingPreferencesRecord& p)
 {
-    const auto write = [&file](const char* key, double value) {
-        file.WriteFloat(PreferencesSection, key, value);
+    TIniChanges changes;
+    const auto write = [&changes](const char* key, double value) {
+        changes.WriteFloat(PreferencesSection, key, value);
     };
     write("vColor", p.vColor);
     write("nvColor", p.nvColor);
@@ -115,4 +116,5 @@ void StoreDrawingPreferences(TIniFile& file, const DrawingPreferencesRecord& p)
     write("sStyle", p.sStyle);
     write("pWidth", p.pWidth);
     write("pRad", p.pRad);
+    file.Write(changes);
 }

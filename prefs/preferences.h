@@ -58,5 +58,5 @@ void GiveDrawingPreferences(gxObject& solid, const DrawingPreferencesRecord& pre
 // The drawing preferences of the settings file, made safe as ApplyPreferences makes them.
 DrawingPreferencesRecord ReadDrawingPreferences();
 
-// Writes all eleven keys of section "Main".
+// Writes all eleven keys of section "Main" in one replacement of the file.
 void StoreDrawingPreferences(TIniFile& file, const DrawingPreferencesRecord& preferences);

@@ -48,8 +48,9 @@ public:
 
     // Shows the given preferences. A style that is no item of its list leaves its combo empty.
     void fill(const DrawingPreferencesRecord& p);
-    // Writes what the dialog shows to section "Main"; an empty style combo stores the key's
-    // default. A failing write throws EIniFileException and the keys after it are not written.
+    // Writes what the dialog shows to section "Main", all eleven keys in one replacement of the
+    // file; an empty style combo stores the key's default. A failing write throws
+    // EIniFileException and leaves the file as it was.
     void store(TIniFile& file) const;
 
     void vPanelClick();
@@ -98,9 +99,12 @@ private:
     TColor lastColor_ = clBlack;
 };
 
+// What the user is told under the write error when the preferences could not be stored.
+inline constexpr char PreferencesNotApplied[] = "Your changes were not applied.";
+
 // The Preferences command: shows the dialog filled from the settings file and, on OK, writes the
-// eleven "Main" keys and applies them. A write error propagates as EIniFileException; the keys
-// after the failing one are not written and nothing is applied.
+// eleven "Main" keys and applies them. A write error propagates as EIniFileException with
+// PreferencesNotApplied as its last line; the file stays as it was and nothing is applied.
 void RunPreferencesDialog(TForm3& dialog);
 
 // Created hidden at start-up and shown by the main window's Preferences command.

@@ -2,16 +2,18 @@
 # End-to-end check of the real program under a real X server (Xvfb), driven with xdotool as a
 # person would drive it, judged on screenshots:
 #   load the cube from the Objects menu, turn it with the keys, click three of its visible faces
-#   and see the section filled; Reset removes it; another solid replaces the cube exactly as a
+#   and see the section filled; a mouse drag turns cube and section, the wheel zooms in; Reset
+#   removes the section; another solid replaces the cube exactly as a
 #   fresh start on that solid shows it; Esc ends the program and the window layout is written; a
 #   lesson saved with Ctrl+S in the real window and reopened from the command line shows the same
-#   picture, and the figure of it written with no X server is the same picture too.
+#   picture, and the figure of it written with no X server shows the same section.
 #
 #   scripts/e2e.sh PATH/TO/vekforge
 #
 # Exit status: 0 passed, 1 failed (the screenshots are kept and their folder is printed),
 # 77 skipped because Xvfb, xdotool or ImageMagick is not installed.
 set -euo pipefail
+. "$(dirname "$0")/xvfb.sh"
 bin=${1:?usage: e2e.sh PATH/TO/vekforge}
 [ -x "$bin" ] || { echo "e2e: no program at $bin" >&2; exit 1; }
 
@@ -49,26 +51,6 @@ wait_for() {
     [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
     sleep 0.1
   done
-}
-
-start_xvfb() {
-  local n
-  for _ in $(seq 20); do
-    n=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    local deadline=$((SECONDS + WAIT_SECONDS))
-    while kill -0 "$xvfb_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    # Another server took the number between the check and the start: try another one.
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  done
-  fail "could not start Xvfb (see $work/xvfb.log)"
 }
 
 # The program on the given settings file, with its window found and given the keyboard focus.
@@ -145,11 +127,13 @@ find_drawing_area() {
   [ $((right - left)) -gt $((w / 2)) ] && [ $((bottom - top)) -gt $((h / 2)) ]
 }
 
-# Bounding box of the visible (black) edges within the drawing area: "width height left top".
-black_box() {
-  $convert "$1" -crop "$area" +repage -alpha off -fill white +opaque black -format '%@\n' info: |
+# Bounding box of the pixels of one colour within the drawing area: "width height left top".
+colour_box() {
+  $convert "$1" -crop "$area" +repage -alpha off -fill white +opaque "$2" -format '%@\n' info: |
     sed 's/[x+]/ /g'
 }
+# The visible (black) edges.
+black_box() { colour_box "$1" black; }
 
 # Real key presses (XTEST) to the focused window; Qt ignores events sent to a window directly.
 keys() { xdotool key "$@"; }
@@ -163,7 +147,7 @@ settings_key() {
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
 mkdir -m 700 "$work/runtime"
 unset WAYLAND_DISPLAY
-start_xvfb
+start_xvfb "$work/xvfb.log" || fail "could not start Xvfb (see $work/xvfb.log)"
 step "X server on $DISPLAY, files in $work"
 
 # The section filled pure green (TColor is red in the low byte), and no toolbars, so the drawing
@@ -201,6 +185,36 @@ click_faces
 section_shown() { snap section; [ "$(count_colour "$shot" '#00FF00')" -ge "$MIN_SECTION_PIXELS" ]; }
 wait_for "the green section polygon after three clicks" section_shown
 step "section drawn: $(count_colour "$shot" '#00FF00') green pixels"
+
+step "a left drag of 150 pixels to the right turns the cube, and the section with it"
+read -r gw gh gx gy < <(colour_box "$shot" '#00FF00')
+before_drag=$shot
+x0=$((area_left + 20)) y0=$((area_top + 20))
+xdotool mousemove --window "$win" "$x0" "$y0" mousedown 1
+for i in $(seq 10); do xdotool mousemove --window "$win" $((x0 + 15 * i)) "$y0"; sleep 0.02; done
+xdotool mouseup 1
+snap_settled dragged
+diff=$(differing_pixels "$before_drag" "$shot")
+[ "$diff" -gt 1000 ] || fail "the drag did not turn the cube: $diff pixels changed ($shot)"
+green=$(count_colour "$shot" '#00FF00')
+[ "$green" -ge "$MIN_SECTION_PIXELS" ] || fail "the section is gone after the drag: $green green pixels ($shot)"
+read -r dw dh dx dy < <(colour_box "$shot" '#00FF00')
+read -r bw bh bx by < <(black_box "$shot")
+[ "$dw $dh $dx $dy" != "$gw $gh $gx $gy" ] || fail "the section did not turn with the cube ($shot)"
+[ "$dx" -ge "$bx" ] && [ "$dy" -ge "$by" ] && [ $((dx + dw)) -le $((bx + bw)) ] && [ $((dy + dh)) -le $((by + bh)) ] ||
+  fail "the section ${dw}x${dh}+$dx+$dy lies outside the cube ${bw}x${bh}+$bx+$by ($shot)"
+step "turned: $diff pixels changed, section ${gw}x${gh}+$gx+$gy -> ${dw}x${dh}+$dx+$dy inside the cube"
+
+step "three notches of the wheel zoom in by about a third"
+xdotool mousemove --window "$win" $((area_left + bx + bw / 2)) $((area_top + by + bh / 2))
+xdotool click --repeat 3 --delay 50 4
+snap_settled zoomed
+read -r zw zh _ _ < <(black_box "$shot")
+awk -v a="$bw" -v b="$zw" 'BEGIN { exit !(b >= 1.2 * a && b <= 1.45 * a) }' ||
+  fail "the cube is ${zw} pixels wide after the wheel, was ${bw} ($shot)"
+green=$(count_colour "$shot" '#00FF00')
+[ "$green" -ge "$MIN_SECTION_PIXELS" ] || fail "the section is gone after the zoom: $green green pixels ($shot)"
+step "zoomed: the cube is $zw pixels wide (was $bw), the section still drawn"
 
 step "Enter (Reset)"
 keys Return

@@ -11,6 +11,7 @@
 # and GNU time reports its peak resident memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/xvfb.sh
 runs=${1:-5}
 bin=${2:-build/vekforge}
 [ -x "$bin" ] || { echo "no program at $bin; build it first (scripts/build.sh build)" >&2; exit 1; }
@@ -21,24 +22,6 @@ xvfb_pid=""
 trap 'if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$work/runtime"
-
-start_xvfb() {
-  for _ in $(seq 20); do
-    local n=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.05
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-  done
-  echo "could not start Xvfb" >&2
-  exit 1
-}
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -72,7 +55,7 @@ measure_once() {
   echo "$((seen - started)) $((seen - polled)) $((rss_kb / 1024))"
 }
 
-start_xvfb
+start_xvfb || { echo "could not start Xvfb" >&2; exit 1; }
 times=() sizes=()
 for i in $(seq "$runs"); do
   read -r ms shot_ms mb < <(measure_once)

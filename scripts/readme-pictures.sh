@@ -1,70 +1,68 @@
 #!/usr/bin/env bash
-# Makes the pictures of README.md afresh in docs/pictures/: starts the program in a private X server
-# (Xvfb), drives it with xdotool and saves its window with ImageMagick.
+# Makes the README's pictures in docs/pictures/ from the real program, in a private Xvfb server,
+# one function per picture:
 #
-#   scripts/readme-pictures.sh [PATH/TO/vekforge]     (default: build/vekforge)
+#   scripts/readme-pictures.sh [PATH/TO/vekforge]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-bin=${1:-$root/build/vekforge}
-out=$root/docs/pictures
-convert=/usr/bin/convert import=/usr/bin/import
-work=$(mktemp -d "${TMPDIR:-/tmp}/vek-pictures.XXXXXX")
-xvfb_pid="" app_pid=""
-cleanup() {
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$out"
+cd "$(dirname "$0")/.."
+bin=${1:-build/vekforge}
+[ -x "$bin" ] || { echo "no program at $bin; build it first (scripts/build.sh build)" >&2; exit 1; }
+scripts/setup.sh xvfb xdotool x11-utils imagemagick
+mkdir -p docs/pictures
 
-start_xvfb() {
-  local n
-  for _ in $(seq 20); do
-    n=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  done
-  echo "readme-pictures: no X server" >&2
-  exit 1
-}
+. scripts/xvfb-session.sh pictures
 
-# The program with the settings given as text, its window found, sized and focused.
+# Starts the program on a settings file with the given contents and the given arguments; $win is
+# its window, focused.
 start_program() {
-  printf "$1" >"$work/settings.ini"
+  printf '%b' "$1" >"$work/settings.ini"
   shift
   "$bin" --settings "$work/settings.ini" "$@" >"$work/program.log" 2>&1 &
   app_pid=$!
   win=""
-  for _ in $(seq 300); do
-    win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) && [ -n "$win" ] && break
+  for _ in $(seq 100); do
+    win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) || true
+    [ -n "$win" ] && break
     sleep 0.1
   done
-  [ -n "$win" ] || { echo "readme-pictures: no window (see $work/program.log)" >&2; exit 1; }
-  xdotool windowsize --sync "$win" 860 560 windowfocus --sync "$win" >/dev/null 2>&1 || true
-  sleep 1
+  [ -n "$win" ] || { echo "the program showed no window (log: $work/program.log)" >&2; exit 1; }
+  xdotool windowfocus --sync "$win" >/dev/null 2>&1 || true
+  sleep 0.5
 }
 
-stop_program() {
-  kill "$app_pid" 2>/dev/null || true
+# Saves the window as docs/pictures/NAME.png and ends the program.
+save_window() {
+  sleep 0.5
+  /usr/bin/import -window "$win" "png:docs/pictures/$1.png"
+  kill "$app_pid"
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
+  echo "docs/pictures/$1.png"
 }
 
-shoot() { sleep 0.8; $import -window "$win" "png:$1"; }
+# The cube in the standard view with smooth lines, hidden edges dashed, and a section through
+# points on its top, front and right faces.
+smooth_cube_section() {
+  start_program '[Main]\nnvStyle=1\nnvColor=8421504\nvWidth=3\nsStyle=0\nsColor=16767152\npRad=5\npWidth=2\n[Window]\nLeft=0\nTop=0\nWidth=720\nHeight=600\n' \
+    --solid cube
+  xdotool key ctrl+0
+  sleep 0.3
+  for point in "400 232" "340 330" "490 300"; do
+    read -r x y <<<"$point"
+    xdotool mousemove --window "$win" "$x" "$y" click 1
+    sleep 0.2
+  done
+  save_window smooth-cube-section
+}
 
 # The cube as it loads, with its vertex names, three points snapped to edge midpoints (two of them on
 # hidden edges) and the facts of the section in their panel. The clicks land a few pixels off the
 # midpoints, found from the front square in a first picture without names.
-picture_construction() {
-  start_program '[Window]\nSectionFacts=1\n[Display]\nLabels=0\n' --solid cube
-  shoot "$work/plain.png"
-  read -r bw bh bx by < <($convert "$work/plain.png" -alpha off -crop 410x470+102+60 +repage \
+construction() {
+  start_program '[Window]\nLeft=0\nTop=0\nWidth=860\nHeight=560\nSectionFacts=1\n[Display]\nLabels=0\n' --solid cube
+  sleep 0.5
+  /usr/bin/import -window "$win" "png:$work/plain.png"
+  read -r bw bh bx by < <(/usr/bin/convert "$work/plain.png" -alpha off -crop 410x470+102+60 +repage \
     -fill white +opaque black -format '%@\n' info: | sed 's/[x+]/ /g')
   bx=$((bx + 102)) by=$((by + 60))
   local cx=$((bx + bw / 2)) cy=$((by + bh / 2)) qx=$((bw * 3 / 8)) qy=$((bh * 3 / 8))
@@ -75,8 +73,7 @@ picture_construction() {
     sleep 0.3
   done
   xdotool mousemove --window "$win" "$((cx + qx / 2))" "$((by + bh))"
-  shoot "$out/construction.png"
-  stop_program
+  save_window construction
 }
 
 # Four figures of a worksheet, written by the command line with no window, side by side.
@@ -87,12 +84,10 @@ picture_worksheet() {
     env -u DISPLAY "$bin" --settings "$work/none.ini" --export "$work/sheet-$n.png" --size 300x260 \
       --solid "$solid" --turn 20,-30,0 --points "mid:AB,mid:BC,mid:AA1"
   done
-  /usr/bin/montage "$work"/sheet-[1-4].png -tile 4x1 -geometry +6+6 "$out/worksheet.png"
+  /usr/bin/montage "$work"/sheet-[1-4].png -tile 4x1 -geometry +6+6 docs/pictures/worksheet.png
 }
 
 picture_worksheet
-start_xvfb
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$work/runtime"
-picture_construction
-echo "readme-pictures: pictures in $out"
+start_session_xvfb
+smooth_cube_section
+construction

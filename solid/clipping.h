@@ -29,3 +29,9 @@ bool ClipSegment2D(QPointF& a, QPointF& b, const QRectF& bounds);
 
 // Cuts a polygon to bounds; empty when nothing is left or a coordinate is not finite.
 std::vector<QPointF> ClipPolygon2D(const std::vector<QPointF>& polygon, const QRectF& bounds);
+
+// Pixel coordinates are truncated toward zero, never rounded.
+inline int toPixel(double v)
+{
+    return int(v);
+}

@@ -11,11 +11,6 @@
 
 namespace {
 
-// Pixel coordinates are truncated toward zero, never rounded.
-int toPixel(double v)
-{
-    return int(v);
-}
 
 bool crosses(const QLineF& line, const QRectF& box)
 {

@@ -5,11 +5,6 @@
 
 namespace {
 
-// Pixel coordinates are truncated toward zero, never rounded.
-int toPixel(double v)
-{
-    return int(v);
-}
 
 using EdgeLook = gxObject::EdgeLook;
 
@@ -135,6 +130,7 @@ void gxObject::PaintPicture(PicturePart leftOut)
     if (leftOut != PicturePart::Points)
         drawPickedPoints();
     drawLabels();
+    Canvas->flush();
 }
 
 void gxObject::PaintEdges(bool erase)

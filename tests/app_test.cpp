@@ -8,19 +8,25 @@
 #include "section/messages.h"
 #include "section/vector3.h"
 #include "solid/solidlist.h"
+#include "storagefixtures.h"
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QSet>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -154,6 +160,47 @@ protected:
         return found;
     }
 
+    // Clicks the middles of the first three visible faces of the cube.
+    void pickThreeVisibleFaces()
+    {
+        gxObject& solid = *CurrentSolid;
+        int picked = 0;
+        for (int f = 0; f < solid.FaceCount && picked < 3; ++f) {
+            if (!solid.Faces[f].Visible)
+                continue;
+            Point3D centre{};
+            for (int j = 0; j < 4; ++j) {
+                const Point3D& v = solid.Vertices[solid.Faces[f].Index[j]];
+                centre = {centre.x + v.x / 4, centre.y + v.y / 4, centre.z + v.z / 4};
+            }
+            double x = centre.x, y = centre.y;
+            solid.Project(x, y, centre.z);
+            QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::ShiftModifier, QPoint(int(x), int(y)));
+            ++picked;
+        }
+    }
+
+    // A drag in steps, as a hand makes it: press, moves, release.
+    void drag(Qt::MouseButton button, QPoint from, QPoint by, int steps = 10)
+    {
+        const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton changed, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(at), form->PaintBox1->mapToGlobal(QPointF(at)), changed, held, {});
+            QApplication::sendEvent(form->PaintBox1, &e);
+        };
+        send(QEvent::MouseButtonPress, from, button, button);
+        for (int i = 1; i <= steps; ++i)
+            send(QEvent::MouseMove, from + by * i / steps, Qt::NoButton, button);
+        send(QEvent::MouseButtonRelease, from + by, button, Qt::NoButton);
+    }
+
+    void wheel(double notches)
+    {
+        const QPointF at = form->PaintBox1->rect().center();
+        QWheelEvent e(at, form->PaintBox1->mapToGlobal(at), {}, QPoint(0, int(notches * 120)), {}, {},
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->PaintBox1, &e);
+    }
+
     QImage picture() const { return form->PaintBox1->Image().copy(); }
     QString panel(int i) const { return form->StatusBar1->Panels[i]->text(); }
 
@@ -194,7 +241,8 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
                                   : a->text() + (a->isChecked() ? "[x]" : "") +
                                         (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
     EXPECT_EQ(view.join(","), "&Main toolbar[x],&Object toolbar[x],&Statusbar[x],-,R&eset sech,&Refresh F5,"
-                              "&Auto Ctrl+P,-,&Preferences...,-,S&nap to vertices and edges[x],&Labels[x],"
+                              "&Auto Ctrl+P,-,Smoot&h lines[x],Standar&d view Ctrl+0,&Front view,F&it Ctrl+9,"
+                              "F&ull screen F11,-,&Preferences...,-,S&nap to vertices and edges[x],&Labels[x],"
                               "Section &facts");
     EXPECT_EQ(child<QAction>("About1")->text(), "&About...");
 
@@ -622,15 +670,131 @@ TEST_F(MainWindow, StoredBoundsAreUsedUnlessTheWindowWouldBeOutOfReach)
     }
 }
 
-TEST_F(MainWindow, AnUnwritableSettingsFileKeepsTheWindowOpen)
+TEST_F(MainWindow, QuitIsTheLastItemOfTheFirstMenuAndCtrlQClosesAsEscDoes)
 {
-    OpenSettingsFile(dir.path());  // a folder: no file can be written there
-    openWithCube();
-    const QString message = answerMessageBox([&] { EXPECT_FALSE(form->close()); });
-    EXPECT_EQ(message, "Unable to write to " + dir.path());
-    EXPECT_TRUE(form->isVisible());
-    press(Qt::Key_Home);
-    EXPECT_NE(CurrentSolid->Vertices[0].y, start[0].y) << "the program goes on";
+    open();
+    const QList<QAction*> file = form->menuBar()->actions()[0]->menu()->actions();
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(file.back()->text(), "&Quit");
+    EXPECT_EQ(file.back()->shortcut(), QKeySequence("Ctrl+Q"));
+    form->Statusbar2->trigger();
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(SettingsFile->ReadBool("Window", "StatusBar", true)) << "the layout was stored";
+}
+
+namespace {
+
+using Answer = std::function<void(QMessageBox*)>;
+
+void click(QMessageBox* box, const QString& text)
+{
+    for (QAbstractButton* button : box->buttons())
+        if (button->text().remove('&') == text)
+            return button->click();
+    ADD_FAILURE() << "no button " << text.toStdString();
+    box->reject();
+}
+
+// Runs action while answering each message box it opens, in turn, with the next answer; returns
+// the texts of the boxes.
+QStringList answerMessageBoxes(const std::function<void()>& action, const std::vector<Answer>& answers)
+{
+    QStringList texts;
+    QPointer<QMessageBox> answered;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == answered || !box->isVisible())
+            return;
+        answered = box;
+        texts << box->text();
+        if (texts.size() > int(answers.size()))
+            return box->reject();
+        answers[texts.size() - 1](box);
+    });
+    timer.start(10);
+    action();
+    return texts;
+}
+
+} // namespace
+
+// The settings file's folder is missing, so the layout cannot be stored; the user is asked what to
+// do however the window is closed.
+TEST_F(MainWindow, AFailedSaveAtCloseOffersToCloseWithoutSavingRetryOrCancel)
+{
+    const Answer closeWithoutSaving = [](QMessageBox* b) { click(b, "Close without saving"); };
+    const Answer cancel = [](QMessageBox* b) { click(b, "Cancel"); };
+    const Answer enter = [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); };
+    const Answer retry = [](QMessageBox* b) { click(b, "Retry"); };
+    const QString folder = dir.filePath("missing");
+    const auto mend = [&](QMessageBox* b) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        click(b, "Retry");
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> closeWindow;
+        std::vector<Answer> answers;
+        bool closed;
+        bool stored;
+    };
+    const auto esc = [this] { press(Qt::Key_Escape); };
+    const auto ctrlQ = [this] { press(Qt::Key_Q, Qt::ControlModifier); };
+    const auto closeBox = [this] { form->close(); };
+    const Row rows[] = {
+        {"Cancel keeps the window", esc, {cancel}, false, false},
+        {"Enter means Cancel", closeBox, {enter}, false, false},
+        {"Retry asks again while the file still fails", ctrlQ, {retry, retry, cancel}, false, false},
+        {"Retry stores the layout once the file can be written", esc, {retry, mend}, true, true},
+        {"Close without saving ends without the layout", ctrlQ, {closeWithoutSaving}, true, false},
+        {"the close box asks too", closeBox, {closeWithoutSaving}, true, false},
+    };
+    settingsPath = folder + "/VekForge.ini";
+    OpenSettingsFile(settingsPath);
+    for (const Row& r : rows) {
+        openWithCube();
+        const QStringList texts = answerMessageBoxes(r.closeWindow, r.answers);
+        ASSERT_EQ(texts.size(), int(r.answers.size())) << r.name;
+        EXPECT_EQ(texts.front(), "Unable to write to " + settingsPath + "\nNo such file or directory") << r.name;
+        EXPECT_EQ(form->isVisible(), !r.closed) << r.name;
+        EXPECT_EQ(SettingsFile->ReadString("Window", "Width", "").toStdString(), r.stored ? "497" : "")
+            << r.name;
+        if (!r.closed) {
+            press(Qt::Key_Home);
+            EXPECT_NE(CurrentSolid->Vertices[0].y, start[0].y) << r.name << ": the program goes on";
+        }
+        form.reset();
+        QDir(folder).removeRecursively();
+    }
+}
+
+TEST_F(MainWindow, CloseStoresTheLayoutInOneReplacement)
+{
+    open();
+    auto storage = std::make_shared<FirstWriteOnly>();
+    SettingsFile = std::make_unique<TIniFile>(settingsPath, storage);
+    const QStringList refusals = answerMessageBoxes([&] { EXPECT_TRUE(form->close()); }, {});
+    EXPECT_TRUE(refusals.isEmpty()) << refusals.join(", ").toStdString();
+    QFile file(settingsPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(),
+              "[Window]\nMToolBar=1\nOToolBar=1\nStatusBar=1\nSectionFacts=0\nLeft=162\nTop=17\nWidth=497\nHeight=544\n");
+}
+
+TEST_F(MainWindow, AnUnreadableSettingsFileIsReportedOnceAndLeftAlone)
+{
+    ASSERT_TRUE(QDir().mkpath(settingsPath));  // a folder cannot be read as a file, not even by root
+    const QStringList texts = answerMessageBoxes([&] {
+        open();
+        QTest::qWait(100);
+    }, {[](QMessageBox* b) { b->accept(); }});
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts.front(), "Unable to read " + settingsPath + "\nIs a directory\n"
+                             "The default settings are used, and the file will not be overwritten.");
+    EXPECT_EQ(QRect(form->pos(), form->size()), QRect(162, 17, 497, 544));
+    EXPECT_FALSE(form->ToolBar1->isHidden());
 }
 
 // Picks made with the mouse in the real window: the section appears, turns with the solid, and
@@ -641,20 +805,7 @@ TEST_F(MainWindow, SectionPickedWithTheMouseTurnsWithTheSolidAndResetRemovesIt)
     press(Qt::Key_Home, Qt::NoModifier, 8);
     press(Qt::Key_Delete, Qt::NoModifier, 8);
     gxObject& solid = *CurrentSolid;
-    int picked = 0;
-    for (int f = 0; f < solid.FaceCount && picked < 3; ++f) {
-        if (!solid.Faces[f].Visible)
-            continue;
-        Point3D centre{};
-        for (int j = 0; j < 4; ++j) {
-            const Point3D& v = solid.Vertices[solid.Faces[f].Index[j]];
-            centre = {centre.x + v.x / 4, centre.y + v.y / 4, centre.z + v.z / 4};
-        }
-        double x = centre.x, y = centre.y;
-        solid.Project(x, y, centre.z);
-        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::ShiftModifier, QPoint(int(x), int(y)));
-        ++picked;
-    }
+    pickThreeVisibleFaces();
     ASSERT_EQ(solid.PickedCount, 3);
     EXPECT_EQ(panel(0), "OK");
     ASSERT_GE(solid.SectionCount, 3);
@@ -677,6 +828,275 @@ TEST_F(MainWindow, SectionPickedWithTheMouseTurnsWithTheSolidAndResetRemovesIt)
     const QImage afterReset = picture();
     form->RefreshBtClick();
     EXPECT_EQ(differingPixels(afterReset, picture()), 0);
+}
+
+// A left drag of 300 pixels is a quarter turn made by the very path of the keys, so the section and
+// the markers turn along and no pixel of an earlier picture is left; right and middle drags carry
+// the solid along with the cursor; the wheel zooms by a tenth a notch.
+TEST_F(MainWindow, MouseTurnsMovesAndZoomsTheSolidAndTheSectionFollows)
+{
+    struct Row {
+        const char* gesture;
+        std::function<void()> act;
+        std::function<Point3D(const Point3D&)> expected;
+    };
+    const QPoint from(60, 60);
+    const Row rows[] = {
+        {"drag right", [&] { drag(Qt::LeftButton, from, {300, 0}); },
+         [](const Point3D& p) { return Point3D{p.z, p.y, -p.x}; }},
+        {"drag down", [&] { drag(Qt::LeftButton, from, {0, 300}, 7); },
+         [](const Point3D& p) { return Point3D{p.x, -p.z, p.y}; }},
+        {"drag left and up", [&] { drag(Qt::LeftButton, from, {-300, 0}, 3); },
+         [](const Point3D& p) { return Point3D{-p.z, p.y, p.x}; }},
+        {"wheel in", [&] { wheel(1); },
+         [](const Point3D& p) { return Point3D{1.1 * p.x, 1.1 * p.y, 1.1 * p.z}; }},
+        {"wheel in and out", [&] { wheel(2), wheel(-2); }, [](const Point3D& p) { return p; }},
+    };
+    open();
+    form->PaintBox1->setFixedSize(500, 400);
+    for (bool smooth : {true, false}) {
+        if (form->Smoothlines1->isChecked() != smooth)
+            form->Smoothlines1->trigger();
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.gesture) + (smooth ? ", smooth" : ", aliased"));
+            form->CubeBtClick();
+            press(Qt::Key_Home, Qt::NoModifier, 8);
+            press(Qt::Key_Delete, Qt::NoModifier, 8);
+            pickThreeVisibleFaces();
+            gxObject& solid = *CurrentSolid;
+            ASSERT_GE(solid.SectionCount, 3);
+            start = solid.Vertices;
+            const Vertices polygon(solid.SectionPolygon.begin(), solid.SectionPolygon.begin() + solid.SectionCount);
+            r.act();
+            expectVertices(solid.Vertices, mapped(start, r.expected), 1e-9);
+            expectVertices({solid.SectionPolygon.begin(), solid.SectionPolygon.begin() + solid.SectionCount},
+                           mapped(polygon, r.expected), 1e-9);
+            EXPECT_EQ(solid.PickedCount, 3);
+            const QImage shown = picture();
+            form->RefreshBtClick();
+            EXPECT_EQ(differingPixels(shown, picture()), 0) << "the picture is the solid's and nothing else";
+        }
+    }
+    // The middle of the solid stays under the cursor.
+    const auto middleOnScreen = [] {
+        Point3D c{};
+        for (const Point3D& v : CurrentSolid->Vertices)
+            c = {c.x + v.x / 8, c.y + v.y / 8, c.z + v.z / 8};
+        CurrentSolid->Project(c.x, c.y, c.z);
+        return QPointF(c.x, c.y);
+    };
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        form->CubeBtClick();
+        press(Qt::Key_Home, Qt::NoModifier, 5);
+        const QPointF before = middleOnScreen();
+        drag(button, from, {50, -30});
+        EXPECT_NEAR(middleOnScreen().x() - before.x(), 50, 1e-6);
+        EXPECT_NEAR(middleOnScreen().y() - before.y(), -30, 1e-6);
+        EXPECT_EQ(CurrentSolid->PickedCount, 0) << "a drag picks nothing";
+    }
+}
+
+// After a change only the union of the old and the new picture's boxes reaches the screen.
+TEST_F(MainWindow, OnlyTheOldAndNewBoxesAreSentToTheScreen)
+{
+    openWithCube();
+    form->PaintBox1->setFixedSize(600, 500);
+    QApplication::processEvents();
+    QRegion repainted;
+    struct PaintSpy : QObject {
+        QRegion* region;
+        explicit PaintSpy(QRegion* r) : region(r) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                *region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } spy(&repainted);
+    form->PaintBox1->installEventFilter(&spy);
+    const std::function<void()> changes[] = {
+        [&] { press(Qt::Key_Home); },
+        [&] { press(Qt::Key_Right, Qt::NoModifier, 3); },
+        [&] { wheel(-1); },
+        [&] { drag(Qt::LeftButton, {100, 100}, {20, 10}, 1); },
+    };
+    QTest::qWait(50);
+    for (const auto& change : changes) {
+        QApplication::processEvents();
+        repainted = QRegion();
+        const QRect oldBox = form->PaintBox1->Canvas()->painted();
+        change();
+        const QRect newBox = form->PaintBox1->Canvas()->painted();
+        QApplication::processEvents();
+        EXPECT_FALSE(repainted.isEmpty());
+        EXPECT_EQ(repainted.boundingRect(), oldBox | newBox);
+        EXPECT_LT(repainted.boundingRect().width() * repainted.boundingRect().height(), 600 * 500 / 3);
+    }
+}
+
+// Standard and front views turn the solid relative to how it was loaded, whatever turns came
+// before, and keep its size, the place of its middle, its section and its points.
+TEST_F(MainWindow, StandardAndFrontViewsTurnFromTheLoadedOrientation)
+{
+    const double pi = 3.141592654, a = 20 * pi / 180, b = -30 * pi / 180;
+    struct Row {
+        const char* view;
+        std::function<void()> choose;
+        std::function<Point3D(const Point3D&)> turn;
+        int visibleFaces;
+    };
+    const Row rows[] = {
+        {"standard view by Ctrl+0", [&] { press(Qt::Key_0, Qt::ControlModifier); },
+         [&](const Point3D& p) {
+             const Point3D t{std::cos(b) * p.x + std::sin(b) * p.z, p.y, -std::sin(b) * p.x + std::cos(b) * p.z};
+             return Point3D{t.x, std::cos(a) * t.y - std::sin(a) * t.z, std::sin(a) * t.y + std::cos(a) * t.z};
+         },
+         3},
+        {"front view", [&] { child<QAction>("Frontview1")->trigger(); }, [](const Point3D& p) { return p; }, 1},
+    };
+    open();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.view);
+        form->CubeBtClick();
+        const Vertices loaded = CurrentSolid->Vertices;
+        press(Qt::Key_Home, Qt::NoModifier, 8);
+        press(Qt::Key_Delete, Qt::NoModifier, 8);
+        pickThreeVisibleFaces();
+        gxObject& solid = *CurrentSolid;
+        ASSERT_GE(solid.SectionCount, 3);
+        press(Qt::Key_Right, Qt::NoModifier, 2);
+        press(Qt::Key_Plus, Qt::KeypadModifier, 2);
+        press(Qt::Key_PageUp, Qt::NoModifier, 7);
+        // Each point of the section and each marker keeps its distances to the vertices.
+        const auto distances = [&] {
+            std::vector<double> d;
+            const auto add = [&](const Point3D& p) {
+                for (const Point3D& v : solid.Vertices)
+                    d.push_back(std::hypot(p.x - v.x, p.y - v.y, p.z - v.z));
+            };
+            std::for_each(solid.SectionPolygon.begin(), solid.SectionPolygon.begin() + solid.SectionCount, add);
+            std::for_each(solid.PickedPoints, solid.PickedPoints + solid.PickedCount, add);
+            return d;
+        };
+        const std::vector<double> before = distances();
+        Point3D middle{};
+        for (const Point3D& v : solid.Vertices)
+            middle = {middle.x + v.x / 8, middle.y + v.y / 8, middle.z + v.z / 8};
+        r.choose();
+        expectVertices(solid.Vertices, mapped(loaded, [&](const Point3D& p) {
+            const Point3D t = r.turn(p);
+            return Point3D{middle.x + 1.21 * t.x, middle.y + 1.21 * t.y, middle.z + 1.21 * t.z};
+        }), 1e-6);
+        int visible = 0;
+        for (const FaceRecord& f : solid.Faces)
+            visible += f.Visible;
+        EXPECT_EQ(visible, r.visibleFaces);
+        EXPECT_EQ(solid.PickedCount, 3);
+        const std::vector<double> after = distances();
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i)
+            EXPECT_NEAR(after[i], before[i], 1e-6);
+        const QImage shown = picture();
+        form->RefreshBtClick();
+        EXPECT_EQ(differingPixels(shown, picture()), 0);
+    }
+}
+
+// Fit centres the solid's picture and makes its larger side 80% of the area's shorter one, from
+// any zoom and place, in wide and tall areas.
+TEST_F(MainWindow, FitCentresTheSolidAndFillsMostOfTheShorterSide)
+{
+    struct Row {
+        QSize area;
+        const char* solid;
+        std::function<void()> before;
+    };
+    const Row rows[] = {
+        {{600, 400}, "CubeBt", [&] { wheel(-10); press(Qt::Key_Left, Qt::NoModifier, 9); }},
+        {{300, 520}, "DodecaBt", [&] { press(Qt::Key_0, Qt::ControlModifier); wheel(6); }},
+        {{500, 500}, "ConeBt", [&] { press(Qt::Key_Home, Qt::NoModifier, 20); press(Qt::Key_Up); }},
+    };
+    open();
+    form->Labels1->trigger();  // the names stand beside the solid, outside what is fitted
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.solid);
+        form->PaintBox1->setFixedSize(r.area);
+        QApplication::processEvents();
+        child(r.solid)->click();
+        form->mi1->trigger();
+        r.before();
+        press(Qt::Key_9, Qt::ControlModifier);
+        const QRect drawn = drawnBounds(picture());
+        const int shorter = std::min(r.area.width(), r.area.height());
+        EXPECT_NEAR(std::max(drawn.width(), drawn.height()), 0.8 * shorter, 0.02 * shorter);
+        EXPECT_NEAR(drawn.center().x(), r.area.width() / 2, 0.05 * shorter);
+        EXPECT_NEAR(drawn.center().y(), r.area.height() / 2, 0.05 * shorter);
+    }
+}
+
+// F11 shows the drawing area alone; Esc leaves full screen before it closes the program, and a
+// window closed in full screen stores the layout it had before.
+TEST_F(MainWindow, FullScreenHidesTheBarsAndIsNoPartOfTheStoredLayout)
+{
+    SettingsFile->WriteBool("Window", "OToolBar", false);
+    openWithCube();
+    const QRect normal(form->pos(), form->size());
+    const auto bars = [&] {
+        return QString("%1%2%3%4").arg(form->menuBar()->isHidden()).arg(form->ToolBar1->isHidden())
+            .arg(form->ToolBar2->isHidden()).arg(form->StatusBar1->isHidden());
+    };
+    ASSERT_EQ(bars(), "0010");
+    press(Qt::Key_F11);
+    EXPECT_TRUE(form->isFullScreen());
+    EXPECT_EQ(bars(), "1111");
+    EXPECT_TRUE(form->Fullscreen1->isChecked());
+    press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(form->Timer1->isActive()) << "the menus' keys still work";
+    press(Qt::Key_P, Qt::ControlModifier);
+    press(Qt::Key_F11);
+    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_EQ(bars(), "0010");
+    press(Qt::Key_F11);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_FALSE(form->Fullscreen1->isChecked());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(bars(), "0010");
+    press(Qt::Key_F11);
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(SettingsFile->ReadBool("Window", "MToolBar", false));
+    EXPECT_FALSE(SettingsFile->ReadBool("Window", "OToolBar", true));
+    EXPECT_EQ(QRect(SettingsFile->ReadFloat("Window", "Left", 0), SettingsFile->ReadFloat("Window", "Top", 0),
+                    SettingsFile->ReadFloat("Window", "Width", 0), SettingsFile->ReadFloat("Window", "Height", 0)),
+              normal);
+}
+
+// Smooth lines are on unless the settings file says otherwise; the choice is stored at once in a
+// section of its own. Smooth edges have shades between the pen and the background, stepped ones
+// have none.
+TEST_F(MainWindow, SmoothLinesAreTheDefaultAndTheChoiceIsStored)
+{
+    const auto shades = [](const QImage& image) {
+        QSet<QRgb> found;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                found.insert(image.pixel(x, y));
+        return found.size();
+    };
+    openWithCube();
+    press(Qt::Key_Home, Qt::NoModifier, 5);
+    EXPECT_TRUE(form->Smoothlines1->isChecked());
+    EXPECT_GT(shades(picture()), 10);
+    form->Smoothlines1->trigger();
+    EXPECT_FALSE(form->Smoothlines1->isChecked());
+    EXPECT_LE(shades(picture()), 3) << "white, and the visible and hidden edges' colours";
+    form.reset();
+    TIniFile stored(settingsPath);
+    EXPECT_FALSE(stored.ReadBool("Display", "SmoothLines", true));
+    EXPECT_EQ(stored.ReadString("Main", "vColor", "none"), "none") << "the drawing preferences are not written";
+    open();
+    EXPECT_FALSE(form->Smoothlines1->isChecked());
+    EXPECT_FALSE(form->PaintBox1->Canvas()->smooth());
 }
 
 // What the drawing area makes of the mouse, from the press of a button to its release. A marker

@@ -282,7 +282,7 @@ TEST(Picture, PngScalesAndKeepsItsBackground)
     for (int scale = 1; scale <= MaxPictureScale; ++scale) {
         for (bool transparent : {false, true}) {
             SCOPED_TRACE(scale);
-            const QImage png = PngPicture(*solid, Area, {scale, transparent, false});
+            const QImage png = PngPicture(*solid, Area, {scale, transparent, false, false});
             EXPECT_EQ(png.size(), Area * scale);
             EXPECT_EQ(png.pixel(0, 0), transparent ? qRgba(0, 0, 0, 0) : qRgb(255, 255, 255));
             // The same drawing at more detail: where the picture at 1x has a black stroke, the
@@ -376,7 +376,7 @@ TEST(Picture, BlackAndWhiteHasOnlyGreys)
     std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});
     GiveDrawingPreferences(*solid, colourful);
     const QImage colour = PngPicture(*solid, Area, {});
-    const QImage grey = PngPicture(*solid, Area, {1, false, true});
+    const QImage grey = PngPicture(*solid, Area, {1, false, true, false});
     bool colourSeen = false, lightGreySeen = false;
     for (int y = 0; y < Area.height(); ++y)
         for (int x = 0; x < Area.width(); ++x) {
@@ -405,7 +405,7 @@ TEST(Picture, PrintFitsTheDrawingToThePage)
     const std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});
     QImage page(800, 1200, QImage::Format_RGB32);
     page.fill(Qt::white);
-    PaintFitted(*solid, page, QRectF(100, 100, 600, 1000), Area, false);
+    PaintFitted(*solid, page, QRectF(100, 100, 600, 1000), Area, {});
     const QRect onPage = drawnBox(page), onScreen = drawnBox(PngPicture(*solid, Area, {}));
     // 600 / 400 across, less than 1000 / 300 down.
     const double scale = 1.5;
@@ -471,9 +471,10 @@ TEST_F(CommandLine, WritesFiguresWithoutADisplay)
         EXPECT_EQ(r.Status, 0) << r.Error.toStdString();
         EXPECT_EQ(QImage(path(c.Png)).size(), c.Size);
     }
-    // With no settings file the labels are shown, as the window shows them.
+    // With no settings file the labels are shown and the lines smooth, as the window shows them.
     solid->ShowLabels = true;
-    EXPECT_TRUE(QImage(path("d.png")) == PngPicture(*solid, Area, {}).convertToFormat(QImage::Format_ARGB32))
+    EXPECT_TRUE(QImage(path("d.png")) ==
+                PngPicture(*solid, Area, {1, false, false, true}).convertToFormat(QImage::Format_ARGB32))
         << "the lesson's figure is the window's picture";
     QFile pdf(path("c.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

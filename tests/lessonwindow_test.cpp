@@ -283,7 +283,7 @@ TEST_F(LessonWindow, ExportWritesTheDrawingAreaAtItsScale)
     showCubeWithSection();
     for (int scale : {1, 2, 4}) {
         const QString path = dir.filePath(QString("figure%1.png").arg(scale));
-        form->Run([&] { form->ExportPictureTo(path, {scale, false, false}); });
+        form->Run([&] { form->ExportPictureTo(path, {scale, false, false, false}); });
         EXPECT_EQ(QImage(path).size(), form->DrawingAreaSize() * scale);
     }
     const QString text = answering(button(QMessageBox::Ok), [&] {

@@ -1,10 +1,12 @@
 #include "prefs/preferences.h"
 #include "prefs/preferencesdialog.h"
 #include "solid/solidlist.h"
+#include "storagefixtures.h"
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -182,33 +185,176 @@ TEST_F(IniFile, NumbersAndFlags)
     EXPECT_EQ(ini.ReadString("Window", "MToolBar", "").toStdString(), "0");
 }
 
-TEST_F(IniFile, FailedWriteThrowsAndLeavesTheFileAsItWas)
+// Each way a write can fail gives the system's reason and leaves the folder as it was: the old
+// file, and no temporary file beside it.
+TEST_F(IniFile, FailedWriteGivesTheSystemsReasonAndLeavesEverythingAsItWas)
 {
     const QByteArray old = "; keep me\r\n[Main]\r\nvWidth=5\r\n";
+    struct Row {
+        const char* name;
+        std::function<QString(const QString& folder)> prepare;  // returns the settings file's name
+        const char* cause;
+        bool root = true;  // whether the row can fail for root, who may write anywhere
+    };
+    const auto withOld = [&](const QString& name) {
+        QFile f(name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+        return name;
+    };
+    const auto link = [](const QString& target, const QString& name) {
+        EXPECT_TRUE(QFile::link(target, name));
+        return name;
+    };
+    const Row rows[] = {
+        {"a folder", [](const QString& d) { QDir(d).mkdir("s.ini"); return d + "/s.ini"; }, "Is a directory"},
+        {"a missing folder", [](const QString& d) { return d + "/none/s.ini"; }, "No such file or directory"},
+        {"a link into a missing folder", [&](const QString& d) { return link(d + "/none/s.ini", d + "/s.ini"); },
+         "No such file or directory"},
+        {"a loop of links", [&](const QString& d) { link(d + "/b.ini", d + "/a.ini"); return link(d + "/a.ini", d + "/b.ini"); },
+         "Too many levels of symbolic links"},
+        {"a read-only file", [&](const QString& d) {
+             const QString name = withOld(d + "/s.ini");
+             QFile::setPermissions(name, QFile::ReadOwner);
+             return name;
+         }, "Permission denied", false},
+        {"a read-only folder", [&](const QString& d) {
+             const QString name = withOld(d + "/s.ini");
+             QFile::setPermissions(d, QFile::ReadOwner | QFile::ExeOwner);
+             return name;
+         }, "Permission denied", false},
+    };
+    for (const Row& r : rows) {
+        if (!r.root && geteuid() == 0)
+            continue;
+        QTemporaryDir folder;
+        const QString name = r.prepare(folder.path());
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+        TIniFile ini(name);
+        try {
+            ini.WriteFloat("Main", "vWidth", 7);
+            ADD_FAILURE() << r.name << ": no error";
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(e.what(), writeError(name) + "\n" + r.cause) << r.name;
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before) << r.name;
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A full disk: the old file stays whole.
     writeFile(old);
     TIniFile ini(path);
     {
         FileSizeLimit fullDisk(old.size());
-        try {
-            ini.WriteString("Main", "vColor", "16744576");
-            FAIL() << "no error";
-        } catch (const EIniFileException& e) {
-            EXPECT_EQ(e.what(), writeError(path));
-        }
+        EXPECT_THROW(ini.WriteString("Main", "vColor", "16744576"), EIniFileException);
     }
     EXPECT_EQ(readFile(), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"VekForge.ini"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"VekForge.ini"});
+}
 
-    const QString folder = dir.filePath("folder.ini");
-    ASSERT_TRUE(QDir().mkdir(folder));
-    TIniFile onFolder(folder);
-    EXPECT_EQ(onFolder.ReadFloat("Main", "vWidth", 2), 2);
-    try {
-        onFolder.WriteFloat("Main", "vWidth", 3);
-        FAIL() << "no error";
-    } catch (const EIniFileException& e) {
-        EXPECT_EQ(e.what(), writeError(folder));
+// A link whose target does not exist yet is a settings file not written yet.
+TEST_F(IniFile, WritingThroughALinkCreatesOrReplacesItsTargetAndKeepsTheLink)
+{
+    struct Row {
+        const char* name;
+        QStringList links;  // each link points at the next name; the last one at the target
+        bool targetExists;
+    };
+    const Row rows[] = {
+        {"relative link to a missing file", {"s.ini", "target.ini"}, false},
+        {"absolute link to a missing file", {"s.ini", dir.filePath("sub/target.ini")}, false},
+        {"two links to a missing file", {"s.ini", "middle.ini", "sub/target.ini"}, false},
+        {"link to an existing file", {"s.ini", "target.ini"}, true},
+    };
+    QDir(dir.path()).mkdir("sub");
+    for (const Row& r : rows) {
+        const QString target = QDir(dir.path()).absoluteFilePath(r.links.back());
+        QFile::remove(target);
+        if (r.targetExists) {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("[Main]\nvWidth=1\n");
+        }
+        for (int i = 0; i + 1 < r.links.size(); ++i) {
+            QFile::remove(dir.filePath(r.links[i]));
+            ASSERT_TRUE(QFile::link(r.links[i + 1], dir.filePath(r.links[i]))) << r.name;
+        }
+        TIniFile ini(dir.filePath("s.ini"));
+        ini.WriteFloat("Main", "vWidth", 7);
+        ini.WriteFloat("Main", "pRad", 8);
+        QFile written(target);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << r.name;
+        EXPECT_EQ(written.readAll().toStdString(), "[Main]\nvWidth=7\npRad=8\n") << r.name;
+        for (int i = 0; i + 1 < r.links.size(); ++i)
+            EXPECT_EQ(QFileInfo(dir.filePath(r.links[i])).symLinkTarget(),
+                      QDir(dir.path()).absoluteFilePath(r.links[i + 1])) << r.name << ": the link stays";
     }
+}
+
+// A command's keys go in together; each line keeps its own ending, and added lines take the
+// ending most lines of the file have.
+TEST_F(IniFile, OneWriteSetsAllItsKeysAndKeepsEachLinesEnding)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"; mine\r\n[Main]\r\npRad=6\nvWidth=5\r\n[Other]\nx=1\r\n",
+         "; mine\r\n[Main]\r\npRad=8\nvWidth=7\r\n[Other]\nx=1\r\n[Window]\r\nLeft=9\r\n"},
+        {"[Main]\npRad=6\r\n; c\n\n", "[Main]\npRad=8\r\nvWidth=7\n; c\n\n[Window]\nLeft=9\n"},
+        {"[Main]\r\npRad=6\n", "[Main]\r\npRad=8\nvWidth=7\r\n[Window]\r\nLeft=9\r\n"},
+        {"[Main]\npRad=6\r\n", "[Main]\npRad=8\r\nvWidth=7\n[Window]\nLeft=9\n"},
+        {"[Main]\r\npRad=6", "[Main]\r\npRad=8\r\nvWidth=7\r\n[Window]\r\nLeft=9\r\n"},
+        {"[Window]\rLeft=1\r", "[Window]\rLeft=1\r\nLeft=9\n[Main]\npRad=8\nvWidth=7\n"},
+        {"", "[Main]\npRad=8\nvWidth=7\n[Window]\nLeft=9\n"},
+    };
+    for (const Case& c : cases) {
+        writeFile(c.before);
+        auto storage = std::make_shared<FirstWriteOnly>();
+        TIniFile ini(path, storage);
+        TIniChanges changes;
+        changes.WriteFloat("Main", "pRad", 8);
+        changes.WriteFloat("Main", "vWidth", 7);
+        changes.WriteFloat("Window", "Left", 9);
+        ini.Write(changes);
+        EXPECT_EQ(readFile().toStdString(), c.after) << c.before;
+    }
+}
+
+namespace {
+
+// A settings file that exists but cannot be read, whoever runs the tests.
+class Unreadable : public TIniStorage {
+public:
+    TIniText Read(const QString&) const override
+    {
+        return {TIniText::State::Unreadable, {}, "Permission denied"};
+    }
+    void Replace(const QString&, const QByteArray&) override { ++writes; }
+
+    int writes = 0;
+};
+
+} // namespace
+
+TEST_F(IniFile, AFileThatCannotBeReadReadsAsDefaultsAndIsNeverReplaced)
+{
+    auto storage = std::make_shared<Unreadable>();
+    TIniFile ini(path, storage);
+    EXPECT_EQ(ini.ReadError(), "Permission denied");
+    EXPECT_EQ(ini.ReadFloat("Main", "pRad", 3), 3);
+    try {
+        ini.WriteFloat("Main", "pRad", 6);
+        ADD_FAILURE() << "no error";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(e.what(), writeError(path) + "\nPermission denied");
+    }
+    EXPECT_EQ(storage->writes, 0);
+
+    writeFile("[Main]\npRad=6\n");
+    EXPECT_EQ(TIniFile(path).ReadError(), "");
+    EXPECT_EQ(TIniFile(dir.filePath("missing.ini")).ReadError(), "");
 }
 
 // Whatever bytes the file holds, a written key reads back and other keys read as before.
@@ -440,26 +586,46 @@ TEST_F(PreferencesDialog, AStyleOutsideItsListShowsNoItemAndStoresTheDefault)
     EXPECT_EQ(readFile().toStdString(), AllDefaultsWritten);
 }
 
-TEST_F(PreferencesDialog, WriteErrorEndsTheCommandWithoutApplying)
+TEST_F(PreferencesDialog, OkStoresAllElevenKeysInOneReplacement)
 {
+    writeFile("; mine\n[Main]\npRad=6\n");
+    auto storage = std::make_shared<FirstWriteOnly>();
+    SettingsFile = std::make_unique<TIniFile>(path, storage);
+    TForm3 dialog;
+    whenShown([&] {
+        dialog.prSpin->setValue(9);
+        dialog.Button1->click();
+    });
+    RunPreferencesDialog(dialog);
+    EXPECT_EQ(readFile().toStdString(),
+              "; mine\n[Main]\npRad=9\nvColor=0\nnvColor=8421504\nvWidth=2\nnvWidth=1\nvStyle=0\n"
+              "nvStyle=2\nsColor=16744576\npColor=255\nsStyle=1\npWidth=1\n");
+    EXPECT_EQ(DrawingPreferences.pRad, 9);
+}
+
+TEST_F(PreferencesDialog, WriteErrorSaysTheChangesWereNotApplied)
+{
+    const QByteArray old = "[Main]\nvColor=5\n";
+    writeFile(old);
     gxObject cube(CubeVertices, 8, CubeFaces, 6);
     CurrentSolid = &cube;
+    ApplyPreferences();
     TForm3 dialog;
     whenShown([&] {
         dialog.vPanel->setColor(0x123456);
         dialog.pPanel->setColor(clGreen);
         dialog.Button1->click();
     });
-    // Room for the first two keys only.
-    FileSizeLimit fullDisk(QByteArray("[Main]\nvColor=1193046\nnvColor=8421504\n").size());
+    // Room for a few more bytes only.
+    FileSizeLimit fullDisk(old.size() + 30);
     try {
         RunPreferencesDialog(dialog);
         FAIL() << "no error";
     } catch (const EIniFileException& e) {
-        EXPECT_EQ(e.what(), writeError(path));
+        EXPECT_EQ(e.what(), writeError(path) + "\nFile too large\nYour changes were not applied.");
     }
-    EXPECT_EQ(readFile().toStdString(), "[Main]\nvColor=1193046\nnvColor=8421504\n");
-    EXPECT_EQ(cube.VisibleColor, 0);
+    EXPECT_EQ(readFile(), old);
+    EXPECT_EQ(cube.VisibleColor, 5);
     EXPECT_EQ(cube.PointColor, 255);
 }
 

@@ -349,29 +349,80 @@ TEST(Painting, LoadedCubeShowsOnlyItsFrontSquare)
 
 TEST(Painting, EraseLeavesTheImageWhiteForEveryStyle)
 {
-    for (int style = psSolid; style <= psInsideFrame; ++style)
-        for (int vw = 1; vw <= 3; ++vw)
-            for (int hw = 1; hw <= 3; ++hw) {
-                Scene s(200, 160);
-                s.solid.Rotate(20, 30, 10);
-                s.solid.SetVisiblePen(TPenStyle(style), clBlack, vw);
-                s.solid.SetHiddenPen(TPenStyle(style), clGray, hw);
-                s.solid.SetSectionBrush(TBrushStyle((style + vw + hw) % 8), clBlue);
-                s.solid.SetPointStyle(clRed, hw, 4);
-                addSection(s.solid);
-                s.solid.Redraw();
-                s.solid.Erase();
-                EXPECT_EQ(s.nonWhitePixels(), 0) << "style " << style << " widths " << vw << "/" << hw;
-            }
-    for (int brush = bsSolid; brush <= bsDiagCross; ++brush) {
-        Scene s(200, 160);
+    for (bool smooth : {false, true})
+        for (int style = psSolid; style <= psInsideFrame; ++style)
+            for (int vw = 1; vw <= 3; ++vw)
+                for (int hw = 1; hw <= 3; ++hw) {
+                    Scene s(200, 160);
+                    s.canvas.setSmooth(smooth);
+                    s.solid.Rotate(20, 30, 10);
+                    s.solid.SetVisiblePen(TPenStyle(style), clBlack, vw);
+                    s.solid.SetHiddenPen(TPenStyle(style), clGray, hw);
+                    s.solid.SetSectionBrush(TBrushStyle((style + vw + hw) % 8), clBlue);
+                    s.solid.SetPointStyle(clRed, hw, 4);
+                    addSection(s.solid);
+                    s.solid.Redraw();
+                    s.solid.Erase();
+                    EXPECT_EQ(s.nonWhitePixels(), 0)
+                        << "smooth " << smooth << " style " << style << " widths " << vw << "/" << hw;
+                }
+}
+
+// Every change of the picture, smooth or stepped, leaves exactly what painting the new state on a
+// blank image gives (no pixel of an earlier frame survives), and changes no pixel outside the
+// boxes of the old and the new picture.
+TEST(Painting, EachChangeLeavesOnlyTheNewPictureAndStaysInsideBothBoxes)
+{
+    struct Step {
+        const char* what;
+        std::function<void(gxObject&)> act;
+    };
+    const Step steps[] = {
+        {"first drawing", [](gxObject& o) { o.Redraw(); }},
+        {"turn", [](gxObject& o) { o.Rotate(7, -11, 3); o.Redraw(); }},
+        {"zoom in", [](gxObject& o) { o.SetScale(1.3, 1.3, 1.3); o.Redraw(); }},
+        {"section", [](gxObject& o) { addSection(o); o.PaintSection(false); }},
+        {"turn with the section", [](gxObject& o) { o.Rotate(-25, 4, 0); o.Redraw(); }},
+        {"move", [](gxObject& o) { o.Move(0.7, -0.4, 0); o.Redraw(); }},
+        {"third marker withdrawn", [](gxObject& o) { o.ErasePickedPoints(); o.PickedCount = 2; o.DrawPickedPoints(); }},
+        {"reset", [](gxObject& o) { o.ResetSection(); }},
+        {"one marker", [](gxObject& o) { o.PickedPoints[0] = {1, 0.5, 0.5}; o.PickedCount = 1; o.DrawPickedPoints(); }},
+        {"zoom out", [](gxObject& o) { o.SetScale(0.5, 0.5, 0.5); o.Redraw(); }},
+        {"erase", [](gxObject& o) { o.Erase(); }},
+    };
+    for (bool smooth : {false, true}) {
+        Scene s(300, 240);
+        s.canvas.setSmooth(smooth);
         defaultLook(s.solid);
-        s.solid.SetSectionBrush(TBrushStyle(brush), clBlue);
-        addSection(s.solid);
-        s.solid.Rotate(-15, 40, 0);
-        s.solid.Redraw();
-        s.solid.Erase();
-        EXPECT_EQ(s.nonWhitePixels(), 0) << "brush " << brush;
+        s.solid.SetSectionBrush(bsFDiagonal, clBlue);
+        s.solid.SetPointStyle(clRed, 2, 5);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(step.what) + (smooth ? ", smooth" : ", stepped"));
+            s.canvas.release();
+            const QImage before = s.image.copy();
+            const QRect oldBox = s.canvas.painted();
+            step.act(s.solid);
+            const QRect newBox = s.canvas.painted();
+            s.canvas.release();
+
+            QImage fresh(s.image.size(), QImage::Format_RGB32);
+            fresh.fill(Qt::white);
+            if (std::string(step.what) != "erase") {
+                TCanvas canvas(&fresh);
+                canvas.setSmooth(smooth);
+                s.solid.SetCanvas(&canvas, 300, 240);
+                s.solid.PaintPicture();
+                canvas.release();
+                s.solid.SetCanvas(&s.canvas, 300, 240);
+            }
+            EXPECT_EQ(s.image, fresh);
+            int outside = 0;
+            for (int y = 0; y < s.image.height(); ++y)
+                for (int x = 0; x < s.image.width(); ++x)
+                    outside += s.image.pixel(x, y) != before.pixel(x, y) && !oldBox.contains(x, y) &&
+                               !newBox.contains(x, y);
+            EXPECT_EQ(outside, 0);
+        }
     }
 }
 

@@ -1,0 +1,285 @@
+#!/usr/bin/env bash
+# GUI monkey: the sanitizer build of the real program under its own Xvfb server, driven for
+# SECONDS by random input drawn from SEED: view keys, clicks, right clicks, drags and the wheel in
+# the drawing area, clicks on the toolbars and the solid buttons, every item of every menu by
+# keyboard (the menus are counted at start, so items added later are driven too), the perspective
+# menu, resizes from 1x1 to 3000x2000, and Return, Escape or a path in a scratch folder for every
+# dialog that opens. Escape goes to the main window only at the end, which must close the program.
+#
+#   scripts/monkey.sh SECONDS SEED
+#
+# The program is $VEK_MONKEY_BIN (default build-asan/vekforge, built by scripts/test.sh). The main
+# sequence of actions depends on SEED alone, so running again with the same seed replays it.
+# Fails (exit 1) on a crash, a sanitizer report, a hang (no answer to a ping within 5 s) or an
+# exit status other than 0; prints the seed and the last 50 actions, and keeps its logs.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+. scripts/xvfb.sh
+seconds=${1:?usage: monkey.sh SECONDS SEED}
+seed=${2:?usage: monkey.sh SECONDS SEED}
+bin=${VEK_MONKEY_BIN:-build-asan/vekforge}
+[ -x "$bin" ] || { echo "monkey: no program at $bin" >&2; exit 1; }
+bin=$(realpath "$bin")
+suppressions=$PWD/scripts/lsan.supp
+for tool in Xvfb xdotool xdpyinfo xwininfo cc; do
+  command -v "$tool" >/dev/null || { echo "monkey: $tool is not installed" >&2; exit 1; }
+done
+
+readonly HANG_MS=5000
+readonly SANITIZER_REPORT='ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: UndefinedBehaviorSanitizer'
+work=$(mktemp -d "${TMPDIR:-/tmp}/vek-monkey.XXXXXX")
+mkdir -p "$work/home" "$work/config" "$work/out"
+xvfb_pid="" pid="" win="" ok=0 count=0 runs=0
+actions=()
+
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if [ "$ok" -eq 1 ]; then rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "monkey: FAILED with seed $seed: $*" >&2
+  echo "monkey: the last ${#actions[@]} actions:" >&2
+  printf '  %s\n' "${actions[@]}" >&2
+  echo "monkey: replay with: scripts/monkey.sh $seconds $seed" >&2
+  echo "monkey: the program's output is in $work/program-$runs.log" >&2
+  exit 1
+}
+
+note() {
+  count=$((count + 1))
+  actions+=("$count: $*")
+  [ ${#actions[@]} -le 50 ] || actions=("${actions[@]:1}")
+}
+
+# The main sequence: a generator of its own, so that what the program does (a dialog, a popup)
+# changes only the answers to it, never the actions after it. Answers take bash's $RANDOM.
+state=$((seed & 0x7fffffff))
+draw() {  # draw N: r := a number in 0..N-1
+  state=$(((state * 1103515245 + 12345) & 0x7fffffff))
+  r=$(((state >> 8) % $1))
+}
+RANDOM=$seed
+
+start_program() {
+  runs=$((runs + 1))
+  (cd "$work/out" && HOME="$work/home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+    LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    exec "$bin" --settings "$work/settings.ini") >"$work/program-$runs.log" 2>&1 &
+  pid=$!
+  win=""
+  for _ in $(seq 300); do
+    win=$(xdotool search --onlyvisible --pid "$pid" --name '^Vek Planeforge$' 2>/dev/null | head -n 1)
+    [ -n "$win" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$win" ]; then
+    grep -Eq "$SANITIZER_REPORT" "$work/program-$runs.log" && fail "sanitizer report at start"
+    fail "the window never appeared"
+  fi
+  xdotool windowmove "$win" 0 0 windowsize "$win" 700 600 windowfocus "$win" 2>/dev/null
+  note "start the program (run $runs)"
+}
+
+# The program must still run and answer; a clean exit (a Quit item) starts it again.
+check_alive() {
+  local answer
+  for _ in $(seq 50); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      local status=$?
+      pid=""
+      grep -Eq "$SANITIZER_REPORT" "$work/program-$runs.log" && fail "sanitizer report"
+      [ "$status" -eq 0 ] || fail "the program ended with status $status"
+      [ "$runs" -lt 50 ] || fail "the program keeps ending by itself"
+      note "the program quit by itself with status 0"
+      start_program
+      return
+    fi
+    grep -Eq "$SANITIZER_REPORT" "$work/program-$runs.log" && fail "sanitizer report"
+    "$work/xprobe" ping "$win" "$HANG_MS"
+    answer=$?
+    [ "$answer" -eq 0 ] && return
+    # No answer from a window that still exists: the program hangs. A window that is gone
+    # belongs to a program on its way out.
+    [ "$answer" -eq 1 ] && kill -0 "$pid" 2>/dev/null && fail "hang: no answer within $HANG_MS ms"
+    sleep 0.1
+  done
+  fail "the main window is gone but the program runs on"
+}
+
+geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$win" 2>/dev/null)"
+  WIDTH=${WIDTH:-1} HEIGHT=${HEIGHT:-1}
+}
+
+# Windows of the program besides the main one: popups (menus, tooltips) and dialogs.
+others() {
+  xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$win"
+}
+is_popup() { xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'; }
+
+# Answers whatever is open: an open menu gets an item chosen or is clicked away, a dialog gets
+# Return, Escape (only when it has the focus) or a path in the scratch folder.
+settle() {
+  local round w dialog popup
+  for round in 1 2 3 4 5 6 7 8; do
+    check_alive
+    dialog="" popup=""
+    for w in $(others); do
+      if is_popup "$w"; then popup=$w; else dialog=$w; fi
+    done
+    if [ -n "$dialog" ]; then
+      xdotool windowfocus "$dialog" 2>/dev/null
+      sleep 0.05
+      case $(( round > 2 ? round % 2 : RANDOM % 3 )) in
+        0) [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && xdotool key Escape
+           note "dialog $dialog: Escape" ;;
+        1) xdotool key Return; note "dialog $dialog: Return" ;;
+        2) xdotool type --delay 1 "$work/out/file$RANDOM"; xdotool key Return
+           note "dialog $dialog: a path in the scratch folder, Return" ;;
+      esac
+    elif [ -n "$popup" ]; then
+      if [ $((RANDOM % 2)) -eq 0 ]; then
+        local k=$((RANDOM % 6))
+        xdotool key --repeat $((k + 1)) Down key Return
+        note "open menu: Down x$((k + 1)), Return"
+      else
+        geometry
+        xdotool mousemove $((X + WIDTH - 3)) $((Y + HEIGHT - 3)) click 1
+        note "open menu: clicked away"
+      fi
+    else
+      return
+    fi
+    sleep 0.05
+  done
+}
+
+# Item counts of the menus, found with the keyboard: Alt+F opens the first menu on its first item,
+# Down walks its items until the picture repeats, Right goes on to the next menu until the first
+# one shows again.
+menus=() choices=()
+shot() { "$work/xprobe" hash; }
+count_menus() {
+  local first0 first s n
+  xdotool mousemove 1279 1023 windowfocus "$win" key alt+f
+  check_alive; sleep 0.3
+  first0=$(shot)
+  for m in $(seq 0 15); do
+    first=$(shot)
+    [ "$m" -gt 0 ] && [ "$first" = "$first0" ] && break
+    n=1
+    while [ "$n" -lt 60 ]; do
+      xdotool key Down; check_alive; sleep 0.1
+      s=$(shot)
+      [ "$s" = "$first" ] && break
+      n=$((n + 1))
+    done
+    menus+=("$n")
+    xdotool key Right; check_alive; sleep 0.3
+  done
+  geometry
+  xdotool mousemove $((X + WIDTH - 3)) $((Y + HEIGHT - 3)) click 1
+  settle
+  echo "monkey: menus and their items: ${menus[*]}"
+  # Every item as menu:item, but the first menu's last one: Quit is left for the end.
+  choices=()
+  for m in "${!menus[@]}"; do
+    for k in $(seq 0 $((menus[m] - 1))); do
+      [ "$m" -eq 0 ] && [ "$k" -eq $((menus[0] - 1)) ] || choices+=("$m:$k")
+    done
+  done
+  [ ${#choices[@]} -gt 0 ] || fail "no menu item found with Alt+F"
+}
+
+# A point in the window, or in the part of it where the drawing area sits.
+point() {
+  geometry
+  draw $((WIDTH > 0 ? WIDTH : 1)); px=$((X + r))
+  draw $((HEIGHT > 0 ? HEIGHT : 1)); py=$((Y + r))
+}
+area_point() {
+  geometry
+  draw $((WIDTH > 140 ? WIDTH - 140 : 1)); px=$((X + 110 + r))
+  draw $((HEIGHT > 110 ? HEIGHT - 110 : 1)); py=$((Y + 70 + r))
+}
+
+readonly VIEW_KEYS=(Home End Delete Next Prior Insert Left Right Up Down KP_Add KP_Subtract F5 Return
+                    KP_Enter ctrl+p)
+
+act() {
+  local b n k m x0 y0 w h items
+  xdotool windowfocus "$win" 2>/dev/null
+  draw 12
+  case $r in
+    0|1) draw ${#VIEW_KEYS[@]}; k=${VIEW_KEYS[$r]}; draw 8; n=$((r + 1))
+         xdotool key --repeat "$n" "$k"; note "key $k x$n" ;;
+    2) area_point; draw 2; b=$((1 + 2 * r))
+       xdotool mousemove "$px" "$py" click "$b"; note "click $b at $px,$py" ;;
+    3) area_point; x0=$px y0=$py; draw 3; b=$((1 + r)); area_point
+       xdotool mousemove "$x0" "$y0" mousedown "$b" mousemove $(((x0 + px) / 2)) $(((y0 + py) / 2)) \
+         mousemove "$px" "$py" mouseup "$b"
+       note "drag $b from $x0,$y0 to $px,$py" ;;
+    4) area_point; draw 2; b=$((4 + r)); draw 5; n=$((r + 1))
+       xdotool mousemove "$px" "$py" click --repeat "$n" "$b"; note "wheel $b x$n at $px,$py" ;;
+    5) geometry; draw 92; px=$((X + 4 + r)); draw 440; py=$((Y + 50 + r)); draw 2; b=$((1 + 2 * r))
+       xdotool mousemove "$px" "$py" click "$b"; note "click $b on the solid buttons at $px,$py" ;;
+    6) geometry; draw 460; px=$((X + r)); draw 40; py=$((Y + 20 + r))
+       xdotool mousemove "$px" "$py" click 1; note "click on the toolbar at $px,$py" ;;
+    7|8) draw ${#choices[@]}; m=${choices[$r]%:*} k=${choices[$r]#*:}
+         xdotool key alt+f
+         [ "$m" -gt 0 ] && xdotool key --repeat "$m" Right
+         [ "$k" -gt 0 ] && xdotool key --repeat "$k" Down
+         xdotool key Return
+         note "menu $m item $k" ;;
+    9) draw 4
+       case $r in
+         0) w=1 h=1 ;;
+         1) w=3000 h=2000 ;;
+         *) draw 3000; w=$((1 + r)); draw 2000; h=$((1 + r)) ;;
+       esac
+       xdotool windowsize "$win" "$w" "$h"; note "resize to ${w}x$h" ;;
+    10) xdotool windowsize "$win" 700 600; note "resize to 700x600" ;;
+    11) point; draw 2; b=$((1 + 2 * r))
+        xdotool mousemove "$px" "$py" click "$b"; note "click $b anywhere at $px,$py" ;;
+  esac
+}
+
+echo "monkey: seed $seed, $seconds s, program $bin"
+cc -O2 -o "$work/xprobe" scripts/xprobe.c -lX11 || { echo "monkey: cannot build scripts/xprobe.c" >&2; exit 1; }
+start_xvfb "$work/xvfb.log" || { echo "monkey: could not start Xvfb" >&2; exit 1; }
+start_program
+count_menus
+end=$((SECONDS + seconds))
+while [ "$SECONDS" -lt "$end" ]; do
+  act
+  settle
+done
+
+# The end: Escape on the main window must close the program with status 0 and no report.
+for attempt in 1 2 3 4 5; do
+  settle
+  xdotool windowfocus "$win" 2>/dev/null
+  sleep 0.1
+  xdotool key Escape
+  note "Escape on the main window"
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null || break
+done
+kill -0 "$pid" 2>/dev/null && fail "Escape did not close the program"
+wait "$pid"
+status=$?
+pid=""
+grep -Eq "$SANITIZER_REPORT" "$work/program-$runs.log" && fail "sanitizer report"
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+ok=1
+echo "monkey: passed, $count actions, seed $seed"

@@ -1,0 +1,103 @@
+/* Two questions to the X server that the GUI monkey asks after its actions, answered in
+ * milliseconds where a screenshot tool takes a second.
+ *
+ * xprobe ping WINDOW [MILLISECONDS]: asks the X client that owns WINDOW to answer a _NET_WM_PING,
+ * the window manager's test of a program that may have stopped responding. Qt answers it from
+ * the thread that runs its event loop, so an answer means the program still handles events.
+ * Exit status: 0 answered, 1 no answer within the time (default 5000 ms), 2 no display or window.
+ *
+ * xprobe hash: prints a hash of what the top left 800 x 700 pixels of the screen show (where the
+ * monkey keeps the window and its menus open), to tell whether a key changed it. */
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+/* A window that is gone is no answer either: the caller tells a crash from a hang. */
+static int onError(Display* display, XErrorEvent* error)
+{
+    (void)display;
+    (void)error;
+    exit(2);
+}
+
+static long nowMs(void)
+{
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
+}
+
+static int hashScreen(Display* display)
+{
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    const int width = attributes.width < 800 ? attributes.width : 800;
+    const int height = attributes.height < 700 ? attributes.height : 700;
+    XImage* image = XGetImage(display, root, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image)
+        return 2;
+    uint64_t hash = 14695981039346656037ULL; /* FNV-1a */
+    const size_t size = (size_t)image->bytes_per_line * image->height;
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ (unsigned char)image->data[i]) * 1099511628211ULL;
+    printf("%016llx\n", (unsigned long long)hash);
+    XDestroyImage(image);
+    return 0;
+}
+
+static int ping(Display* display, Window window, long limit)
+{
+    const Window root = DefaultRootWindow(display);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom pingAtom = XInternAtom(display, "_NET_WM_PING", False);
+    /* The answer is sent to the root window; this stamp tells ours from any other. */
+    const long stamp = (long)(nowMs() & 0x7fffffff);
+
+    XSelectInput(display, root, StructureNotifyMask);
+    XEvent request = {0};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = protocols;
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = (long)pingAtom;
+    request.xclient.data.l[1] = stamp;
+    request.xclient.data.l[2] = (long)window;
+    if (!XSendEvent(display, window, False, NoEventMask, &request))
+        return 2;
+    XFlush(display);
+
+    const long deadline = nowMs() + limit;
+    for (;;) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == protocols &&
+                (Atom)event.xclient.data.l[0] == pingAtom && event.xclient.data.l[1] == stamp)
+                return 0;
+        }
+        const long left = deadline - nowMs();
+        if (left <= 0)
+            return 1;
+        struct pollfd fd = {ConnectionNumber(display), POLLIN, 0};
+        poll(&fd, 1, (int)left);
+    }
+}
+
+int main(int argc, char** argv)
+{
+    Display* display = XOpenDisplay(NULL);
+    if (!display || argc < 2)
+        return 2;
+    XSetErrorHandler(onError);
+    if (strcmp(argv[1], "hash") == 0)
+        return hashScreen(display);
+    if (strcmp(argv[1], "ping") == 0 && argc > 2)
+        return ping(display, strtoul(argv[2], NULL, 0), argc > 3 ? atol(argv[3]) : 5000);
+    return 2;
+}
