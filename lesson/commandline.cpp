@@ -189,9 +189,10 @@ PointRef parsePoint(const QString& spec, const gxObject& solid, const CatalogueE
 ProgramCommandLine::ProgramCommandLine()
     : help_({"h", "help"}, "Show this help and exit."),
       version_({"v", "version"}, "Show the version and exit."),
-      settings_("settings", "Keep the settings in FILE (the window), or take the drawing preferences "
-                            "from it (figures of --solid).", "FILE"),
-      solid_("solid", "Show the solid NAME (see the list below).", "NAME"),
+      settings_("settings", "Keep the settings in FILE (the window); figures take the drawing "
+                            "preferences (unless the lesson has its own), labels and smooth lines "
+                            "from it.", "FILE"),
+      solid_("solid", "Show the solid NAME (see the list above).", "NAME"),
       export_("export", "Write a figure to OUT, by its suffix PNG, SVG or PDF; may be repeated.", "OUT"),
       size_("size", "The drawing area of the figure, in pixels (default 600x600).", "WxH"),
       scale_("scale", "PNG pixels per pixel of the area, 1 to 4 (default 1).", "K"),
