@@ -1,15 +1,70 @@
 #include "app/form1.h"
 #include <QMenuBar>
 
-// The first menu of the bar. Quit stays its last item, below whatever works on files.
+namespace {
+
+struct FileMenuItem {
+    const char* Name;  // null for a separator
+    const char* Caption;
+    const char* StatusTip;
+    TForm1::Handler Handler;
+    QKeySequence Shortcut = {};
+};
+
+}
+
+// The first menu of the bar: lessons, then pictures. Whatever ends the program goes last.
 void TForm1::buildFileMenu()
 {
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("File1");
+    const FileMenuItem items[] = {
+        {"OpenLesson1", "&Open lesson...", "Open a lesson file", &TForm1::OpenLessonClick,
+         QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"SaveLesson1", "&Save lesson", "Save the solid, its position and its points as a lesson",
+         &TForm1::SaveLessonClick, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"SaveLessonAs1", "Save lesson &as...", "Save the lesson under another name",
+         &TForm1::SaveLessonAsClick},
+        {},
+        {"ExportPicture1", "&Export picture...", "Write the drawing as a PNG, SVG or PDF picture",
+         &TForm1::ExportPictureClick, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"Print1", "&Print...", "Print the drawing", &TForm1::PrintClick,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+        {"CopyPicture1", "&Copy picture", "Put the drawing on the clipboard", &TForm1::CopyPictureClick,
+         QKeySequence(Qt::CTRL | Qt::Key_C)},
+    };
+    for (const FileMenuItem& m : items) {
+        if (!m.Name) {
+            file->addSeparator();
+            continue;
+        }
+        QAction* item = file->addAction(m.Caption);
+        item->setObjectName(m.Name);
+        item->setStatusTip(m.StatusTip);
+        item->setShortcut(m.Shortcut);
+        connectHandler(item, m.Handler);
+        if (m.Handler != &TForm1::OpenLessonClick)
+            solidCommands_ << item;
+        if (m.Handler == &TForm1::SaveLessonAsClick) {
+            recentMenu_ = file->addMenu("&Recent lessons");
+            recentMenu_->setObjectName("RecentLessons1");
+        }
+    }
+    fillRecentMenu();
+    file->addSeparator();
     QAction* quit = file->addAction("&Quit");
     quit->setObjectName("Quit1");
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setStatusTip("Close the window and end the program");
     // The same way out as Esc and the close box: the layout is stored, or the user is asked.
     connect(quit, &QAction::triggered, this, &TForm1::closeForm);
+}
+
+// Copy picture stands in the Edit menu too, below the commands on points; one action, so that
+// Ctrl+C is one shortcut.
+void TForm1::addPictureToEditMenu()
+{
+    QMenu* edit = menuBar()->findChild<QMenu*>("Edit");
+    edit->addSeparator();
+    edit->addAction(findChild<QAction*>("CopyPicture1"));
 }

@@ -123,6 +123,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     buildConstruction();
     buildConstructionSteps();
+    addPictureToEditMenu();
     qApp->installEventFilter(this);
     FormCreate();
     warnIfSettingsUnreadable();
@@ -320,6 +321,7 @@ bool TForm1::Run(const std::function<void()>& command)
     const bool completed = RunReportingErrors(command);
     if (ConstructionSteps)
         ConstructionSteps->Follow(CurrentSolid);
+    showLessonState();
     showConstructionState();
     PaintBox1->ShowChanges();
     return completed;

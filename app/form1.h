@@ -1,8 +1,11 @@
 #pragma once
 #include "catalogue/catalogue.h"
+#include "lesson/lessonfile.h"
+#include "lesson/picture.h"
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QDockWidget;
@@ -137,6 +140,27 @@ public:
     void IcosaBtClick();
     void DodecaBtClick();
 
+    // Lessons and pictures.
+    // The catalogue name of the shown solid.
+    QString SolidName;
+    void OpenLessonClick();
+    void SaveLessonClick();
+    void SaveLessonAsClick();
+    void ExportPictureClick();
+    void PrintClick();
+    void CopyPictureClick();
+    // Opens the lesson unless the scene has changes the user keeps; a file that cannot be read is
+    // reported and the scene stays as it was.
+    void OpenLesson(const QString& path);
+    // Returns whether the lesson was written; a failure is reported and the old file stays.
+    bool SaveLessonTo(const QString& path);
+    void ExportPictureTo(const QString& path, const PictureOptions& options);
+    // The file of the open lesson, empty when the scene has never been saved or opened.
+    const QString& LessonPath() const { return lessonPath_; }
+    bool LessonModified() const;
+    // The drawing area's size, which pictures take for theirs.
+    QSize DrawingAreaSize() const;
+
     // Runs a handler as a user command does: an error it raises is shown and the program goes on,
     // and the drawing area shows whatever the handler painted. Returns whether it completed.
     bool Run(Handler handler);
@@ -152,6 +176,16 @@ protected:
 private:
     void buildMainMenu();
     void buildFileMenu();
+    void addPictureToEditMenu();
+    void fillRecentMenu();
+    void rememberRecent(const QString& path);
+    // The title names the lesson and marks unsaved changes; commands that need a solid are enabled
+    // only while one is shown.
+    void showLessonState();
+    // Asks what to do with unsaved changes to the lesson; false when the user cancels.
+    bool mayDiscardLesson();
+    Lesson sceneLesson() const;
+    PictureOptions screenLook(PictureOptions options) const;
     void buildMainToolBar();
     void buildObjectToolBar();
     void buildDrawingArea();
@@ -180,6 +214,12 @@ private:
     void turnFromLoadedPose(double tiltX, double turnY);
     std::array<QAction*, 5> perspectiveItems() const { return {mi1, mi2, mi3, mi4, mi5}; }
 
+    QString lessonPath_;
+    // The scene as last opened or saved.
+    std::optional<Lesson> savedLesson_;
+    QMenu* recentMenu_ = nullptr;
+    QList<QAction*> solidCommands_;
+    PictureOptions pngOptions_;
     // The shown solid's vertices as it was loaded, for the standard views.
     std::vector<Point3D> loadedPose_;
     QRect boundsBeforeFullScreen_;

@@ -33,6 +33,10 @@ FailedSaveAnswer askAfterFailedSave(QWidget* parent, const EIniFileException& er
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!mayDiscardLesson()) {
+        event->ignore();
+        return;
+    }
     bool closes = false;
     Run([&] {
         for (;;) {

@@ -1,5 +1,6 @@
 #include "platform/tcanvas.h"
 #include <QFontMetrics>
+#include <string_view>
 #include <algorithm>
 #include <utility>
 
@@ -123,6 +124,11 @@ void TCanvas::applyBrush()
     brushApplied_ = true;
 }
 
+bool TCanvas::paints() const
+{
+    return device_ && (!keptPart_ || (part_ && std::string_view(part_) == keptPart_));
+}
+
 void TCanvas::MoveTo(int x, int y)
 {
     position_ = QPoint(x, y);
@@ -131,7 +137,7 @@ void TCanvas::MoveTo(int x, int y)
 void TCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
-    if (device_) {
+    if (paints()) {
         auto batch = std::find_if(batches_.begin(), batches_.end(),
                                   [&](const LineBatch& b) { return b.lines.empty() || b.pen == Pen; });
         if (batch == batches_.end())
@@ -145,7 +151,7 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    if (!device_)
+    if (!paints())
         return;
     flush();
     applyPen(Pen);
@@ -157,7 +163,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void TCanvas::Polygon(const QPoint* points, int lastIndex)
 {
-    if (!device_ || lastIndex < 0)
+    if (!paints() || lastIndex < 0)
         return;
     flush();
     applyPen(Pen);
@@ -177,7 +183,7 @@ QSize TCanvas::TextExtent(const QString& text) const
 
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
-    if (!device_)
+    if (!paints())
         return;
     flush();
     applyPen(Pen);

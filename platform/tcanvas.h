@@ -78,6 +78,12 @@ public:
     // Forgets both records: the device was cleared by its owner.
     void forget();
 
+    // The part of the picture that the following strokes belong to (a name that outlives the
+    // canvas). A canvas told to keep one part only lets the strokes of every other part fall away,
+    // so that a picture can be painted part by part onto devices of their own.
+    void setPart(const char* part) { part_ = part; }
+    void keepOnly(const char* part) { keptPart_ = part; }
+
     TPen Pen;
     TBrush Brush;
 
@@ -106,7 +112,12 @@ private:
     // Adds a stroke's bounds, grown by the pen's reach, to both records.
     void recordStroke(const QRect& bounds);
 
+    // Whether a stroke reaches the device.
+    bool paints() const;
+
     QPaintDevice* device_ = nullptr;
+    const char* part_ = nullptr;
+    const char* keptPart_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     QPoint position_;
     TPen appliedPen_;

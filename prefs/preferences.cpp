@@ -64,7 +64,9 @@ int32_t readSize(const char* key, int32_t def)
     return std::clamp(readInteger(key, def), MinPreferenceSize, MaxPreferenceSize);
 }
 
-DrawingPreferencesRecord readPreferences()
+} // namespace
+
+DrawingPreferencesRecord ReadDrawingPreferences()
 {
     const DrawingPreferencesRecord& d = DefaultDrawingPreferences;
     DrawingPreferencesRecord p;
@@ -82,16 +84,37 @@ DrawingPreferencesRecord readPreferences()
     return p;
 }
 
-} // namespace
-
 void ApplyPreferences()
 {
-    DrawingPreferences = readPreferences();
-    if (!CurrentSolid)
-        return;
-    const auto& p = DrawingPreferences;
-    CurrentSolid->SetVisiblePen(TPenStyle(p.vStyle), p.vColor, p.vWidth);
-    CurrentSolid->SetHiddenPen(TPenStyle(p.nvStyle), p.nvColor, p.nvWidth);
-    CurrentSolid->SetSectionBrush(TBrushStyle(p.sStyle), p.sColor);
-    CurrentSolid->SetPointStyle(p.pColor, p.pWidth, p.pRad);
+    DrawingPreferences = ReadDrawingPreferences();
+    if (CurrentSolid)
+        GiveDrawingPreferences(*CurrentSolid, DrawingPreferences);
+}
+
+void GiveDrawingPreferences(gxObject& solid, const DrawingPreferencesRecord& p)
+{
+    solid.SetVisiblePen(TPenStyle(p.vStyle), p.vColor, p.vWidth);
+    solid.SetHiddenPen(TPenStyle(p.nvStyle), p.nvColor, p.nvWidth);
+    solid.SetSectionBrush(TBrushStyle(p.sStyle), p.sColor);
+    solid.SetPointStyle(p.pColor, p.pWidth, p.pRad);
+}
+
+void StoreDrawingPreferences(TIniFile& file, const DrawingPreferencesRecord& p)
+{
+    TIniChanges changes;
+    const auto write = [&changes](const char* key, double value) {
+        changes.WriteFloat(PreferencesSection, key, value);
+    };
+    write("vColor", p.vColor);
+    write("nvColor", p.nvColor);
+    write("vWidth", p.vWidth);
+    write("nvWidth", p.nvWidth);
+    write("vStyle", p.vStyle);
+    write("nvStyle", p.nvStyle);
+    write("sColor", p.sColor);
+    write("pColor", p.pColor);
+    write("sStyle", p.sStyle);
+    write("pWidth", p.pWidth);
+    write("pRad", p.pRad);
+    file.Write(changes);
 }

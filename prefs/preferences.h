@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+class gxObject;
+
 // The settings file: created once at start-up, before any window.
 extern std::unique_ptr<TIniFile> SettingsFile;
 
@@ -49,3 +51,12 @@ int32_t ReadWholeNumber(const QString& section, const QString& key, int32_t def)
 
 // Re-reads DrawingPreferences from the settings file and gives them to CurrentSolid, if any.
 void ApplyPreferences();
+
+// Hands the pens, section brush and marker style to a solid (any solid, not only the shown one).
+void GiveDrawingPreferences(gxObject& solid, const DrawingPreferencesRecord& preferences);
+
+// The drawing preferences of the settings file, made safe as ApplyPreferences makes them.
+DrawingPreferencesRecord ReadDrawingPreferences();
+
+// Writes all eleven keys of section "Main" in one replacement of the file.
+void StoreDrawingPreferences(TIniFile& file, const DrawingPreferencesRecord& preferences);

@@ -197,22 +197,19 @@ void TForm3::fill(const DrawingPreferencesRecord& p)
 void TForm3::store(TIniFile& file) const
 {
     const DrawingPreferencesRecord& d = DefaultDrawingPreferences;
-    TIniChanges changes;
-    const auto write = [&changes](const char* key, double value) {
-        changes.WriteFloat(PreferencesSection, key, value);
-    };
-    write("vColor", vPanel->color());
-    write("nvColor", nvPanel->color());
-    write("vWidth", vwSpin->value());
-    write("nvWidth", nwSpin->value());
-    write("vStyle", selectedStyle(vsCombo, d.vStyle));
-    write("nvStyle", selectedStyle(nsCombo, d.nvStyle));
-    write("sColor", sPanel->color());
-    write("pColor", pPanel->color());
-    write("sStyle", selectedStyle(sCombo, d.sStyle));
-    write("pWidth", pwSpin->value());
-    write("pRad", prSpin->value());
-    file.Write(changes);
+    DrawingPreferencesRecord p;
+    p.vColor = vPanel->color();
+    p.nvColor = nvPanel->color();
+    p.vWidth = vwSpin->value();
+    p.nvWidth = nwSpin->value();
+    p.vStyle = selectedStyle(vsCombo, d.vStyle);
+    p.nvStyle = selectedStyle(nsCombo, d.nvStyle);
+    p.sColor = sPanel->color();
+    p.pColor = pPanel->color();
+    p.sStyle = selectedStyle(sCombo, d.sStyle);
+    p.pWidth = pwSpin->value();
+    p.pRad = prSpin->value();
+    StoreDrawingPreferences(file, p);
 }
 
 void TForm3::vPanelClick() { pickColor(vPanel); }

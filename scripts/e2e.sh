@@ -4,8 +4,10 @@
 #   load the cube from the Objects menu, turn it with the keys, click three of its visible faces
 #   and see the section filled; a mouse drag turns cube and section, the wheel zooms in; Reset
 #   removes the section; another solid replaces the cube exactly as a
-#   fresh start on that solid shows it; Esc ends the program and the window layout is written;
-#   the construction steps of a section are stepped through to the filled section.
+#   fresh start on that solid shows it; Esc ends the program and the window layout is written; a
+#   lesson saved with Ctrl+S in the real window and reopened from the command line shows the same
+#   picture, and the figure of it written with no X server shows the same section; the
+#   construction steps of a section are stepped through to the filled section.
 #
 #   scripts/e2e.sh PATH/TO/vekforge
 #
@@ -168,9 +170,8 @@ snap_settled turned
 read -r bw bh bx by < <(black_box "$shot")
 [ "$bw" -gt 50 ] && [ "$bh" -gt 50 ] || fail "the turned cube is too small: ${bw}x${bh} ($shot)"
 
-step "three clicks on the front, right and bottom faces"
-# Clicks the front, right and bottom faces of the turned cube whose edges' box is bw bh bx by.
-click_face_points() {
+# Clicks FACE_POINTS within the box of the turned cube's black edges (bw bh bx by).
+click_faces() {
   local point fx fy x y
   for point in "${FACE_POINTS[@]}"; do
     read -r fx fy <<<"$point"
@@ -179,7 +180,9 @@ click_face_points() {
     xdotool mousemove --window "$win" "$x" "$y" click 1
   done
 }
-click_face_points
+
+step "three clicks on the front, right and bottom faces"
+click_faces
 section_shown() { snap section; [ "$(count_colour "$shot" '#00FF00')" -ge "$MIN_SECTION_PIXELS" ]; }
 wait_for "the green section polygon after three clicks" section_shown
 step "section drawn: $(count_colour "$shot" '#00FF00') green pixels"
@@ -230,15 +233,20 @@ geometry=$(xdotool getwindowgeometry --shell "$win")
 win_left=$(sed -n 's/^X=//p' <<<"$geometry") win_top=$(sed -n 's/^Y=//p' <<<"$geometry")
 win_width=$(sed -n 's/^WIDTH=//p' <<<"$geometry") win_height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
 
+# Esc, and the program must end at once with status 0.
+end_with_escape() {
+  keys Escape
+  # Until it is waited for, an ended child stays as a zombie ("Z").
+  program_ended() { [[ $(ps -o stat= -p "$app_pid") =~ ^(Z|$) ]]; }
+  wait_for "the program to end after Esc" program_ended
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status (log: $1)"
+}
+
 step "Esc"
-keys Escape
-# Until it is waited for, an ended child stays as a zombie ("Z").
-program_ended() { [[ $(ps -o stat= -p "$app_pid") =~ ^(Z|$) ]]; }
-wait_for "the program to end after Esc" program_ended
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status (log: $work/program.log)"
+end_with_escape "$work/program.log"
 
 expected=(MToolBar=0 OToolBar=0 StatusBar=1 "Left=$win_left" "Top=$win_top"
   "Width=$win_width" "Height=$win_height")
@@ -285,6 +293,51 @@ bottom_expected=$((by + bh / 2 + qy)) bottom=$((gy + gh))
   fail "the section ends at row $bottom, not at the bottom face's middle $bottom_expected ($shot)"
 step "section through the midpoints: rows $gy to $bottom"
 
+step "lesson: the cube with its section saved with Ctrl+S, reopened from the command line"
+end_with_escape "$work/program-snap.log"
+lesson=$work/section.vekplane
+start_program "$work/program-lesson.log" --settings "$settings"
+keys alt+o c
+wait_for "the cube to be drawn" cube_shown
+keys Home Home Home Home Home Home Home Home Delete Delete Delete Delete Delete Delete Delete Delete
+snap_settled turned-again
+read -r bw bh bx by < <(black_box "$shot")
+click_faces
+wait_for "the section before saving" section_shown
+keys ctrl+s
+dialog=""
+find_dialog() { dialog=$(xdotool search --onlyvisible --name '^Save lesson$' 2>/dev/null | head -n 1); [ -n "$dialog" ]; }
+wait_for "the Save lesson dialog" find_dialog
+xdotool windowfocus --sync "$dialog" >/dev/null 2>&1 || true
+xdotool type --delay 20 "$lesson"
+keys Return
+wait_for "the lesson file $lesson" test -s "$lesson"
+xdotool windowfocus --sync "$win" >/dev/null 2>&1 || true
+snap_settled saved
+saved=$shot
+end_with_escape "$work/program-lesson.log"
+
+start_program "$work/program-reopened.log" --settings "$settings" "$lesson"
+wait_for "the reopened lesson's section" section_shown
+snap_settled reopened
+diff=$(differing_pixels "$saved" "$shot")
+[ "$diff" = 0 ] || fail "$diff pixels of the drawing area differ from the saved lesson's ($saved, $shot)"
+step "the reopened lesson shows the saved picture"
+
+step "the same lesson as a figure, with no X server"
+read -r area_w area_h _ _ < <(sed 's/[x+]/ /g' <<<"$area")
+env -u DISPLAY -u XAUTHORITY QT_QPA_PLATFORM= "$bin" --settings "$settings" --export "$work/figure.png" \
+  --size "${area_w}x${area_h}" "$lesson" >"$work/figure.log" 2>&1 || fail "the figure was not written ($work/figure.log)"
+# The drawing area found on the screenshot may be a pixel off the widget's own size, and the fit
+# follows the size: the figure must show the same section over the same extent, not every pixel.
+figure_green=$($convert "$work/figure.png" -alpha off -fill white +opaque '#00FF00' -fill black -opaque '#00FF00' \
+  -negate -format '%[fx:round(mean*w*h)]' info:)
+window_green=$(count_colour "$shot" '#00FF00')
+[ $((figure_green * 100)) -ge $((window_green * 97)) ] && [ $((figure_green * 100)) -le $((window_green * 103)) ] ||
+  fail "the figure's section has $figure_green green pixels, the window's $window_green ($work/figure.png, $shot)"
+step "the figure shows the section: $figure_green green pixels, the window $window_green"
+end_with_escape "$work/program-reopened.log"
+
 step "the construction steps of a section on the cube, stepped through with Next"
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
@@ -296,7 +349,7 @@ wait_for "the cube to be drawn" cube_shown
 keys Home Home Home Home Home Home Home Home Delete Delete Delete Delete Delete Delete Delete Delete
 snap_settled steps-turned
 read -r bw bh bx by < <(black_box "$shot")
-click_face_points
+click_faces
 wait_for "the green section polygon after three clicks" section_shown
 keys alt+v c
 # The panel takes the right of the window: the drawing area is the long white run left of it.

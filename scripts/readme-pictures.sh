@@ -95,6 +95,18 @@ construction_steps() {
   save_window construction-steps
 }
 
+# Four figures of a worksheet, written by the command line with no window, side by side.
+picture_worksheet() {
+  local n=0 solid
+  for solid in cube prism3 prism6 truncatedpyramid4; do
+    n=$((n + 1))
+    env -u DISPLAY "$bin" --settings "$work/none.ini" --export "$work/sheet-$n.png" --size 300x260 \
+      --solid "$solid" --turn 20,-30,0 --points "mid:AB,mid:BC,mid:AA1"
+  done
+  /usr/bin/montage "$work"/sheet-[1-4].png -tile 4x1 -geometry +6+6 docs/pictures/worksheet.png
+}
+
+picture_worksheet
 start_session_xvfb
 smooth_cube_section
 construction

@@ -26,3 +26,5 @@ scripts/monkey.sh "${VEK_MONKEY_SECONDS:-60}" "$seed"
 
 echo "== fuzzing the settings-file reader"
 scripts/fuzz.sh "${VEK_FUZZ_SECONDS:-60}"
+echo "== fuzzing the lesson-file reader"
+scripts/fuzz.sh "${VEK_LESSON_FUZZ_SECONDS:-30}" lesson

@@ -1,5 +1,6 @@
 #include "solid/clipping.h"
 #include "solid/gxobject.h"
+#include "solid/picturegroups.h"
 #include <QLineF>
 #include <QPolygonF>
 #include <QRectF>
@@ -96,6 +97,7 @@ void gxObject::drawMarker(const Point3D& p, const PointRef& ref)
     if (!at)
         return;
     const double r = PointRadius, cx = at->x(), cy = at->y();
+    Canvas->setPart(PointsGroup);
     Canvas->Pen.setWidth(PointWidth);
     Canvas->Pen.setStyle(psSolid);
     Canvas->Pen.setColor(PointColor);
@@ -187,6 +189,7 @@ void gxObject::drawLabels()
         centre += p;
     centre /= double(images.size());
     const QPolygonF outline = hullOf(images);
+    Canvas->setPart(LabelsGroup);
     for (const Label& label : labels) {
         const QRectF box = labelBox(label.at, Canvas->TextExtent(label.text), centre, lines, outline);
         Canvas->Pen.setWidth(1);

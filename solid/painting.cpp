@@ -1,5 +1,6 @@
 #include "solid/clipping.h"
 #include "solid/gxobject.h"
+#include "solid/picturegroups.h"
 #include <cmath>
 
 namespace {
@@ -36,6 +37,7 @@ void gxObject::UpdateVisibility()
 
 void gxObject::SelectEdgePen(bool visible)
 {
+    Canvas->setPart(visible ? VisibleEdgesGroup : HiddenEdgesGroup);
     TPen& pen = Canvas->Pen;
     pen.setWidth(visible ? VisibleWidth : HiddenWidth);
     pen.setStyle(visible ? VisibleStyle : HiddenStyle);
@@ -87,6 +89,7 @@ void gxObject::drawSection()
 {
     if (SectionCount <= 0)
         return;
+    Canvas->setPart(SectionGroup);
     Canvas->Brush.setColor(SectionColor);
     Canvas->Brush.setStyle(SectionStyle);
     Canvas->Pen.setWidth(1);

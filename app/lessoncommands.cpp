@@ -1,0 +1,189 @@
+#include "app/form1.h"
+#include "app/paintbox.h"
+#include "prefs/preferences.h"
+#include "solid/solidlist.h"
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr const char* RecentSection = "Recent";
+constexpr int RecentCount = 8;
+constexpr const char* LessonFilter = "Lessons (*.vekplane)";
+constexpr const char* WindowCaption = "Vek Planeforge";
+
+QString recentKey(int i)
+{
+    return QString("File%1").arg(i + 1);
+}
+
+QStringList recentLessons()
+{
+    QStringList paths;
+    for (int i = 0; i < RecentCount && SettingsFile; ++i)
+        if (const QString path = SettingsFile->ReadString(RecentSection, recentKey(i), {}); !path.isEmpty())
+            paths << path;
+    return paths;
+}
+
+QString startFolder(const QString& lessonPath)
+{
+    return lessonPath.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                : QFileInfo(lessonPath).absolutePath();
+}
+
+}
+
+Lesson TForm1::sceneLesson() const
+{
+    return LessonOfSolid(*CurrentSolid, SolidName, DrawingPreferences);
+}
+
+bool TForm1::LessonModified() const
+{
+    return savedLesson_ && (!CurrentSolid || !(sceneLesson() == *savedLesson_));
+}
+
+void TForm1::showLessonState()
+{
+    if (lessonPath_.isEmpty()) {
+        setWindowTitle(WindowCaption);
+    } else {
+        setWindowTitle(QFileInfo(lessonPath_).fileName() + "[*] - " + WindowCaption);
+        setWindowModified(LessonModified());
+    }
+    for (QAction* command : solidCommands_)
+        command->setEnabled(CurrentSolid != nullptr);
+}
+
+bool TForm1::mayDiscardLesson()
+{
+    if (!LessonModified())
+        return true;
+    QMessageBox ask(QMessageBox::Question, WindowCaption,
+                    QString("The lesson %1 has changes that are not saved.").arg(QFileInfo(lessonPath_).fileName()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    ask.setDefaultButton(QMessageBox::Save);
+    switch (ask.exec()) {
+    case QMessageBox::Save:
+        return SaveLessonTo(lessonPath_);
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::OpenLessonClick()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, "Open lesson", startFolder(lessonPath_), LessonFilter);
+    if (!path.isEmpty())
+        OpenLesson(path);
+}
+
+void TForm1::OpenLesson(const QString& path)
+{
+    if (!mayDiscardLesson())
+        return;
+    Lesson lesson;
+    try {
+        lesson = ReadLessonFile(path);
+    } catch (const LessonError& e) {
+        QMessageBox::warning(this, "Open lesson",
+                             QString("Cannot open the lesson %1:\n%2.").arg(QDir::toNativeSeparators(path), e.what()));
+        return;
+    }
+    // The lesson's look replaces the user's own only when the user says so.
+    if (lesson.Preferences && *lesson.Preferences != ReadDrawingPreferences()) {
+        QMessageBox ask(QMessageBox::Question, "Open lesson",
+                        "This lesson was saved with other drawing preferences (pens, section brush, "
+                        "markers). Use the lesson's preferences instead of yours?",
+                        QMessageBox::NoButton, this);
+        QPushButton* theirs = ask.addButton("Use the lesson's", QMessageBox::AcceptRole);
+        ask.setDefaultButton(ask.addButton("Keep mine", QMessageBox::RejectRole));
+        ask.exec();
+        if (ask.clickedButton() == theirs && SettingsFile)
+            StoreDrawingPreferences(*SettingsFile, *lesson.Preferences);
+    }
+    LoadSolid(*FindCatalogueEntry(lesson.Solid.toStdString()));
+    PlaceLesson(*CurrentSolid, lesson);
+    perspectiveItems()[lesson.Perspective]->setChecked(true);
+    SetPerspective(lesson.Perspective);
+    PaintBox1->Refresh();
+    lessonPath_ = path;
+    savedLesson_ = sceneLesson();
+    rememberRecent(path);
+}
+
+void TForm1::SaveLessonClick()
+{
+    if (lessonPath_.isEmpty())
+        SaveLessonAsClick();
+    else
+        SaveLessonTo(lessonPath_);
+}
+
+void TForm1::SaveLessonAsClick()
+{
+    if (!CurrentSolid)
+        return;
+    QString path = QFileDialog::getSaveFileName(this, "Save lesson", startFolder(lessonPath_), LessonFilter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QString(".") + LessonSuffix;
+    SaveLessonTo(path);
+}
+
+bool TForm1::SaveLessonTo(const QString& path)
+{
+    if (!CurrentSolid)
+        return false;
+    const Lesson lesson = sceneLesson();
+    try {
+        WriteLessonFile(path, lesson);
+    } catch (const LessonError& e) {
+        QMessageBox::warning(this, "Save lesson",
+                             QString("Cannot save the lesson to %1:\n%2.\nThe file is as it was before.")
+                                 .arg(QDir::toNativeSeparators(path), e.what()));
+        return false;
+    }
+    lessonPath_ = path;
+    savedLesson_ = lesson;
+    rememberRecent(path);
+    return true;
+}
+
+// The newest first, each file once, in one write of the settings file.
+void TForm1::rememberRecent(const QString& path)
+{
+    QStringList paths = recentLessons();
+    const QString full = QFileInfo(path).absoluteFilePath();
+    paths.removeAll(full);
+    paths.prepend(full);
+    TIniChanges changes;
+    for (int i = 0; i < RecentCount; ++i)
+        changes.WriteString(RecentSection, recentKey(i), paths.value(i));
+    if (SettingsFile)
+        SettingsFile->Write(changes);
+    fillRecentMenu();
+}
+
+void TForm1::fillRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList paths = recentLessons();
+    for (int i = 0; i < paths.size(); ++i) {
+        QAction* item = recentMenu_->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(paths[i]).fileName().replace("&", "&&")));
+        item->setStatusTip(QDir::toNativeSeparators(paths[i]));
+        connect(item, &QAction::triggered, this, [this, path = paths[i]] { Run([&] { OpenLesson(path); }); });
+    }
+    recentMenu_->setEnabled(!paths.isEmpty());
+}

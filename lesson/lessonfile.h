@@ -1,0 +1,79 @@
+#pragma once
+#include "catalogue/catalogue.h"
+#include "lesson/placement.h"
+#include "prefs/preferences.h"
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+class TCanvas;
+
+// A lesson file, .vekplane: a JSON object that brings a scene back exactly.
+//   "format": "vekplane", "version": 1
+//   "solid": the catalogue name ("cube", "prism3", ...)
+//   "placement": 12 numbers, the rows (a, b, c, t) of the affine map from the catalogue's
+//       vertices to the scene's
+//   "perspective": the level, 0 (Super big) to 4 (OFF)
+//   "points": up to three picked points in the order picked, each a vertex {"vertex": i}, a place
+//       on an edge {"edge": i, "t": t} (i into the solid's edge table, t from 0 at its first
+//       vertex to 1 at its second) or a point of a face {"face": i, "at": [x, y, z]} in the scene
+//   "preferences": the eleven drawing preferences, named as in the settings file
+// Keys that a reader does not know are left alone; a change that an older reader would
+// misunderstand raises the version.
+constexpr int LessonFormatVersion = 1;
+constexpr const char* LessonFormatName = "vekplane";
+constexpr const char* LessonSuffix = "vekplane";
+// A lesson takes a few kilobytes; anything larger is not read at all.
+constexpr qint64 MaxLessonFileSize = 1 << 20;
+
+// Why a lesson could not be read or written, or a picture written, in words for the user.
+class LessonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Lesson {
+    QString Solid;
+    Placement Place;
+    int Perspective = 1;
+    // Exact places; a face point is where the scene has it.
+    std::vector<PointRef> Points;
+    std::optional<DrawingPreferencesRecord> Preferences;
+    bool operator==(const Lesson& other) const;
+};
+
+// The scene of a solid of the named catalogue entry. Throws LessonError when its vertices are no
+// longer an image of the catalogue's (they always are).
+Lesson LessonOfSolid(const gxObject& solid, const QString& name,
+                     const std::optional<DrawingPreferencesRecord>& preferences);
+
+QByteArray LessonToJson(const Lesson& lesson);
+// Checks everything: a lesson that comes back can be shown. Throws LessonError.
+Lesson LessonFromJson(const QByteArray& json);
+
+// Whether the point lies in the plane of the face (up to the rounding of many turns) and within
+// the solid up to slack, a share of the solid's size.
+bool LiesOnFace(const gxObject& solid, int32_t face, const Point3D& p, double slack);
+
+// Whether a solid can show the lesson: points on their faces and, with three, a section (a
+// solid refuses three points whose plane makes no section). Throws LessonError.
+void CheckLesson(const Lesson& lesson);
+
+// Throw LessonError with the reason; the caller names the file.
+Lesson ReadLessonFile(const QString& path);
+// Through QSaveFile: a failed save keeps the old file.
+void WriteLessonFile(const QString& path, const Lesson& lesson);
+// The file holds data, all of it, or it is as it was. Throws LessonError.
+void WriteWholeFile(const QString& path, const QByteArray& data);
+
+// Puts a solid of the lesson's catalogue entry where the lesson has it: vertices, camera, picked
+// points and section. Its pens and its canvas stay as they are.
+void PlaceLesson(gxObject& solid, const Lesson& lesson);
+
+// A new solid showing the lesson on the canvas (which may be null) at the given size, drawn with
+// the preferences given. Nothing is painted yet.
+std::unique_ptr<gxObject> BuildLessonSolid(const Lesson& lesson, const DrawingPreferencesRecord& preferences,
+                                           TCanvas* canvas, int width, int height);

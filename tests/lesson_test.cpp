@@ -1,0 +1,564 @@
+#include "catalogue/revolution.h"
+#include "lesson/commandline.h"
+#include "lesson/lessonfile.h"
+#include "lesson/picture.h"
+#include "lesson/scene.h"
+#include "platform/tcanvas.h"
+#include "solid/picturegroups.h"
+#include <QDomDocument>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QSize Area(400, 300);
+
+struct SceneCase {
+    const char* Solid;
+    double Turn[3];
+    double Move[3];
+    double Zoom;
+    int Perspective;
+    // The first this many faces facing the viewer get a point at the pixel of their centre.
+    int Points;
+    // Then these exact places are picked.
+    std::vector<PointRef> Places = {};
+};
+
+// A solid set up as the window shows it, turned, moved and zoomed as the keys do it, with points
+// picked by clicks.
+std::unique_ptr<gxObject> showScene(const SceneCase& c)
+{
+    const CatalogueEntry entry = *FindCatalogueEntry(c.Solid);
+    auto solid = std::make_unique<gxObject>(entry.VertexTable, entry.VertexCount, entry.FaceList,
+                                            entry.FaceCount);
+    PrepareSolid(*solid, entry, nullptr, Area.width(), Area.height());
+    GiveDrawingPreferences(*solid, DefaultDrawingPreferences);
+    solid->Redraw();
+    solid->SetCamera(ScreenDistance, PerspectiveLevels()[c.Perspective].EyeDistance);
+    solid->Rotate(c.Turn[0], c.Turn[1], c.Turn[2]);
+    solid->Redraw();
+    solid->SetScale(c.Zoom, c.Zoom, c.Zoom);
+    solid->Move(c.Move[0], c.Move[1], c.Move[2]);
+    solid->Redraw();
+    for (int f = 0; f < solid->FaceCount && solid->PickedCount < c.Points; ++f) {
+        const FaceRecord& face = solid->Faces[f];
+        if (!face.Visible)
+            continue;
+        Point3D centre;
+        for (int j = 0; j < face.Count; ++j) {
+            const Point3D& v = solid->Vertices[face.Index[j]];
+            centre = {centre.x + v.x / face.Count, centre.y + v.y / face.Count, centre.z + v.z / face.Count};
+        }
+        double x = centre.x, y = centre.y;
+        solid->Project(x, y, centre.z);
+        solid->PickPoint(int(x), int(y));
+    }
+    for (const PointRef& place : c.Places)
+        solid->PickRef(place);
+    return solid;
+}
+
+void expectSame(const Point3D& a, const Point3D& b, const std::string& what)
+{
+    EXPECT_NEAR(a.x, b.x, 1e-12) << what;
+    EXPECT_NEAR(a.y, b.y, 1e-12) << what;
+    EXPECT_NEAR(a.z, b.z, 1e-12) << what;
+}
+
+const SceneCase RoundTrips[] = {
+    {"cube", {0, 0, 0}, {0, 0, 0}, 1, 1, 0},
+    {"cube", {25, -40, 10}, {0.3, -0.2, 0}, 1.25, 1, 3},
+    {"prism5", {-60, 15, 0}, {0, 0.5, 0}, 0.8, 0, 2},
+    {"truncatedpyramid4", {30, 30, 30}, {-0.4, 0, 0.2}, 1.1, 3, 3},
+    {"icosahedron", {12, 34, 56}, {0, 0, 0}, 1, 4, 3},
+    {"cone", {-20, 0, 10}, {0, 0, 0}, 1, 2, 3},
+    {"truncatedcone", {70, 0, 0}, {0.1, 0.1, 0}, 0.9, 1, 1},
+    {"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 1, {{PointRef::Kind::Vertex, 6, 0, {}}, {PointRef::Kind::Edge, 2, 1.0 / 3, {}}}},
+    {"prism6", {-35, 10, 5}, {0, 0, 0}, 1, 0, 0,
+     {{PointRef::Kind::Edge, 0, 0.5, {}}, {PointRef::Kind::Edge, 7, 0.25, {}}, {PointRef::Kind::Vertex, 9, 0, {}}}},
+};
+
+TEST(LessonFile, ReopeningGivesTheSameSolidPointsSectionAndPicture)
+{
+    for (const SceneCase& c : RoundTrips) {
+        SCOPED_TRACE(c.Solid);
+        const std::unique_ptr<gxObject> shown = showScene(c);
+        ASSERT_EQ(shown->PickedCount, c.Points + int(c.Places.size())) << "the clicks missed";
+        const Lesson saved = LessonOfSolid(*shown, c.Solid, DefaultDrawingPreferences);
+        const Lesson read = LessonFromJson(LessonToJson(saved));
+        EXPECT_EQ(read, saved);
+        const std::unique_ptr<gxObject> reopened =
+            BuildLessonSolid(read, DefaultDrawingPreferences, nullptr, Area.width(), Area.height());
+        ASSERT_EQ(reopened->VertexCount, shown->VertexCount);
+        for (int32_t i = 0; i < shown->VertexCount; ++i)
+            expectSame(reopened->Vertices[i], shown->Vertices[i], "vertex " + std::to_string(i));
+        ASSERT_EQ(reopened->PickedCount, shown->PickedCount);
+        for (int32_t i = 0; i < shown->PickedCount; ++i)
+            expectSame(reopened->PickedPoints[i], shown->PickedPoints[i], "point " + std::to_string(i));
+        ASSERT_EQ(reopened->SectionCount, shown->SectionCount);
+        EXPECT_EQ(reopened->SectionCount > 0, reopened->PickedCount == 3);
+        for (int32_t i = 0; i < shown->SectionCount; ++i)
+            expectSame(reopened->SectionPolygon[i], shown->SectionPolygon[i], "section " + std::to_string(i));
+        EXPECT_EQ(reopened->EyeDist, shown->EyeDist);
+        EXPECT_TRUE(PngPicture(*reopened, Area, {}) == PngPicture(*shown, Area, {}));
+    }
+    ReleaseGeneratedBuffers();
+}
+
+QJsonObject goodLesson()
+{
+    const SceneCase c{"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 2};
+    return QJsonDocument::fromJson(LessonToJson(LessonOfSolid(*showScene(c), c.Solid, DefaultDrawingPreferences)))
+        .object();
+}
+
+struct BadLesson {
+    const char* Case;
+    std::function<QByteArray()> Text;
+    const char* Reason;
+};
+
+QByteArray changed(const std::function<void(QJsonObject&)>& change)
+{
+    QJsonObject o = goodLesson();
+    change(o);
+    return QJsonDocument(o).toJson();
+}
+
+const BadLesson BadLessons[] = {
+    {"not JSON", [] { return QByteArray("solid = cube\n"); }, "not a JSON file"},
+    {"empty", [] { return QByteArray(); }, "not a JSON file"},
+    {"other JSON", [] { return QByteArray(R"({"name": "cube"})"); }, "not a lesson of this program"},
+    {"newer version", [] { return changed([](QJsonObject& o) { o["version"] = 2; }); }, "newer version"},
+    {"no version", [] { return changed([](QJsonObject& o) { o.remove("version"); }); }, "format version"},
+    {"unknown solid", [] { return changed([](QJsonObject& o) { o["solid"] = "hypercube"; }); },
+     "\"hypercube\", which this program does not know"},
+    {"face out of range",
+     [] { return changed([](QJsonObject& o) { o["points"] = QJsonArray{QJsonObject{{"face", 6}, {"at", QJsonArray{1, 0, 0}}}}; }); },
+     "the face of point 1 is not a whole number from 0 to 5"},
+    {"negative face",
+     [] { return changed([](QJsonObject& o) { o["points"] = QJsonArray{QJsonObject{{"face", -1}, {"at", QJsonArray{1, 0, 0}}}}; }); },
+     "the face of point 1"},
+    {"vertex out of range",
+     [] { return changed([](QJsonObject& o) { o["points"] = QJsonArray{QJsonObject{{"vertex", 8}}}; }); },
+     "the vertex of point 1 is not a whole number from 0 to 7"},
+    {"edge out of range",
+     [] { return changed([](QJsonObject& o) { o["points"] = QJsonArray{QJsonObject{{"edge", 12}, {"t", 0.5}}}; }); },
+     "the edge of point 1 is not a whole number from 0 to 11"},
+    {"beyond the edge",
+     [] { return changed([](QJsonObject& o) { o["points"] = QJsonArray{QJsonObject{{"edge", 1}, {"t", 1.5}}}; }); },
+     "the place along the edge of point 1 is not from 0 to 1"},
+    {"no place",
+     [] { return changed([](QJsonObject& o) { o["points"] = QJsonArray{QJsonObject{{"corner", 1}}}; }); },
+     "point 1 names no vertex, edge or face"},
+    {"four points",
+     [] {
+         return changed([](QJsonObject& o) {
+             QJsonArray p = o["points"].toArray();
+             for (const QJsonValue& v : o["points"].toArray())
+                 p.append(v);
+             o["points"] = p;
+         });
+     },
+     "does not hold 0 to 3 entries"},
+    {"infinite number",
+     [] { return changed([](QJsonObject& o) { o["placement"] = QJsonArray{1e300, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}; }).replace("1e+300", "1e999"); },
+     "illegal number"},
+    {"huge number", [] { return changed([](QJsonObject& o) { o["perspective"] = 1e300; }); }, "perspective level"},
+    {"short placement", [] { return changed([](QJsonObject& o) { o["placement"] = QJsonArray{1, 0, 0}; }); },
+     "does not hold 12 entries"},
+    {"flat placement",
+     [] { return changed([](QJsonObject& o) { o["placement"] = QJsonArray{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}; }); },
+     "flattens the solid"},
+    {"point off its face",
+     [] {
+         return changed([](QJsonObject& o) {
+             QJsonArray p = o["points"].toArray();
+             QJsonObject first = p[0].toObject();
+             first["at"] = QJsonArray{9, 9, 9};
+             p[0] = first;
+             o["points"] = p;
+         });
+     },
+     "point 1 does not lie on face"},
+    {"three points on one face",
+     [] {
+         return changed([](QJsonObject& o) {
+             QJsonArray p = o["points"].toArray();
+             p.append(p[0]);
+             o["points"] = p;
+         });
+     },
+     "make no section"},
+    {"bad preference", [] { return changed([](QJsonObject& o) {
+         QJsonObject p = o["preferences"].toObject();
+         p["vWidth"] = 0;
+         o["preferences"] = p;
+     }); }, "the preference vWidth is not a whole number from 1 to 100"},
+    {"fractional style", [] { return changed([](QJsonObject& o) {
+         QJsonObject p = o["preferences"].toObject();
+         p["sStyle"] = 1.5;
+         o["preferences"] = p;
+     }); }, "the preference sStyle"},
+};
+
+TEST(LessonFile, EveryBadFileIsRefusedWithItsReason)
+{
+    QTemporaryDir dir;
+    for (const BadLesson& bad : BadLessons) {
+        SCOPED_TRACE(bad.Case);
+        const QString path = dir.filePath("bad.vekplane");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bad.Text());
+        file.close();
+        try {
+            ReadLessonFile(path);
+            ADD_FAILURE() << "read";
+        } catch (const LessonError& e) {
+            EXPECT_NE(std::string(e.what()).find(bad.Reason), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The size is checked before anything is parsed, also for a file that does not say its size.
+TEST(LessonFile, FiftyMegabytesOfNonsenseAreNotRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.vekplane");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray block(1 << 20, '[');
+    for (int i = 0; i < 50; ++i)
+        file.write(block);
+    file.close();
+    for (const QString& p : {path, QString("/dev/zero")}) {
+        try {
+            ReadLessonFile(p);
+            ADD_FAILURE() << "read " << p.toStdString();
+        } catch (const LessonError& e) {
+            EXPECT_NE(std::string(e.what()).find("larger than 1024 KB"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(LessonFile, AFailedSaveKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.vekplane");
+    const QJsonObject lesson = goodLesson();
+    WriteLessonFile(path, LessonFromJson(QJsonDocument(lesson).toJson()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    // A disk that takes no more than 100 bytes of a file (as a full disk would), for whoever runs
+    // the test, root included.
+    rlimit before;
+    getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(WriteLessonFile(path, Lesson{"cube", {}, 0, {}, {}}), LessonError);
+    setrlimit(RLIMIT_FSIZE, &before);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+}
+
+TEST(Picture, PngScalesAndKeepsItsBackground)
+{
+    const std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});
+    const QImage once = PngPicture(*solid, Area, {});
+    for (int scale = 1; scale <= MaxPictureScale; ++scale) {
+        for (bool transparent : {false, true}) {
+            SCOPED_TRACE(scale);
+            const QImage png = PngPicture(*solid, Area, {scale, transparent, false, false});
+            EXPECT_EQ(png.size(), Area * scale);
+            EXPECT_EQ(png.pixel(0, 0), transparent ? qRgba(0, 0, 0, 0) : qRgb(255, 255, 255));
+            // The same drawing at more detail: where the picture at 1x has a black stroke, the
+            // larger one has it too.
+            int missed = 0;
+            for (int y = 0; y < Area.height(); ++y)
+                for (int x = 0; x < Area.width(); ++x)
+                    if (once.pixel(x, y) == qRgb(0, 0, 0)) {
+                        bool found = false;
+                        for (int dy = -scale; dy <= scale && !found; ++dy)
+                            for (int dx = -scale; dx <= scale && !found; ++dx) {
+                                const QPoint p(x * scale + dx, y * scale + dy);
+                                found = png.rect().contains(p) && qAlpha(png.pixel(p)) == 255 &&
+                                        qGray(png.pixel(p)) < 64;
+                            }
+                        missed += !found;
+                    }
+            EXPECT_EQ(missed, 0);
+        }
+    }
+}
+
+// The groups of the SVG and their strokes: one polyline per edge drawn, one circle per point.
+TEST(Picture, SvgHoldsTheNamedGroups)
+{
+    struct Case {
+        SceneCase Scene;
+        int Visible, Hidden, Points, Section;
+    };
+    const Case cases[] = {
+        // The cube from the front shows one face: 4 edges visible, 8 hidden.
+        {{"cube", {0, 0, 0}, {0, 0, 0}, 1, 1, 0}, 4, 8, 0, 0},
+        // Three faces toward the viewer: 9 visible edges, 3 hidden.
+        {{"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 3}, 9, 3, 3, 1},
+        {{"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 2}, 9, 3, 2, 0},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<gxObject> solid = showScene(c.Scene);
+        QDomDocument svg;
+        ASSERT_TRUE(svg.setContent(SvgPicture(*solid, Area, {})));
+        EXPECT_EQ(svg.documentElement().tagName(), "svg");
+        std::map<QString, QDomElement> groups;
+        const QDomNodeList gs = svg.documentElement().childNodes();
+        for (int i = 0; i < gs.size(); ++i)
+            if (gs.at(i).toElement().tagName() == "g")
+                groups[gs.at(i).toElement().attribute("id")] = gs.at(i).toElement();
+        for (const char* name : PictureGroups)
+            EXPECT_TRUE(groups.count(name)) << name;
+        EXPECT_EQ(groups[VisibleEdgesGroup].elementsByTagName("polyline").size(), c.Visible);
+        EXPECT_EQ(groups[HiddenEdgesGroup].elementsByTagName("polyline").size(), c.Hidden);
+        EXPECT_EQ(groups[PointsGroup].elementsByTagName("circle").size(), c.Points);
+        EXPECT_EQ(groups[SectionGroup].elementsByTagName("path").size(), c.Section);
+        // Hidden edges keep their dots.
+        const QDomNodeList hidden = groups[HiddenEdgesGroup].elementsByTagName("g");
+        for (int i = 0; i < hidden.size(); ++i)
+            if (hidden.at(i).firstChildElement().tagName() == "polyline") {
+                EXPECT_TRUE(hidden.at(i).toElement().hasAttribute("stroke-dasharray"));
+            }
+    }
+}
+
+// Names of the vertices, and of picked points off the vertices, are text of the labels group only.
+TEST(Picture, SvgKeepsTheLabelsInTheirGroup)
+{
+    const std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 2});
+    solid->ShowLabels = true;
+    QDomDocument svg;
+    ASSERT_TRUE(svg.setContent(SvgPicture(*solid, Area, {})));
+    const QDomNodeList texts = svg.elementsByTagName("text");
+    QStringList names;
+    for (int i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts.at(i).parentNode().parentNode().parentNode().toElement().attribute("id"), LabelsGroup);
+        names << texts.at(i).toElement().text().trimmed();
+    }
+    names.sort();
+    EXPECT_EQ(names.join(","), "A,A1,B,B1,C,C1,D,D1,P,Q");
+}
+
+TEST(Picture, PdfIsAPdfDocument)
+{
+    const std::unique_ptr<gxObject> solid = showScene({"dodecahedron", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});
+    const QByteArray pdf = PdfPicture(*solid, Area, {});
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+}
+
+TEST(Picture, BlackAndWhiteHasOnlyGreys)
+{
+    DrawingPreferencesRecord colourful = DefaultDrawingPreferences;
+    colourful.sStyle = bsSolid;
+    std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});
+    GiveDrawingPreferences(*solid, colourful);
+    const QImage colour = PngPicture(*solid, Area, {});
+    const QImage grey = PngPicture(*solid, Area, {1, false, true, false});
+    bool colourSeen = false, lightGreySeen = false;
+    for (int y = 0; y < Area.height(); ++y)
+        for (int x = 0; x < Area.width(); ++x) {
+            const QRgb c = colour.pixel(x, y), g = grey.pixel(x, y);
+            colourSeen |= qRed(c) != qBlue(c);
+            EXPECT_TRUE(qRed(g) == qGreen(g) && qGreen(g) == qBlue(g)) << x << "," << y;
+            lightGreySeen |= g == QColor(toQColor(LightGrey)).rgb();
+        }
+    EXPECT_TRUE(colourSeen);
+    EXPECT_TRUE(lightGreySeen);
+}
+
+QRect drawnBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// A page of another shape and size: the drawing is scaled to fill it one way and centred.
+TEST(Picture, PrintFitsTheDrawingToThePage)
+{
+    const std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});
+    QImage page(800, 1200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    PaintFitted(*solid, page, QRectF(100, 100, 600, 1000), Area, {});
+    const QRect onPage = drawnBox(page), onScreen = drawnBox(PngPicture(*solid, Area, {}));
+    // 600 / 400 across, less than 1000 / 300 down.
+    const double scale = 1.5;
+    EXPECT_NEAR(onPage.width(), onScreen.width() * scale, 4);
+    EXPECT_NEAR(onPage.height(), onScreen.height() * scale, 4);
+    const QPointF offCentre = QPointF(onScreen.center()) - QPointF(Area.width() / 2.0, Area.height() / 2.0);
+    EXPECT_NEAR(onPage.center().x(), 400 + offCentre.x() * scale, 3);
+    EXPECT_NEAR(onPage.center().y(), 600 + offCentre.y() * scale, 3);
+}
+
+// The program itself, started with no display at all.
+class CommandLine : public ::testing::Test {
+protected:
+    struct Result {
+        int Status;
+        QString Error;
+    };
+
+    Result run(const QStringList& arguments)
+    {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        env.insert("HOME", dir.path());
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        env.insert("XDG_RUNTIME_DIR", dir.path());
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(dir.path());
+        program.start(VEKFORGE_BINARY, arguments);
+        EXPECT_TRUE(program.waitForFinished(60000));
+        return {program.exitCode(), QString::fromUtf8(program.readAllStandardError()).trimmed()};
+    }
+
+    QString path(const char* name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CommandLine, WritesFiguresWithoutADisplay)
+{
+    const std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});
+    WriteLessonFile(path("lesson.vekplane"), LessonOfSolid(*solid, "cube", DefaultDrawingPreferences));
+    struct Case {
+        QStringList Arguments;
+        const char* Png;
+        QSize Size;
+    };
+    const Case cases[] = {
+        {{"--export", "a.png", "--solid", "cube"}, "a.png", {600, 600}},
+        {{"--export", "b.png", "--size", "300x200", "--scale", "2", "--solid", "cone", "--perspective", "off"},
+         "b.png", {600, 400}},
+        {{"--export=c.svg", "--export", "c.pdf", "--export", "c.png", "--solid", "prism3", "--turn", "10,20,30",
+          "--points", "0:0.7:0"},
+         "c.png", {600, 600}},
+        {{"--export", "e.png", "--solid", "cube", "--turn", "20,30,0", "--points", "mid:AB,CC1@1/3,D1"}, "e.png",
+         {600, 600}},
+        {{"--export", "d.png", "--size", "400x300", "lesson.vekplane"}, "d.png", {400, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const Result r = run(c.Arguments);
+        EXPECT_EQ(r.Status, 0) << r.Error.toStdString();
+        EXPECT_EQ(QImage(path(c.Png)).size(), c.Size);
+    }
+    // With no settings file the labels are shown and the lines smooth, as the window shows them.
+    solid->ShowLabels = true;
+    EXPECT_TRUE(QImage(path("d.png")) ==
+                PngPicture(*solid, Area, {1, false, false, true}).convertToFormat(QImage::Format_ARGB32))
+        << "the lesson's figure is the window's picture";
+    QFile pdf(path("c.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    QDomDocument svg;
+    QFile svgFile(path("c.svg"));
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.setContent(&svgFile));
+}
+
+TEST_F(CommandLine, BadArgumentsGetOneLineAndStatusTwo)
+{
+    QFile notLesson(path("notes.vekplane"));
+    ASSERT_TRUE(notLesson.open(QIODevice::WriteOnly));
+    notLesson.write("not a lesson");
+    notLesson.close();
+    struct Case {
+        QStringList Arguments;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {{"--export", "a.png"}, "name either a lesson file or --solid NAME"},
+        {{"--export", "a.png", "--solid", "hypercube"}, "unknown solid 'hypercube'"},
+        {{"--export", "a.gif", "--solid", "cube"}, "must end in .png, .svg or .pdf"},
+        {{"--export", "a.png", "--solid", "cube", "--size", "800"}, "--size wants WIDTHxHEIGHT"},
+        {{"--export", "a.png", "--solid", "cube", "--size", "8x8"}, "too small"},
+        {{"--export", "a.png", "--solid", "cube", "--size", "5000x100", "--scale", "2"}, "over 8000 pixels"},
+        {{"--export", "a.png", "--solid", "cube", "--scale", "5"}, "--scale wants a whole number from 1 to 4"},
+        {{"--export", "a.png", "--solid", "cube", "--turn", "10,20"}, "--turn wants three numbers"},
+        {{"--export", "a.png", "--solid", "cube", "--turn", "nan,0,0"}, "--turn wants three numbers"},
+        {{"--export", "a.png", "--solid", "cube", "--perspective", "huge"}, "--perspective wants"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "5:5:5"}, "not on the surface"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "A,B,Q"}, "'Q' is no vertex of the cube"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "mid:AC"}, "'AC' is no edge of the cube"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "AB@2/3x"}, "is not a number from 0 to 1"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "AB@3/2"}, "is not a number from 0 to 1"},
+        {{"--export", "a.png", "--solid", "cylinder", "--points", "A"}, "give its points as X:Y:Z"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "A,mid:AB,B"}, "make no section"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "1:0:0,1:0.5:0,1:0:0.5"}, "make no section"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "1:0:0,1:1:1,0:1:1,0:0:1"}, "three points at most"},
+        {{"--export", "a.png", "--solid", "cube", "notes.vekplane"}, "either a lesson file or --solid"},
+        {{"--export", "a.png", "notes.vekplane", "--turn", "1,2,3"}, "go with --solid"},
+        {{"--export", "a.png", "notes.vekplane"}, "notes.vekplane: it is not a JSON file"},
+        {{"--export", "a.png", "missing.vekplane"}, "missing.vekplane: No such file"},
+        {{"--export", "a.png", "--solid", "cube", "--frobnicate"}, "Unknown option 'frobnicate'"},
+        {{"--export"}, "Missing value after '--export'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const Result r = run(c.Arguments);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_TRUE(r.Error.startsWith("vekforge: ")) << r.Error.toStdString();
+        EXPECT_TRUE(r.Error.contains(c.Error)) << r.Error.toStdString();
+        EXPECT_FALSE(r.Error.contains('\n')) << r.Error.toStdString();
+        EXPECT_FALSE(QFile::exists(path("a.png")));
+    }
+}
+
+TEST_F(CommandLine, AFailedWriteIsStatusOneAndTheOtherFiguresAreWritten)
+{
+    const Result r = run({"--export", "missing/a.png", "--export", "b.svg", "--solid", "cube"});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_TRUE(r.Error.startsWith("vekforge: cannot write missing/a.png")) << r.Error.toStdString();
+    EXPECT_TRUE(QFile::exists(path("b.svg")));
+}
+
+TEST_F(CommandLine, HelpAndVersion)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(env);
+    program.start(VEKFORGE_BINARY, {"--help"});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString help = program.readAllStandardOutput();
+    for (const char* option : {"--export", "--size", "--scale", "--solid", "--turn", "--perspective", "--points",
+                               "--settings", "FILE.vekplane", "truncatedcone"})
+        EXPECT_TRUE(help.contains(option)) << option;
+    program.start(VEKFORGE_BINARY, {"--version"});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(program.readAllStandardOutput().startsWith("vekforge 1."));
+}
+
+}

@@ -1,0 +1,318 @@
+#include "app/form1.h"
+#include "app/paintbox.h"
+#include "prefs/preferences.h"
+#include "solid/solidlist.h"
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window with lessons saved and opened in a folder of its own.
+class LessonWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        forgetSolid();
+        OpenSettingsFile(dir.filePath("VekForge.ini"));
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        forgetSolid();
+    }
+
+    static void forgetSolid()
+    {
+        delete CurrentSolid;
+        CurrentSolid = nullptr;
+        SolidList.Clear();
+    }
+
+    void open()
+    {
+        form.reset();
+        forgetSolid();
+        form = std::make_unique<TForm1>();
+        form->resize(520, 460);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // The cube turned by the keys, with a section through a vertex, an edge's midpoint and a
+    // point of a face.
+    void showCubeWithSection()
+    {
+        form->Run(&TForm1::CubeBtClick);
+        for (int key : {Qt::Key_Home, Qt::Key_Home, Qt::Key_Home, Qt::Key_Delete, Qt::Key_Delete})
+            QTest::keyClick(form.get(), Qt::Key(key));
+        form->Run([] {
+            CurrentSolid->PickRef({PointRef::Kind::Vertex, 6, 0, {}});
+            CurrentSolid->PickRef({PointRef::Kind::Edge, 0, 0.5, {}});
+            CurrentSolid->PickRef({PointRef::Kind::Edge, 9, 0.25, {}});
+        });
+        ASSERT_GT(CurrentSolid->SectionCount, 0);
+    }
+
+    // Runs action while a message box it opens is answered with the button that choose picks;
+    // returns the box's text.
+    QString answering(const std::function<QAbstractButton*(QMessageBox&)>& choose,
+                      const std::function<void()>& action)
+    {
+        QString text;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                choose(*box)->click();
+            }
+        });
+        timer.start(10);
+        action();
+        return text;
+    }
+
+    static std::function<QAbstractButton*(QMessageBox&)> button(QMessageBox::StandardButton which)
+    {
+        return [which](QMessageBox& box) { return box.button(which); };
+    }
+
+    static std::function<QAbstractButton*(QMessageBox&)> button(const QString& caption)
+    {
+        return [caption](QMessageBox& box) {
+            for (QAbstractButton* b : box.buttons())
+                if (b->text() == caption)
+                    return b;
+            return box.buttons().first();
+        };
+    }
+
+    QImage picture() const
+    {
+        form->PaintBox1->Canvas()->release();
+        return form->PaintBox1->Image().copy();
+    }
+
+    QAction* item(const char* name) const { return form->findChild<QAction*>(name); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(LessonWindow, FileMenuComesFirstWithItsKeys)
+{
+    open();
+    QStringList menus;
+    for (QAction* a : form->menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus.first(), "&File");
+    QStringList file;
+    for (QAction* a : form->menuBar()->actions()[0]->menu()->actions())
+        file << (a->isSeparator() ? "-" : a->text() + (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
+    EXPECT_EQ(file.mid(0, 8).join(","), "&Open lesson... Ctrl+O,&Save lesson Ctrl+S,Save lesson &as...,&Recent lessons,-,"
+                                        "&Export picture... Ctrl+E,&Print... Ctrl+Shift+P,&Copy picture Ctrl+C");
+    EXPECT_TRUE(form->menuBar()->findChild<QMenu*>("Edit")->actions().contains(item("CopyPicture1")));
+    // Nothing to save, print or copy before a solid is shown.
+    for (const char* name : {"SaveLesson1", "SaveLessonAs1", "ExportPicture1", "Print1", "CopyPicture1"})
+        EXPECT_FALSE(item(name)->isEnabled()) << name;
+    form->Run(&TForm1::CubeBtClick);
+    for (const char* name : {"SaveLesson1", "SaveLessonAs1", "ExportPicture1", "Print1", "CopyPicture1"})
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+}
+
+// The lesson comes back in a new window as it was saved: the same vertices, points, section and
+// pixels; the title names it and marks changes made since.
+TEST_F(LessonWindow, SavedLessonReopensWithTheSamePicture)
+{
+    open();
+    showCubeWithSection();
+    EXPECT_EQ(form->windowTitle(), "Vek Planeforge");
+    const QString path = dir.filePath("sections.vekplane");
+    ASSERT_TRUE(form->SaveLessonTo(path));
+    form->Run([] {});
+    EXPECT_EQ(form->windowTitle(), "sections.vekplane[*] - Vek Planeforge");
+    EXPECT_FALSE(form->isWindowModified());
+    QTest::keyClick(form.get(), Qt::Key_End);
+    EXPECT_TRUE(form->isWindowModified());
+    form->Run(&TForm1::SaveLessonClick);
+    EXPECT_FALSE(form->isWindowModified());
+
+    const std::vector<Point3D> vertices = CurrentSolid->Vertices;
+    const std::vector<Point3D> section(CurrentSolid->SectionPolygon.begin(),
+                                       CurrentSolid->SectionPolygon.begin() + CurrentSolid->SectionCount);
+    const QImage saved = picture();
+    open();
+    form->Run([&] { form->OpenLesson(path); });
+    ASSERT_NE(CurrentSolid, nullptr);
+    ASSERT_EQ(CurrentSolid->Vertices.size(), vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        EXPECT_NEAR(CurrentSolid->Vertices[i].x, vertices[i].x, 1e-12);
+        EXPECT_NEAR(CurrentSolid->Vertices[i].y, vertices[i].y, 1e-12);
+        EXPECT_NEAR(CurrentSolid->Vertices[i].z, vertices[i].z, 1e-12);
+    }
+    ASSERT_EQ(CurrentSolid->SectionCount, int32_t(section.size()));
+    EXPECT_EQ(CurrentSolid->PickedRefs[0].kind, PointRef::Kind::Vertex);
+    EXPECT_TRUE(picture() == saved);
+    EXPECT_EQ(form->windowTitle(), "sections.vekplane[*] - Vek Planeforge");
+    EXPECT_FALSE(form->isWindowModified());
+}
+
+// A file that cannot be shown is named with its reason, and the scene stays as it was.
+TEST_F(LessonWindow, BadFileLeavesTheSceneAsItWas)
+{
+    open();
+    showCubeWithSection();
+    const QString good = dir.filePath("good.vekplane");
+    ASSERT_TRUE(form->SaveLessonTo(good));
+    const std::vector<Point3D> vertices = CurrentSolid->Vertices;
+    const QImage before = picture();
+    struct Case {
+        const char* Content;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"{ not json", "it is not a JSON file"},
+        {R"({"format": "vekplane", "version": 9})", "newer version"},
+        {R"({"format": "vekplane", "version": 1, "solid": "hypercube"})", "does not know"},
+        {nullptr, "larger than 1024 KB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Reason);
+        const QString path = dir.filePath("bad.vekplane");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.Content ? QByteArray(c.Content) : QByteArray(3 << 20, ' '));
+        file.close();
+        const QString text = answering(button(QMessageBox::Ok), [&] { form->Run([&] { form->OpenLesson(path); }); });
+        EXPECT_TRUE(text.contains(path)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.Reason)) << text.toStdString();
+        EXPECT_EQ(CurrentSolid->Vertices, vertices);
+        EXPECT_TRUE(picture() == before);
+        EXPECT_EQ(form->LessonPath(), good);
+    }
+}
+
+// The lesson's pens replace the user's only when asked to, and then in the settings file too.
+TEST_F(LessonWindow, TheLessonsPreferencesOnlyWhenTheUserAgrees)
+{
+    open();
+    form->Run(&TForm1::CubeBtClick);
+    const QString path = dir.filePath("wide.vekplane");
+    ASSERT_TRUE(form->SaveLessonTo(path));
+    DrawingPreferencesRecord wide = DefaultDrawingPreferences;
+    wide.vWidth = 7;
+    Lesson lesson = ReadLessonFile(path);
+    lesson.Preferences = wide;
+    WriteLessonFile(path, lesson);
+
+    struct Case {
+        const char* Answer;
+        int Width;
+    };
+    for (const Case c : {Case{"Keep mine", 2}, Case{"Use the lesson's", 7}}) {
+        SCOPED_TRACE(c.Answer);
+        open();
+        const QString text = answering(button(c.Answer), [&] { form->Run([&] { form->OpenLesson(path); }); });
+        EXPECT_TRUE(text.contains("other drawing preferences")) << text.toStdString();
+        EXPECT_EQ(CurrentSolid->VisibleWidth, c.Width);
+        EXPECT_EQ(ReadDrawingPreferences().vWidth, c.Width);
+    }
+}
+
+TEST_F(LessonWindow, ClosingWithUnsavedChangesAsks)
+{
+    struct Case {
+        QMessageBox::StandardButton Answer;
+        bool Closed;
+        bool Saved;
+    };
+    for (const Case c : {Case{QMessageBox::Cancel, false, false}, Case{QMessageBox::Discard, true, false},
+                         Case{QMessageBox::Save, true, true}}) {
+        SCOPED_TRACE(c.Answer);
+        open();
+        form->Run(&TForm1::CubeBtClick);
+        const QString path = dir.filePath("close.vekplane");
+        ASSERT_TRUE(form->SaveLessonTo(path));
+        const Lesson saved = ReadLessonFile(path);
+        QTest::keyClick(form.get(), Qt::Key_Home);
+        const QString text = answering(button(c.Answer), [&] { form->close(); });
+        EXPECT_TRUE(text.contains("close.vekplane has changes")) << text.toStdString();
+        EXPECT_EQ(form->isVisible(), !c.Closed);
+        EXPECT_EQ(!(ReadLessonFile(path) == saved), c.Saved);
+    }
+    // With nothing changed there is nothing to ask.
+    open();
+    form->Run(&TForm1::CubeBtClick);
+    ASSERT_TRUE(form->SaveLessonTo(dir.filePath("quiet.vekplane")));
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(LessonWindow, CopyPicturePutsAnImageAndAnSvgOnTheClipboard)
+{
+    open();
+    showCubeWithSection();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasImage());
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(image.size(), form->DrawingAreaSize());
+    EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == picture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(data->data("image/svg+xml").contains("<svg"));
+}
+
+TEST_F(LessonWindow, ExportWritesTheDrawingAreaAtItsScale)
+{
+    open();
+    showCubeWithSection();
+    for (int scale : {1, 2, 4}) {
+        const QString path = dir.filePath(QString("figure%1.png").arg(scale));
+        form->Run([&] { form->ExportPictureTo(path, {scale, false, false, false}); });
+        EXPECT_EQ(QImage(path).size(), form->DrawingAreaSize() * scale);
+    }
+    const QString text = answering(button(QMessageBox::Ok), [&] {
+        form->Run([&] { form->ExportPictureTo(dir.filePath("no/such/folder/figure.svg"), {}); });
+    });
+    EXPECT_TRUE(text.contains("Cannot write")) << text.toStdString();
+}
+
+// The newest first, each once, eight at most, in the settings file; the menu opens them.
+TEST_F(LessonWindow, RecentLessonsKeepTheLastEight)
+{
+    open();
+    form->Run(&TForm1::CubeBtClick);
+    for (int i = 1; i <= 10; ++i)
+        ASSERT_TRUE(form->SaveLessonTo(dir.filePath(QString("lesson%1.vekplane").arg(i))));
+    ASSERT_TRUE(form->SaveLessonTo(dir.filePath("lesson4.vekplane")));
+    QStringList recent;
+    for (int i = 1; i <= 9; ++i)
+        recent << QFileInfo(SettingsFile->ReadString("Recent", QString("File%1").arg(i), "")).fileName();
+    EXPECT_EQ(recent.join(","), "lesson4.vekplane,lesson10.vekplane,lesson9.vekplane,lesson8.vekplane,"
+                                "lesson7.vekplane,lesson6.vekplane,lesson5.vekplane,lesson3.vekplane,");
+
+    open();
+    QMenu* menu = form->findChild<QMenu*>("RecentLessons1");
+    ASSERT_EQ(menu->actions().size(), 8);
+    EXPECT_EQ(menu->actions()[1]->text(), "&2 lesson10.vekplane");
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(QFileInfo(form->LessonPath()).fileName(), "lesson10.vekplane");
+    ASSERT_NE(CurrentSolid, nullptr);
+}
+
+}
