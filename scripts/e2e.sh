@@ -181,6 +181,18 @@ click_faces() {
   done
 }
 
+# Shows the cube from the Objects menu, turned as at the start, and clicks its three faces until
+# the section shows; $1 names the screenshot of the turned cube.
+turned_cube_with_section() {
+  keys alt+o c
+  wait_for "the cube to be drawn" cube_shown
+  keys Home Home Home Home Home Home Home Home Delete Delete Delete Delete Delete Delete Delete Delete
+  snap_settled "$1"
+  read -r bw bh bx by < <(black_box "$shot")
+  click_faces
+  wait_for "the section on the cube" section_shown
+}
+
 step "three clicks on the front, right and bottom faces"
 click_faces
 section_shown() { snap section; [ "$(count_colour "$shot" '#00FF00')" -ge "$MIN_SECTION_PIXELS" ]; }
@@ -297,13 +309,7 @@ step "lesson: the cube with its section saved with Ctrl+S, reopened from the com
 end_with_escape "$work/program-snap.log"
 lesson=$work/section.vekplane
 start_program "$work/program-lesson.log" --settings "$settings"
-keys alt+o c
-wait_for "the cube to be drawn" cube_shown
-keys Home Home Home Home Home Home Home Home Delete Delete Delete Delete Delete Delete Delete Delete
-snap_settled turned-again
-read -r bw bh bx by < <(black_box "$shot")
-click_faces
-wait_for "the section before saving" section_shown
+turned_cube_with_section turned-again
 keys ctrl+s
 dialog=""
 find_dialog() { dialog=$(xdotool search --onlyvisible --name '^Save lesson$' 2>/dev/null | head -n 1); [ -n "$dialog" ]; }
@@ -344,13 +350,7 @@ wait "$app_pid" 2>/dev/null || true
 app_pid=""
 cp "$work/settings-fresh.ini" "$work/settings-steps.ini"
 start_program "$work/program-steps.log" --settings "$work/settings-steps.ini"
-keys alt+o c
-wait_for "the cube to be drawn" cube_shown
-keys Home Home Home Home Home Home Home Home Delete Delete Delete Delete Delete Delete Delete Delete
-snap_settled steps-turned
-read -r bw bh bx by < <(black_box "$shot")
-click_faces
-wait_for "the green section polygon after three clicks" section_shown
+turned_cube_with_section steps-turned
 keys alt+v c
 # The panel takes the right of the window: the drawing area is the long white run left of it.
 panel_open() {
