@@ -103,9 +103,8 @@ void TForm1::writeConstructionLayout(TIniChanges& layout)
     layout.WriteBool(WindowSection, "SectionFacts", !FactsDock->isHidden());
 }
 
-void TForm1::setUpConstruction(const CatalogueEntry& entry)
+void TForm1::setUpConstruction()
 {
-    CurrentSolid->VertexLabels = LabelsOf(entry);
     CurrentSolid->ShowLabels = Labels1->isChecked();
 }
 

@@ -196,7 +196,7 @@ private:
     void readDisplaySettings();
     void displayOptionsChanged();
     void writeConstructionLayout(TIniChanges& layout);
-    void setUpConstruction(const CatalogueEntry& entry);
+    void setUpConstruction();
     void showConstructionState();
     void toggleBar(QWidget* bar);
     void rotate(double ax, double ay, double az);

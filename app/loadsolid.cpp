@@ -19,7 +19,7 @@ void TForm1::LoadSolid(const CatalogueEntry& entry)
     CurrentSolid = new gxObject(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
     CurrentSolid->SetStatusPanel(StatusBar1->Panels[0]);
     PrepareSolid(*CurrentSolid, entry, PaintBox1->Canvas(), PaintBox1->width(), PaintBox1->height());
-    setUpConstruction(entry);
+    setUpConstruction();
     ApplyPreferences();
     SolidList.Add(CurrentSolid);
     SolidName = entry.Name;

@@ -42,8 +42,8 @@ QString description()
         "lesson FILE.vekplane if one is named.\n\n"
         "Figures without a window (no display needed):\n"
         "  vekforge --export OUT.png|OUT.svg|OUT.pdf [--export ...] [--size WxH] [--scale K]\n"
-        "           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points SPEC])\n"
-        "SPEC: up to three points, comma-separated; three draw the section. A point is a vertex by\n"
+        "           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])\n"
+        "POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by\n"
         "its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way\n"
         "from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the\n"
         "solid's own coordinates before its scale and turns (for solids without named vertices).\n"
@@ -107,7 +107,7 @@ int32_t faceHolding(const gxObject& solid, const Point3D& p)
     return -1;
 }
 
-double parseFraction(const QString& text, const QString& spec)
+double parseFraction(const QString& text, const QString& point)
 {
     const QStringList parts = text.split('/');
     bool ok = parts.size() <= 2;
@@ -115,7 +115,7 @@ double parseFraction(const QString& text, const QString& spec)
     if (ok && parts.size() == 2)
         t /= parts[1].toDouble(&ok);
     if (!ok || !(t >= 0 && t <= 1))
-        throw ArgumentError("the place along the edge in '" + spec + "' is not a number from 0 to 1");
+        throw ArgumentError("the place along the edge in '" + point + "' is not a number from 0 to 1");
     return t;
 }
 
@@ -154,33 +154,33 @@ QString namesOf(const std::vector<QString>& labels)
 
 // One point of --points: a vertex "D1", a midpoint "mid:AB", a place on an edge "CC1@1/3" (a
 // third of the way from C), or catalogue coordinates "X:Y:Z" of a point on the surface.
-PointRef parsePoint(const QString& spec, const gxObject& solid, const CatalogueEntry& entry,
+PointRef parsePoint(const QString& point, const gxObject& solid, const CatalogueEntry& entry,
                     const Placement& place)
 {
     static const QRegularExpression coordinates("^[-+.0-9]");
-    if (coordinates.match(spec).hasMatch()) {
-        const auto c = parseTriple(spec, ':', "a point of --points");
+    if (coordinates.match(point).hasMatch()) {
+        const auto c = parseTriple(point, ':', "a point of --points");
         const Point3D at = place.apply({c[0], c[1], c[2]});
         const int32_t face = faceHolding(solid, at);
         if (face < 0)
-            throw ArgumentError("the point " + spec + " is not on the surface of the " + entry.Name);
+            throw ArgumentError("the point " + point + " is not on the surface of the " + entry.Name);
         return {PointRef::Kind::Face, face, 0, at};
     }
     const std::vector<QString> labels = LabelsOf(entry);
     if (namesOf(labels).isEmpty())
         throw ArgumentError(QString("the %1 has no named vertices: give its points as X:Y:Z").arg(entry.Name));
-    const bool middle = spec.startsWith("mid:");
-    const qsizetype at = spec.indexOf('@');
+    const bool middle = point.startsWith("mid:");
+    const qsizetype at = point.indexOf('@');
     if (middle || at >= 0) {
-        const QString name = middle ? spec.mid(4) : spec.left(at);
-        const double t = middle ? 0.5 : parseFraction(spec.mid(at + 1), spec);
+        const QString name = middle ? point.mid(4) : point.left(at);
+        const double t = middle ? 0.5 : parseFraction(point.mid(at + 1), point);
         if (const std::optional<PointRef> edge = edgeNamed(solid, labels, name, t))
             return *edge;
         throw ArgumentError("'" + name + "' is no edge of the " + entry.Name + "; its vertices: " + namesOf(labels));
     }
-    if (const int32_t v = vertexNamed(labels, spec); v >= 0)
+    if (const int32_t v = vertexNamed(labels, point); v >= 0)
         return {PointRef::Kind::Vertex, v, 0, {}};
-    throw ArgumentError("'" + spec + "' is no vertex of the " + entry.Name + "; its vertices: " + namesOf(labels));
+    throw ArgumentError("'" + point + "' is no vertex of the " + entry.Name + "; its vertices: " + namesOf(labels));
 }
 
 
@@ -199,7 +199,7 @@ ProgramCommandLine::ProgramCommandLine()
       turn_("turn", "Turn the solid by X, Y, Z degrees about the three axes.", "X,Y,Z"),
       perspective_("perspective", "0 super, 1 normal, 2 small, 3 extra-small, 4 off (default: the "
                                   "solid's own).", "LEVEL"),
-      points_("points", "Picked points; three make a section.", "SPEC")
+      points_("points", "Picked points; three make a section.", "POINTS")
 {
     parser_.setApplicationDescription(description());
     parser_.addOptions({help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
@@ -256,11 +256,11 @@ int ProgramCommandLine::runFigures() const
             lesson.Perspective = parser_.isSet(perspective_) ? parseLevel(parser_.value(perspective_))
                                                              : PerspectiveLevelOf(entry->EyeDistance);
             if (parser_.isSet(points_)) {
-                const QStringList specs = parser_.value(points_).split(',');
-                if (specs.size() > 3)
+                const QStringList points = parser_.value(points_).split(',');
+                if (points.size() > 3)
                     throw ArgumentError("--points names three points at most");
-                for (const QString& spec : specs)
-                    lesson.Points.push_back(parsePoint(spec.trimmed(), shown, *entry, lesson.Place));
+                for (const QString& point : points)
+                    lesson.Points.push_back(parsePoint(point.trimmed(), shown, *entry, lesson.Place));
             }
             try {
                 CheckLesson(lesson);
