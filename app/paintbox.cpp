@@ -20,8 +20,8 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 
 void TPaintBox::Refresh()
 {
-    canvas_.release();
-    image_.fill(Qt::white);
+    canvas_.flush();
+    picture_.clear();
     canvas_.forget();
     emit Paint();
     update();
@@ -34,34 +34,34 @@ void TPaintBox::ShowChanges()
         update(changed);
 }
 
-void TPaintBox::renewImage()
+QImage TPaintBox::Image()
 {
-    canvas_.release();
+    canvas_.flush();
     const qreal ratio = devicePixelRatioF();
-    image_ = QImage(size() * ratio, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(Qt::white);
-    canvas_.setDevice(image_.isNull() ? nullptr : &image_);
+    QImage image(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    picture_.replay(painter);
+    return image;
 }
 
-// A window moved to a screen of another pixel ratio gets no resize event: the image is renewed
-// the first time it is shown there.
+// Whatever part of the window Qt asks for, white with the whole picture over it: the painter is
+// clipped to that part, and everywhere else the window keeps what it showed.
 void TPaintBox::paintEvent(QPaintEvent* event)
 {
-    if (image_.devicePixelRatio() != devicePixelRatioF()) {
-        renewImage();
-        emit Paint();
-    }
-    // The canvas keeps a painter open on the image between strokes; close it before reading.
-    canvas_.release();
-    const QRect r = event->rect();
-    const qreal ratio = image_.devicePixelRatio();
-    QPainter(this).drawImage(r, image_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    canvas_.flush();
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::white);
+    picture_.replay(painter);
 }
 
 void TPaintBox::resizeEvent(QResizeEvent*)
 {
-    renewImage();
+    canvas_.flush();
+    picture_.clear();
+    picture_.setSize(size());
+    canvas_.forget();
     emit Resized();
     emit Paint();
 }

@@ -1,20 +1,22 @@
 #pragma once
+#include "platform/displaylist.h"
 #include "platform/tcanvas.h"
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
 #include <functional>
 
-// The drawing area. It keeps its picture in an image of its own size at the screen's pixel ratio;
-// the solid paints into that image through Canvas(), and the screen only ever receives copies of
-// it. The mouse is read here as gestures, which the window turns into commands.
+// The drawing area. The solid paints through Canvas() into a display list, which the paint event
+// draws straight onto the window's own pixels: a spin tick costs its strokes and no copy of an
+// image. The mouse is read here as gestures, which the window turns into commands.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
     explicit TPaintBox(QWidget* parent = nullptr);
 
     TCanvas* Canvas() { return &canvas_; }
-    const QImage& Image() const { return image_; }
+    // The picture as the screen shows it, at the screen's pixel ratio.
+    QImage Image();
 
     // Clears the picture to white and asks for it to be painted anew.
     void Refresh();
@@ -57,11 +59,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // A new white image of the widget's size at its current pixel ratio, painted at once.
-    void renewImage();
-
-    QImage image_;
-    TCanvas canvas_;
+    TDisplayList picture_;
+    TCanvas canvas_{&picture_};
 
     // The gesture under way, from the press of its button to that button's release.
     enum class Gesture { None, Pending, Turn, Move, PointDrag };

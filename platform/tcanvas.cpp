@@ -1,5 +1,5 @@
 #include "platform/tcanvas.h"
-#include <QFontMetrics>
+#include "platform/displaylist.h"
 #include <string_view>
 #include <algorithm>
 #include <utility>
@@ -67,6 +67,12 @@ void TCanvas::ErasePainted(TColor background)
     const QRect box = std::exchange(painted_, QRect());
     if (!device_ || box.isEmpty())
         return;
+    // Everything a display list holds was painted since the last removal, so all of it goes.
+    if (auto* list = dynamic_cast<TDisplayList*>(device_)) {
+        list->clear();
+        changed_ |= box;
+        return;
+    }
     painter().fillRect(box, toQColor(background));
     changed_ |= box;
 }
@@ -177,8 +183,14 @@ void TCanvas::Polygon(const QPoint* points, int lastIndex)
 
 QSize TCanvas::TextExtent(const QString& text) const
 {
-    const QFontMetrics metrics(Font);
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    if (!measures_ || measures_->font != Font)
+        measures_.reset(new Measures{Font, QFontMetrics(Font), {}});
+    const auto known = measures_->extents.constFind(text);
+    if (known != measures_->extents.constEnd())
+        return *known;
+    const QSize size(measures_->metrics.horizontalAdvance(text), measures_->metrics.height());
+    measures_->extents.insert(text, size);
+    return size;
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text)

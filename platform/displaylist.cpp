@@ -1,0 +1,101 @@
+#include "platform/displaylist.h"
+#include <QTextItem>
+
+class TDisplayList::Engine : public QPaintEngine {
+public:
+    explicit Engine(TDisplayList* owner) : QPaintEngine(AllFeatures), owner_(owner) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & DirtyPen)
+            pen_ = state.pen();
+        if (state.state() & DirtyBrush)
+            brush_ = state.brush();
+        if (state.state() & DirtyHints)
+            smooth_ = state.renderHints() & QPainter::Antialiasing;
+    }
+
+    void drawLines(const QLine* lines, int count) override
+    {
+        add(Item::Lines).lines.assign(lines, lines + count);
+    }
+    void drawLines(const QLineF* lines, int count) override
+    {
+        Item& item = add(Item::Lines);
+        for (int i = 0; i < count; ++i)
+            item.lines.push_back(lines[i].toLine());
+    }
+    void drawEllipse(const QRect& r) override { add(Item::Ellipse).rect = r; }
+    void drawEllipse(const QRectF& r) override { drawEllipse(r.toRect()); }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode) override
+    {
+        add(Item::Polygon).points = QPolygon(QList<QPoint>(points, points + count));
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        drawPolygon(QPolygonF(QList<QPointF>(points, points + count)).toPolygon().constData(), count, mode);
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& textItem) override
+    {
+        Item& item = add(Item::Text);
+        item.points << p.toPoint();
+        item.font = textItem.font();
+        item.text = textItem.text();
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+private:
+    Item& add(Item::Kind kind)
+    {
+        return owner_->items_.emplace_back(Item{kind, pen_, brush_, smooth_, {}, {}, {}, {}, {}});
+    }
+
+    TDisplayList* owner_;
+    QPen pen_;
+    QBrush brush_;
+    bool smooth_ = false;
+};
+
+TDisplayList::TDisplayList() : engine_(std::make_unique<Engine>(this)) {}
+
+TDisplayList::~TDisplayList() = default;
+
+QPaintEngine* TDisplayList::paintEngine() const
+{
+    return engine_.get();
+}
+
+int TDisplayList::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth: return size_.width();
+    case PdmHeight: return size_.height();
+    case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+    case PdmDepth: return 32;
+    case PdmNumColors: return 1 << 24;
+    case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+    default: return 1;
+    }
+}
+
+void TDisplayList::replay(QPainter& painter) const
+{
+    for (const Item& item : items_) {
+        painter.setRenderHint(QPainter::Antialiasing, item.smooth);
+        painter.setPen(item.pen);
+        painter.setBrush(item.brush);
+        switch (item.kind) {
+        case Item::Lines: painter.drawLines(item.lines.data(), int(item.lines.size())); break;
+        case Item::Ellipse: painter.drawEllipse(item.rect); break;
+        case Item::Polygon: painter.drawPolygon(item.points, Qt::WindingFill); break;
+        case Item::Text:
+            painter.setFont(item.font);
+            painter.drawText(item.points[0], item.text);
+            break;
+        }
+    }
+}
