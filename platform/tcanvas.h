@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/tcolor.h"
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QLine>
 #include <QPoint>
@@ -96,7 +98,8 @@ public:
     void Polygon(const QPoint* points, int lastIndex);
     // The text in the pen's colour and Font, its box's top left corner at (x, y).
     void TextOut(int x, int y, const QString& text);
-    // The box TextOut fills with the text.
+    // The box TextOut fills with the text. Measured once per text and font: the metrics are built
+    // again only when Font changes.
     QSize TextExtent(const QString& text) const;
 
     // Labels are at least this tall, so that a class can read them off a projected picture.
@@ -131,4 +134,10 @@ private:
     };
     // Kept with their storage between passes; a batch without lines is unused.
     std::vector<LineBatch> batches_;
+    struct Measures {
+        QFont font;
+        QFontMetrics metrics{font};
+        QHash<QString, QSize> extents;
+    };
+    mutable std::unique_ptr<Measures> measures_;
 };
