@@ -1,6 +1,8 @@
+#include "platform/displaylist.h"
 #include "platform/region.h"
 #include "platform/tcanvas.h"
 #include <QImage>
+#include <QRegion>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,4 +121,71 @@ TEST(Region, WindingRuleHitTest)
     for (const Case& c : cases)
         EXPECT_EQ(PolygonContains(square, 4, c.x, c.y), c.in) << c.x << "," << c.y;
     EXPECT_FALSE(PolygonContains(square, 2, 20, 20)) << "fewer than three points enclose nothing";
+}
+
+// The hit test answers as the polygon's winding-rule region does, pixel for pixel: inside, outside
+// and on the fringe of sides at every slant, for a concave shape and a star whose middle the
+// winding rule fills, without building the region where the answer is plain.
+TEST(Region, HitTestIsTheRegionsPixelForPixel)
+{
+    const std::vector<std::vector<QPoint>> shapes = {
+        {{3, 2}, {40, 9}, {29, 41}, {5, 30}},
+        {{0, 0}, {40, 20}, {0, 40}, {20, 20}},
+        {{32, 2}, {44, 44}, {2, 16}, {46, 16}, {8, 44}},
+        {{10, 1}, {11, 47}, {12, 2}, {47, 20}},
+        {{-30, 5}, {70, 6}, {20, 90}},
+    };
+    for (size_t k = 0; k < shapes.size(); ++k) {
+        const QRegion region(QPolygon(QList<QPoint>(shapes[k].begin(), shapes[k].end())), Qt::WindingFill);
+        for (int y = -2; y < 50; ++y)
+            for (int x = -2; x < 50; ++x)
+                ASSERT_EQ(PolygonContains(shapes[k].data(), int(shapes[k].size()), x, y), region.contains(QPoint(x, y)))
+                    << "shape " << k << " at " << x << "," << y;
+    }
+}
+
+// A picture kept as strokes shows, replayed, exactly what painting it straight onto the pixels
+// shows, stepped and smooth and at a pixel ratio of 2; removing it leaves nothing behind.
+TEST(DisplayList, ReplayShowsWhatPaintingShows)
+{
+    const auto paint = [](TCanvas& canvas) {
+        canvas.Pen.setWidth(2);
+        canvas.MoveTo(3, 5);
+        canvas.LineTo(60, 41);
+        canvas.Pen.setStyle(psDot);
+        canvas.Pen.setColor(clGray);
+        canvas.LineTo(10, 60);
+        canvas.Brush.setStyle(bsFDiagonal);
+        canvas.Brush.setColor(clBlue);
+        const QPoint corners[] = {{20, 20}, {50, 12}, {44, 50}};
+        canvas.Polygon(corners, 2);
+        canvas.Pen.setStyle(psSolid);
+        canvas.Pen.setColor(clRed);
+        canvas.Ellipse(30, 30, 41, 41);
+        canvas.TextOut(5, 8, "AB1");
+        canvas.flush();
+    };
+    for (const qreal ratio : {1.0, 2.0})
+        for (const bool smooth : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << (smooth ? " smooth" : " stepped"));
+            QImage direct = whiteImage(int(64 * ratio), int(64 * ratio));
+            direct.setDevicePixelRatio(ratio);
+            QImage replayed = direct.copy();
+            TCanvas onImage(&direct);
+            onImage.setSmooth(smooth);
+            paint(onImage);
+            onImage.release();
+            TDisplayList list;
+            list.setSize({64, 64});
+            TCanvas onList(&list);
+            onList.setSmooth(smooth);
+            paint(onList);
+            QPainter painter(&replayed);
+            list.replay(painter);
+            painter.end();
+            EXPECT_TRUE(replayed == direct);
+            EXPECT_FALSE(allWhite(replayed));
+            onList.ErasePainted(clWhite);
+            EXPECT_TRUE(list.isEmpty());
+        }
 }
