@@ -1,4 +1,6 @@
 #include "solid/gxobject.h"
+#include <algorithm>
+#include <unordered_map>
 #include <stdexcept>
 #include <string>
 
@@ -66,26 +68,27 @@ void gxObject::BuildFaceTable(std::span<const int32_t> faceList)
 
 // Edges stand in the order of their first traversal, pointing along their first face. The table
 // is sized from the data: a closed surface gives VertexCount + FaceCount - 2 edges, other input
-// simply gets the edges it has.
+// simply gets the edges it has. A hash of the vertex pairs finds an edge's second face, so a fine
+// mesh loads in time linear in its size.
 void gxObject::BuildEdgeTable()
 {
     Edges.clear();
     Edges.reserve(size_t(VertexCount) + size_t(FaceCount));
+    std::unordered_map<uint64_t, size_t> edgeOf;
+    edgeOf.reserve(Edges.capacity());
+    const auto key = [](int32_t a, int32_t b) {
+        return uint64_t(uint32_t(std::min(a, b))) << 32 | uint32_t(std::max(a, b));
+    };
     for (int32_t f = 0; f < FaceCount; ++f) {
         const FaceRecord& face = Faces[f];
         for (int32_t j = 0; j < face.Count; ++j) {
             const int32_t a = face.Index[j];
             const int32_t b = face.Index[j + 1 < face.Count ? j + 1 : 0];
-            EdgeRecord* found = nullptr;
-            for (EdgeRecord& e : Edges)
-                if ((e.Vertex1 == a && e.Vertex2 == b) || (e.Vertex1 == b && e.Vertex2 == a)) {
-                    found = &e;
-                    break;
-                }
-            if (found)
-                found->Face2 = f;
-            else
+            const auto [at, added] = edgeOf.try_emplace(key(a, b), Edges.size());
+            if (added)
                 Edges.push_back({f, -1, a, b});
+            else
+                Edges[at->second].Face2 = f;
         }
     }
     // An edge of an open surface has one face; it then stands for both, so it is drawn by that
