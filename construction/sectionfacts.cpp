@@ -2,14 +2,25 @@
 #include "construction/labels.h"
 #include "section/vector3.h"
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
+#include <unordered_map>
 
 namespace {
 
 // Sections are exact up to rounding, or up to the section's in-plane tolerance where a vertex
 // was taken into the plane; both lie far below this share of the lengths compared.
 constexpr double SameLength = 1e-6;
+
+// Equal points hash alike: the two zeros are made one before their bits are taken.
+struct ExactPointHash {
+    size_t operator()(const Point3D& p) const
+    {
+        const auto bits = [](double v) { return std::bit_cast<uint64_t>(v + 0.0); };
+        return std::hash<uint64_t>()(bits(p.x) ^ (bits(p.y) * 0x9e3779b97f4a7c15ULL) ^ (bits(p.z) << 1));
+    }
+};
 
 bool same(double a, double b)
 {
@@ -87,9 +98,10 @@ std::pair<double, QString> unitOf(const gxObject& solid)
         return at == solid.VertexLabels.end() ? -1 : int32_t(at - solid.VertexLabels.begin());
     };
     int32_t p = base.Index[0], q = base.Index[1];
+    const int32_t a = named("A"), b = named("B");
     for (const EdgeRecord& e : solid.Edges)
-        if (std::minmax(e.Vertex1, e.Vertex2) == std::minmax(named("A"), named("B")))
-            std::tie(p, q) = std::pair(named("A"), named("B"));
+        if (std::minmax(e.Vertex1, e.Vertex2) == std::minmax(a, b))
+            std::tie(p, q) = std::pair(a, b);
     return {Length(solid.Vertices[q] - solid.Vertices[p]),
             "a = " + VertexName(solid, p) + VertexName(solid, q)};
 }
@@ -103,11 +115,15 @@ QStringList cornerNames(const gxObject& solid, const std::vector<Point3D>& corne
         return std::ranges::find(solid.VertexLabels, name) != solid.VertexLabels.end() ||
                names.contains(name) || QStringView(PickedPointLetters).contains(name);
     };
+    // The first vertex at each place, found by its exact coordinates.
+    std::unordered_map<Point3D, int32_t, ExactPointHash> vertexAt;
+    vertexAt.reserve(size_t(solid.VertexCount));
+    for (int32_t v = 0; v < solid.VertexCount; ++v)
+        vertexAt.try_emplace(solid.Vertices[v], v);
     for (const Point3D& c : corners) {
         QString name;
-        for (int32_t v = 0; v < solid.VertexCount && name.isEmpty(); ++v)
-            if (solid.Vertices[v] == c)
-                name = VertexName(solid, v);
+        if (const auto at = vertexAt.find(c); at != vertexAt.end())
+            name = VertexName(solid, at->second);
         for (int32_t i = 0; i < solid.PickedCount && name.isEmpty(); ++i)
             if (Length(solid.PickedPoints[i] - c) <= SameLength * Length(c) && solid.PickedRefs[i].kind != PointRef::Kind::Vertex)
                 name = PickedPointLetters[i];
@@ -121,21 +137,35 @@ QStringList cornerNames(const gxObject& solid, const std::vector<Point3D>& corne
     return names;
 }
 
-// "CC1: CK : KC1 = 1 : 2" for every corner inside an edge whose ends have names.
-QStringList ratiosOf(const gxObject& solid, const std::vector<Point3D>& corners, const QStringList& names)
+// Whether both ends of the edge lie clearly on one side of the corners' plane, so that none of
+// the corners can lie on it. Only the few edges that meet the plane are then compared with every
+// corner, which keeps a fine mesh's facts linear in its size.
+bool clearOfPlane(const Point3D& a, const Point3D& b, const Point3D& origin, const Point3D& normal)
 {
+    const double da = Dot(a - origin, normal), db = Dot(b - origin, normal);
+    const double margin = SameLength * (Length(a - origin) + Length(b - origin) + Length(b - a));
+    return (da > margin && db > margin) || (da < -margin && db < -margin);
+}
+
+// "CC1: CK : KC1 = 1 : 2" for every corner inside an edge whose ends have names, corner by corner.
+QStringList ratiosOf(const gxObject& solid, const std::vector<Point3D>& corners, const QStringList& names,
+                     const Point3D& normal)
+{
+    std::vector<const EdgeRecord*> named;
+    for (const EdgeRecord& e : solid.Edges)
+        if (solid.VertexLabels.size() > size_t(std::max(e.Vertex1, e.Vertex2)) &&
+            !solid.VertexLabels[e.Vertex1].isEmpty() && !solid.VertexLabels[e.Vertex2].isEmpty() &&
+            !clearOfPlane(solid.Vertices[e.Vertex1], solid.Vertices[e.Vertex2], corners[0], normal))
+            named.push_back(&e);
     QStringList ratios;
     for (size_t k = 0; k < corners.size(); ++k)
-        for (const EdgeRecord& e : solid.Edges) {
-            if (solid.VertexLabels.size() <= size_t(std::max(e.Vertex1, e.Vertex2)) ||
-                solid.VertexLabels[e.Vertex1].isEmpty() || solid.VertexLabels[e.Vertex2].isEmpty())
-                continue;
-            const Point3D a = solid.Vertices[e.Vertex1], b = solid.Vertices[e.Vertex2];
+        for (const EdgeRecord* e : named) {
+            const Point3D a = solid.Vertices[e->Vertex1], b = solid.Vertices[e->Vertex2];
             const double t = Dot(corners[k] - a, b - a) / Dot(b - a, b - a);
             if (t <= SameLength || t >= 1 - SameLength ||
                 Length(a + t * (b - a) - corners[k]) > SameLength * Length(b - a))
                 continue;
-            QString from = solid.VertexLabels[e.Vertex1], to = solid.VertexLabels[e.Vertex2];
+            QString from = solid.VertexLabels[e->Vertex1], to = solid.VertexLabels[e->Vertex2];
             const bool swap = to < from;
             if (swap)
                 std::swap(from, to);
@@ -179,7 +209,7 @@ std::optional<SectionFacts> FactsOf(const gxObject& solid)
     facts.Area = 0.5 * Length(twiceArea) / (unit * unit);
     facts.Shape = shapeOf(p, facts.Sides);
     facts.CornerNames = cornerNames(solid, p);
-    facts.Ratios = ratiosOf(solid, p, facts.CornerNames);
+    facts.Ratios = ratiosOf(solid, p, facts.CornerNames, (1 / Length(twiceArea)) * twiceArea);
     return facts;
 }
 
