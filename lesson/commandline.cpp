@@ -6,6 +6,8 @@
 #include "lesson/picture.h"
 #include "lesson/scene.h"
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
@@ -47,6 +49,11 @@ QString description()
         "its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way\n"
         "from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the\n"
         "solid's own coordinates before its scale and turns (for solids without named vertices).\n"
+        "  vekforge --batch FILE [--settings FILE]\n"
+        "           (FILE holds one figure's arguments per line, as above, \"double quotes\" around an\n"
+        "           argument with spaces; all are written by one process, far faster than one run\n"
+        "           each. Empty lines and lines starting with # are skipped; a bad line is reported\n"
+        "           with its number and the others are written.)\n"
         "Exit status: 0 done, 1 a file could not be written, 2 bad arguments or lesson file.\n\n"
         "Solids: %1.").arg(solidNames());
 }
@@ -199,11 +206,12 @@ ProgramCommandLine::ProgramCommandLine()
       turn_("turn", "Turn the solid by X, Y, Z degrees about the three axes.", "X,Y,Z"),
       perspective_("perspective", "0 super, 1 normal, 2 small, 3 extra-small, 4 off (default: the "
                                   "solid's own).", "LEVEL"),
-      points_("points", "Picked points; three make a section.", "POINTS")
+      points_("points", "Picked points; three make a section.", "POINTS"),
+      batch_("batch", "Write the figures of FILE, one line of figure arguments each.", "FILE")
 {
     parser_.setApplicationDescription(description());
     parser_.addOptions({help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
-                        points_});
+                        points_, batch_});
     parser_.addPositionalArgument("FILE.vekplane", "A lesson to open.", "[FILE.vekplane]");
 }
 
@@ -218,6 +226,52 @@ QString ProgramCommandLine::lessonFile() const
 }
 
 int ProgramCommandLine::runFigures() const
+{
+    return parser_.isSet(batch_) ? runBatch() : writeFigure({});
+}
+
+int ProgramCommandLine::runBatch() const
+{
+    const QString path = parser_.value(batch_);
+    const auto fail = [](const QString& why) {
+        std::fprintf(stderr, "vekforge: %s\n", qPrintable(why));
+        return 2;
+    };
+    for (const QCommandLineOption& other : {export_, solid_, size_, scale_, turn_, perspective_, points_})
+        if (parser_.isSet(other))
+            return fail("--batch takes its figures from the file; --" + other.names().constFirst() +
+                        " belongs on its lines");
+    if (parser_.values(batch_).size() > 1 || !parser_.positionalArguments().isEmpty())
+        return fail("--batch takes one file and nothing else besides --settings");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail("cannot read the batch file " + path + ": " + file.errorString());
+    int status = 0, number = 0;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        ++number;
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QString where = QString("%1 line %2: ").arg(path).arg(number);
+        QStringList arguments = QStringList{"vekforge"} + QProcess::splitCommand(line);
+        ProgramCommandLine figure;
+        int lineStatus = 0;
+        if (!figure.parse(arguments))
+            lineStatus = fail(where + figure.errorText());
+        else if (!figure.parser_.isSet(figure.export_) || figure.wantsHelp() || figure.wantsVersion() ||
+                 figure.parser_.isSet(figure.batch_))
+            lineStatus = fail(where + "a line holds one figure's arguments, --export OUT among them");
+        else {
+            if (!figure.hasSettingsFile() && hasSettingsFile())
+                figure.parse(arguments << "--settings" << settingsFile());
+            lineStatus = figure.writeFigure(where);
+        }
+        status = std::max(status, lineStatus);
+    }
+    return status;
+}
+
+int ProgramCommandLine::writeFigure(const QString& where) const
 {
     std::unique_ptr<gxObject> figure;
     QSize area = DefaultFigureSize;
@@ -278,10 +332,10 @@ int ProgramCommandLine::runFigures() const
         figure->ShowLabels = display.Labels;
         options.Smooth = display.SmoothLines;
     } catch (const LessonError& e) {
-        std::fprintf(stderr, "vekforge: %s: %s\n", qPrintable(lessonFile()), e.what());
+        std::fprintf(stderr, "vekforge: %s%s: %s\n", qPrintable(where), qPrintable(lessonFile()), e.what());
         return 2;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "vekforge: %s\n", e.what());
+        std::fprintf(stderr, "vekforge: %s%s\n", qPrintable(where), e.what());
         return 2;
     }
     int status = 0;
@@ -289,7 +343,7 @@ int ProgramCommandLine::runFigures() const
         try {
             WritePicture(out, *figure, area, options);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "vekforge: cannot write %s: %s\n", qPrintable(out), e.what());
+            std::fprintf(stderr, "vekforge: %scannot write %s: %s\n", qPrintable(where), qPrintable(out), e.what());
             status = 1;
         }
     }
@@ -301,7 +355,8 @@ bool NeedsNoDisplay(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
-        if (!std::strcmp(a, "--export") || !std::strncmp(a, "--export=", 9) || !std::strcmp(a, "--help") ||
+        if (!std::strcmp(a, "--export") || !std::strncmp(a, "--export=", 9) || !std::strcmp(a, "--batch") ||
+            !std::strncmp(a, "--batch=", 8) || !std::strcmp(a, "--help") ||
             !std::strcmp(a, "-h") || !std::strcmp(a, "--version") || !std::strcmp(a, "-v"))
             return true;
     }

@@ -16,7 +16,7 @@ public:
 
     bool wantsHelp() const { return parser_.isSet(help_); }
     bool wantsVersion() const { return parser_.isSet(version_); }
-    bool wantsFigures() const { return parser_.isSet(export_); }
+    bool wantsFigures() const { return parser_.isSet(export_) || parser_.isSet(batch_); }
 
     QString settingsFile() const { return parser_.value(settings_); }
     bool hasSettingsFile() const { return parser_.isSet(settings_); }
@@ -25,14 +25,19 @@ public:
     // The lesson file named, or empty.
     QString lessonFile() const;
 
-    // Writes every figure asked for; the exit status: 0, 1 when a file could not be written, 2
-    // for arguments that make no figure. Errors go to stderr, one line each.
+    // Writes every figure asked for, or every figure of the --batch file; the exit status: 0, 1
+    // when a file could not be written, 2 for arguments that make no figure (in a batch, the worst
+    // of its lines). Errors go to stderr, one line each.
     int runFigures() const;
 
 private:
+    // The figure of these arguments; where names the batch line they came from in messages.
+    int writeFigure(const QString& where) const;
+    int runBatch() const;
+
     QCommandLineParser parser_;
     QCommandLineOption help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
-        points_;
+        points_, batch_;
 };
 
 // Whether the raw arguments ask only for things that need no display (figures, help, the

@@ -541,6 +541,54 @@ TEST_F(CommandLine, AFailedWriteIsStatusOneAndTheOtherFiguresAreWritten)
     EXPECT_TRUE(QFile::exists(path("b.svg")));
 }
 
+// One process writes every line's figure as a run of its own would, goes on past a bad line and
+// names it, and answers with the worst status of its lines.
+TEST_F(CommandLine, ABatchWritesEachLinesFigureAsItsOwnRunWould)
+{
+    const QStringList lines[] = {
+        {"--export", "cyl.png", "--solid", "cylinder", "--size", "300x200"},
+        {"--export", "cube.png", "--solid", "cube", "--points", "mid:AB,CC1@1/3,D1"},
+        {"--export", "cone.svg", "--export", "cone.png", "--solid", "cone", "--perspective", "off"},
+    };
+    QFile batch(path("figures.txt"));
+    ASSERT_TRUE(batch.open(QIODevice::WriteOnly));
+    batch.write("# figures for the lesson\n");
+    for (const QStringList& line : lines)
+        batch.write((line.join(' ') + "\n\n").toUtf8());
+    batch.write("--export bad.png --solid hypercube\n");
+    batch.write("--solid cube\n");
+    batch.write("--export \"prism 3.png\" --solid prism3\n");
+    batch.close();
+
+    const Result r = run({"--batch", "figures.txt"});
+    EXPECT_EQ(r.Status, 2);
+    const QStringList errors = r.Error.split('\n');
+    ASSERT_EQ(errors.size(), 2) << r.Error.toStdString();
+    EXPECT_TRUE(errors[0].startsWith("vekforge: figures.txt line 8: unknown solid 'hypercube'")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].startsWith("vekforge: figures.txt line 9: ")) << errors[1].toStdString();
+    EXPECT_TRUE(errors[1].contains("--export")) << errors[1].toStdString();
+    EXPECT_TRUE(QFile::exists(path("cone.svg")));
+    EXPECT_TRUE(QFile::exists(path("prism 3.png")));
+    for (const QStringList& line : lines) {
+        const QString png = line[1].endsWith(".png") ? line[1] : line[3];
+        const QImage fromBatch(path(qPrintable(png)));
+        ASSERT_FALSE(fromBatch.isNull()) << png.toStdString();
+        ASSERT_EQ(run(line).Status, 0);
+        EXPECT_TRUE(QImage(path(qPrintable(png))) == fromBatch) << png.toStdString();
+    }
+}
+
+TEST_F(CommandLine, ABatchTakesNoFigureArgumentsOfItsOwn)
+{
+    for (const QStringList& arguments : {QStringList{"--batch", "missing.txt"},
+                                         QStringList{"--batch", "missing.txt", "--solid", "cube"}}) {
+        const Result r = run(arguments);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_TRUE(r.Error.startsWith("vekforge: ")) << r.Error.toStdString();
+        EXPECT_FALSE(r.Error.contains('\n')) << r.Error.toStdString();
+    }
+}
+
 TEST_F(CommandLine, HelpAndVersion)
 {
     QProcess program;
@@ -553,7 +601,7 @@ TEST_F(CommandLine, HelpAndVersion)
     EXPECT_EQ(program.exitCode(), 0);
     const QString help = program.readAllStandardOutput();
     for (const char* option : {"--export", "--size", "--scale", "--solid", "--turn", "--perspective", "--points",
-                               "--settings", "FILE.vekplane", "truncatedcone"})
+                               "--settings", "--batch", "FILE.vekplane", "truncatedcone"})
         EXPECT_TRUE(help.contains(option)) << option;
     program.start(VEKFORGE_BINARY, {"--version"});
     ASSERT_TRUE(program.waitForFinished(60000));
