@@ -1,60 +1,17 @@
-// The auto-rotation tick (RotateAll + RedrawAll) with a filled section, smooth and stepped, on a
-// full-HD and a 4K image, beside its floor: the cheapest honest way to show the same frame. The
-// floor has one painter, removes the old picture with one fill of its box, and draws the lines in
-// one drawLines call per pen; the section and the markers as they were painted.
+// The auto-rotation tick (RotateAll + RedrawAll) with a filled section and the vertex names on, as
+// the program shows a solid by default, smooth and stepped, on a full-HD and a 4K image, beside
+// its floor. One iteration is the spin's first Frames ticks from the same pose. The floor replays
+// those very frames, recorded once: per frame one fill of the box the frame before painted, then
+// its strokes and names with the pens, batches and hints they were painted with, and nothing else
+// (no turning, projecting, clipping or label placing). Counter tick_us: the time of one tick.
 #include "bench/scene.h"
+#include "construction/labels.h"
+#include "platform/displaylist.h"
 #include "solid/solidlist.h"
-#include <QLine>
 
 namespace {
 
-struct Batch {
-    QPen pen;
-    QBrush brush;
-    std::vector<QLine> lines;     // drawn at once
-    const Stroke* other = nullptr;  // or one ellipse or polygon
-};
-
-struct Frame {
-    QRect box;
-    std::vector<Batch> batches;
-};
-
-// The section first, then every line grouped by its pen, then the markers: the order the picture
-// is painted in, with as few calls as the pens allow.
-Frame batchFrame(const std::vector<Stroke>& strokes, const QRect& box)
-{
-    Frame frame{box, {}};
-    std::vector<Batch> lines, markers;
-    for (const Stroke& s : strokes) {
-        if (s.kind != Stroke::Line) {
-            (s.kind == Stroke::Polygon ? frame.batches : markers).push_back({s.pen, s.brush, {}, &s});
-            continue;
-        }
-        auto same = std::find_if(lines.begin(), lines.end(), [&](const Batch& b) { return b.pen == s.pen; });
-        if (same == lines.end())
-            same = lines.insert(lines.end(), {s.pen, s.brush, {}, nullptr});
-        same->lines.emplace_back(s.points[0], s.points[1]);
-    }
-    frame.batches.insert(frame.batches.end(), lines.begin(), lines.end());
-    frame.batches.insert(frame.batches.end(), markers.begin(), markers.end());
-    return frame;
-}
-
-void drawFrame(QPainter& painter, const Frame& frame)
-{
-    painter.fillRect(frame.box, Qt::white);
-    for (const Batch& b : frame.batches) {
-        painter.setPen(b.pen);
-        painter.setBrush(b.brush);
-        if (!b.other)
-            painter.drawLines(b.lines.data(), int(b.lines.size()));
-        else if (b.other->kind == Stroke::Ellipse)
-            painter.drawEllipse(b.other->rect);
-        else
-            painter.drawPolygon(b.other->points, Qt::WindingFill);
-    }
-}
+constexpr int Frames = 60;
 
 void tick()
 {
@@ -62,11 +19,19 @@ void tick()
     SolidList.RedrawAll();
 }
 
+void perTick(benchmark::State& state)
+{
+    state.counters["tick_us"] =
+        benchmark::Counter(double(state.iterations()) * Frames * 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void registerTick(const NamedEntry& entry, QSize size, bool smooth)
 {
     const std::string suffix = "/" + entry.name + "/" + std::to_string(size.width()) + "x" +
                                std::to_string(size.height()) + (smooth ? "/smooth" : "/stepped");
     auto setUp = [=](BenchScene& scene) {
+        scene.solid->VertexLabels = LabelsOf(entry.make());
+        scene.solid->ShowLabels = true;
         scene.pick();
         scene.solid->BuildSection();
         SolidList.Clear();
@@ -75,23 +40,37 @@ void registerTick(const NamedEntry& entry, QSize size, bool smooth)
     auto timed = [=](benchmark::State& state) {
         BenchScene scene(entry.make(), size.width(), size.height(), smooth);
         setUp(scene);
-        for (auto _ : state)
-            tick();
+        const gxObject start = *scene.solid;
+        for (auto _ : state) {
+            *scene.solid = start;
+            for (int i = 0; i < Frames; ++i)
+                tick();
+        }
         scene.canvas.release();
+        perTick(state);
     };
     auto floor = [=](benchmark::State& state) {
         BenchScene scene(entry.make(), size.width(), size.height(), smooth);
         setUp(scene);
-        QRect box;
-        const std::vector<Stroke> strokes = scene.record(tick, &box);
-        const Frame frame = batchFrame(strokes, box);
+        std::vector<TDisplayList> frames(Frames);
+        std::vector<QRect> boxes(Frames);
+        for (int i = 0; i < Frames; ++i) {
+            frames[i].setSize(size);
+            scene.canvas.setDevice(&frames[i]);
+            tick();
+            boxes[i] = scene.canvas.painted();
+        }
+        scene.canvas.setDevice(&scene.image);
         QPainter painter(&scene.image);
-        painter.setRenderHint(QPainter::Antialiasing, smooth);
         for (auto _ : state)
-            drawFrame(painter, frame);
+            for (int i = 0; i < Frames; ++i) {
+                painter.fillRect(boxes[(i + Frames - 1) % Frames], Qt::white);
+                frames[i].replay(painter);
+            }
+        perTick(state);
     };
-    benchmark::RegisterBenchmark(("Tick" + suffix).c_str(), timed)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("TickFloor" + suffix).c_str(), floor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Tick" + suffix).c_str(), timed)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("TickFloor" + suffix).c_str(), floor)->Unit(benchmark::kMillisecond);
 }
 
 }

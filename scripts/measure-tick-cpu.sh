@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
 # Program CPU per auto-rotation tick in a 1920 x 1080 window under Xvfb, the whole tick: turning,
-# painting and sending the changed part of the picture to the X server.
+# painting and sending the changed part of the picture to the X server; beside it the same for
+# build/bench/plain_spin, a plain widget that paints the same solid with the same pens and names
+# straight in its paint event.
 #
-#   scripts/measure-tick-cpu.sh [SECONDS] [PATH/TO/vekforge] [smooth|stepped]...
+#   scripts/measure-tick-cpu.sh [SECONDS] [ROUNDS] [smooth|stepped]...
 #
-# For each drawing mode given (default: both) the program starts on a fresh settings file with the
-# window at 0,0 and 1920 x 1080 and the cube shown, Ctrl+P starts the spin, and after a second of
-# warming up the user and system CPU time of the program (from /proc) is read before and after
-# SECONDS (default 10) of spinning. The timer ticks every 25 ms, so the count of ticks is the time
-# over 25 ms; that holds while a tick costs well under 25 ms, which the script checks by the
-# program's CPU share. A program that knows no [Display] section always draws stepped lines.
+# For each round and each drawing mode given (default: both), the program and the plain widget
+# take turns, so that the machine's drift touches both alike. The program starts on a fresh
+# settings file with the window at 0,0 and 1920 x 1080 and the cube shown (vertex names on, as by
+# default), Ctrl+P starts the spin; the plain widget spins from its start. After a second of warming
+# up, the user and system CPU time of the process (from /proc) is read before and after SECONDS
+# (default 10) of spinning. The timer ticks every 25 ms, so the count of ticks is the time over
+# 25 ms; that holds while a tick costs well under 25 ms, which the CPU share printed beside it shows.
+# The last lines give the median per mode and the program's ratio to the plain widget.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
-bin=${2:-build/vekforge}
+rounds=${2:-3}
 modes=("${@:3}")
 [ ${#modes[@]} -gt 0 ] || modes=(stepped smooth)
-[ -x "$bin" ] || { echo "no program at $bin; build it first (scripts/build.sh build)" >&2; exit 1; }
+bin=build/vekforge plain=build/bench/plain_spin
+for b in "$bin" "$plain"; do
+  [ -x "$b" ] || { echo "no program at $b; build it first (scripts/build.sh build)" >&2; exit 1; }
+done
 scripts/setup.sh xvfb xdotool x11-utils
 
 . scripts/xvfb-session.sh tick
@@ -24,22 +31,38 @@ scripts/setup.sh xvfb xdotool x11-utils
 # User plus system time of a process, in clock ticks of the kernel.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-measure() {
-  local mode=$1 win="" smooth=0
-  [ "$mode" = smooth ] && smooth=1
-  printf '[Window]\nLeft=0\nTop=0\nWidth=1920\nHeight=1080\n[Display]\nSmoothLines=%s\n' "$smooth" \
-    >"$work/settings.ini"
+# start_program MODE: the program spinning the cube; sets app_pid and win.
+start_program() {
+  printf '[Window]\nLeft=0\nTop=0\nWidth=1920\nHeight=1080\n[Display]\nSmoothLines=%s\n' \
+    "$([ "$1" = smooth ] && echo 1 || echo 0)" >"$work/settings.ini"
   "$bin" --solid cube --settings "$work/settings.ini" >"$work/program.log" 2>&1 &
   app_pid=$!
+  find_window
+  xdotool windowfocus --sync "$win" key ctrl+p
+}
+
+start_plain() {
+  "$plain" $([ "$1" = smooth ] && echo --smooth) >"$work/program.log" 2>&1 &
+  app_pid=$!
+  find_window
+}
+
+find_window() {
+  win=""
   for _ in $(seq 300); do
     win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) || true
-    [ -n "$win" ] && break
+    [ -n "$win" ] && return
     sleep 0.1
   done
-  [ -n "$win" ] || { echo "no window" >&2; exit 1; }
-  xdotool windowfocus --sync "$win" key ctrl+p
+  echo "no window" >&2
+  exit 1
+}
+
+# measure WHICH MODE: prints the milliseconds of CPU per tick.
+measure() {
+  local which=$1 mode=$2 hz before after start end
+  "start_$which" "$mode"
   sleep 1
-  local hz before after start end
   hz=$(getconf CLK_TCK)
   before=$(cpu_ticks "$app_pid") start=$(date +%s%N)
   sleep "$seconds"
@@ -47,13 +70,27 @@ measure() {
   xdotool windowfocus --sync "$win" key Escape
   wait "$app_pid" || true
   app_pid=""
-  awk -v cpu=$((after - before)) -v hz="$hz" -v ns=$((end - start)) -v mode="$mode" 'BEGIN {
+  awk -v cpu=$((after - before)) -v hz="$hz" -v ns=$((end - start)) -v which="$which" -v mode="$mode" 'BEGIN {
     ticks = ns / 25e6; ms = cpu * 1000 / hz
-    printf "%s: %.0f ms of program CPU over %.0f ticks: %.2f ms per tick (%.0f%% of one core)\n",
-           mode, ms, ticks, ms / ticks, 100 * ms / (ns / 1e6) }'
+    printf "%s %s: %.0f ms of CPU over %.0f ticks: %.3f ms per tick (%.0f%% of one core)\n",
+           which, mode, ms, ticks, ms / ticks, 100 * ms / (ns / 1e6) > "/dev/stderr"
+    printf "%.4f\n", ms / ticks }'
 }
 
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
 start_session_xvfb 2560x1440
+declare -A runs
+for _ in $(seq "$rounds"); do
+  for mode in "${modes[@]}"; do
+    for which in program plain; do
+      runs[$which.$mode]+="$(measure "$which" "$mode") "
+    done
+  done
+done
 for mode in "${modes[@]}"; do
-  measure "$mode"
+  # shellcheck disable=SC2086
+  p=$(median ${runs[program.$mode]}) q=$(median ${runs[plain.$mode]})
+  awk -v p="$p" -v q="$q" -v mode="$mode" -v n="$rounds" 'BEGIN {
+    printf "%s, median of %d: program %.3f ms, plain widget %.3f ms per tick: ratio %.2f\n", mode, n, p, q, p / q }'
 done

@@ -7,7 +7,12 @@
  * Exit status: 0 answered, 1 no answer within the time (default 5000 ms), 2 no display or window.
  *
  * xprobe hash: prints a hash of what the top left 800 x 700 pixels of the screen show (where the
- * monkey keeps the window and its menus open), to tell whether a key changed it. */
+ * monkey keeps the window and its menus open), to tell whether a key changed it.
+ *
+ * xprobe dark WINDOW COUNT [MILLISECONDS]: reads the window's pixels every 2 ms until at least
+ * COUNT of them are black in its lower right three quarters (left of its right border, above its
+ * status bar): the start-up script's sign that the first frame with the solid is on the screen.
+ * Exit status: 0 seen, 1 not within the time (default 30000 ms), 2 no display or window. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <poll.h>
@@ -49,6 +54,45 @@ static int hashScreen(Display* display)
     printf("%016llx\n", (unsigned long long)hash);
     XDestroyImage(image);
     return 0;
+}
+
+/* Black pixels in the part of the window where only the drawing area lies, or -1 while the window
+ * is not shown. */
+static long darkPixels(Display* display, Window window)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, window, &a) || a.map_state != IsViewable)
+        return -1;
+    const int width = a.width * 3 / 4, height = a.height * 3 / 4;
+    const int x = a.width - width - 4, y = a.height - height - 40;
+    if (x < 0 || y < 0 || width <= 0 || height <= 0)
+        return -1;
+    XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
+    if (!image)
+        return -1;
+    long dark = 0;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            /* Read straight from the 32-bit rows where the server sends those, as Xvfb does. */
+            const unsigned long p = image->bits_per_pixel == 32
+                ? ((const uint32_t*)(image->data + (size_t)row * image->bytes_per_line))[column]
+                : XGetPixel(image, column, row);
+            dark += ((p >> 16) & 0xff) < 32 && ((p >> 8) & 0xff) < 32 && (p & 0xff) < 32;
+        }
+    XDestroyImage(image);
+    return dark;
+}
+
+static int waitDark(Display* display, Window window, long count, long limit)
+{
+    const long deadline = nowMs() + limit;
+    while (nowMs() < deadline) {
+        if (darkPixels(display, window) >= count)
+            return 0;
+        const struct timespec pause = {0, 2000000};
+        nanosleep(&pause, NULL);
+    }
+    return 1;
 }
 
 static int ping(Display* display, Window window, long limit)
@@ -97,6 +141,8 @@ int main(int argc, char** argv)
     XSetErrorHandler(onError);
     if (strcmp(argv[1], "hash") == 0)
         return hashScreen(display);
+    if (strcmp(argv[1], "dark") == 0 && argc > 3)
+        return waitDark(display, strtoul(argv[2], NULL, 0), atol(argv[3]), argc > 4 ? atol(argv[4]) : 30000);
     if (strcmp(argv[1], "ping") == 0 && argc > 2)
         return ping(display, strtoul(argv[2], NULL, 0), argc > 3 ? atol(argv[3]) : 5000);
     return 2;

@@ -1,0 +1,117 @@
+// The spin as a plain Qt widget would paint it: the same solid turned by the same steps every
+// 25 ms, and a paint event that fills the changed box white and draws the edges, with the program's
+// default pens, and the vertex names beside their vertices with bare QPainter calls. No toolbars,
+// no status bar, no construction: the least a program can do to show this picture. The tick
+// script measures its CPU time beside the program's.
+//
+//   plain_spin [--smooth] [--solid NAME]   (a 1920 x 1080 window at 0,0; Esc quits)
+#include "catalogue/catalogue.h"
+#include "lesson/scene.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+class PlainSpin : public QWidget {
+public:
+    PlainSpin(const CatalogueEntry& entry, bool smooth)
+        : solid_(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount), smooth_(smooth)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        font_.setPixelSize(14);
+        font_.setStyleStrategy(smooth ? QFont::PreferDefault : QFont::NoAntialias);
+        entry_ = entry;
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+        timer_.start(25);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        PrepareSolid(solid_, entry_, nullptr, width(), height());
+        solid_.Redraw();
+        box_ = rect();
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, smooth_);
+        painter.fillRect(event->rect(), Qt::white);
+        const QPen visible(Qt::black, 2), hidden(Qt::gray, 1, Qt::DotLine);
+        for (const EdgeRecord& e : solid_.Edges) {
+            const gxObject::EdgeLook look = solid_.LookOf(e);
+            if (look == gxObject::EdgeLook::None)
+                continue;
+            painter.setPen(look == gxObject::EdgeLook::Visible ? visible : hidden);
+            painter.drawLine(pixel(e.Vertex1), pixel(e.Vertex2));
+        }
+        painter.setFont(font_);
+        painter.setPen(Qt::black);
+        for (int32_t v = 0; v < solid_.VertexCount && v < int32_t(solid_.VertexLabels.size()); ++v)
+            painter.drawText(pixel(v) + QPoint(6, -6), solid_.VertexLabels[v]);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape)
+            close();
+    }
+
+private:
+    QPoint pixel(int32_t v) const
+    {
+        const Point3D& p = solid_.Vertices[v];
+        double x = p.x, y = p.y;
+        solid_.Project(x, y, p.z);
+        return QPoint(int(std::lround(x)), int(std::lround(y)));
+    }
+
+    // The box of the picture, with room for the pens and the names.
+    QRect pictureBox() const
+    {
+        QRect box;
+        for (int32_t v = 0; v < solid_.VertexCount; ++v)
+            box |= QRect(pixel(v), QSize(1, 1));
+        return box.adjusted(-8, -24, 40, 8);
+    }
+
+    void tick()
+    {
+        solid_.Rotate(3.0, 1.0, 5.0);
+        solid_.Redraw();
+        const QRect box = pictureBox();
+        update(box | box_);
+        box_ = box;
+    }
+
+    gxObject solid_;
+    CatalogueEntry entry_;
+    bool smooth_;
+    QFont font_;
+    QTimer timer_;
+    QRect box_;
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const qsizetype solidAt = args.indexOf("--solid");
+    const std::optional<CatalogueEntry> entry =
+        FindCatalogueEntry(solidAt > 0 && solidAt + 1 < args.size() ? args[solidAt + 1].toStdString() : "cube");
+    if (!entry)
+        return 2;
+    PlainSpin spin(*entry, args.contains("--smooth"));
+    spin.setWindowTitle("plain spin");
+    spin.setGeometry(0, 0, 1920, 1080);
+    spin.show();
+    return app.exec();
+}
