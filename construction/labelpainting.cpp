@@ -1,3 +1,4 @@
+#include "construction/labelplacement.h"
 #include "construction/labels.h"
 #include "construction/picturelayers.h"
 #include "solid/clipping.h"
@@ -13,18 +14,6 @@
 namespace {
 
 using EdgeLook = gxObject::EdgeLook;
-
-
-bool crosses(const QLineF& line, const QRectF& box)
-{
-    if (box.contains(line.p1()) || box.contains(line.p2()))
-        return true;
-    const QLineF sides[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
-                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
-    return std::ranges::any_of(sides, [&](const QLineF& side) {
-        return line.intersects(side, nullptr) == QLineF::BoundedIntersection;
-    });
-}
 
 // The convex hull of the points (Andrew's monotone chain), the outline of a convex solid's image.
 QPolygonF hullOf(std::vector<QPointF> points)
@@ -51,50 +40,53 @@ QPolygonF hullOf(std::vector<QPointF> points)
     return QPolygonF(QList<QPointF>(hull.begin(), hull.end()));
 }
 
-// Where a label of the given size goes beside its point: away from the picture's centre, turned
-// as little as it takes to keep it clear of every edge line, and outside the outline where it can
-// be. Failing all, straight away from the centre.
-QRectF labelBox(QPointF at, QSizeF size, QPointF centre, const std::vector<QLineF>& edges,
-                const QPolygonF& outline)
+// The names of the vertices and the picked points, with where their points show and in which
+// colour; a name beside a picked point keeps clear of its marker.
+struct Label {
+    QString text;
+    LabelSpot spot;
+    TColor color;
+};
+
+// A marker's reach from its point, pen included: the room a label leaves it.
+double markerReach(const gxObject& solid)
 {
-    QPointF away = at - centre;
-    const double length = std::hypot(away.x(), away.y());
-    away = length > 0 ? away / length : QPointF(1, -1) / std::sqrt(2.0);
-    const double reach = std::hypot(size.width(), size.height()) / 2 + 3;
-    const auto boxAt = [&](double turn) {
-        const double c = std::cos(turn), s = std::sin(turn);
-        const QPointF dir(c * away.x() - s * away.y(), s * away.x() + c * away.y());
-        QRectF box(QPointF(), size);
-        box.moveCenter(at + reach * dir);
-        return box;
-    };
-    const auto clear = [&](const QRectF& box) {
-        return std::ranges::none_of(edges, [&](const QLineF& e) { return crosses(e, box); });
-    };
-    for (const bool mustBeOutside : {true, false})
-        for (int step = 0; step <= 8; ++step)
-            for (const int sign : {1, -1}) {
-                const QRectF box = boxAt(sign * step * std::numbers::pi / 8);
-                if (clear(box) && (!mustBeOutside || !outline.containsPoint(box.center(), Qt::OddEvenFill)))
-                    return box;
-            }
-    return boxAt(0);
+    return solid.PointRadius + solid.PointWidth + 1;
+}
+
+// The drawn edges, their ends and the markers, which the labels keep clear of, and the outline
+// and centre of the picture they keep away from.
+LabelSurroundings surroundingsOf(const gxObject& solid, const std::vector<QLineF>& lines)
+{
+    LabelSurroundings s;
+    s.lines = lines;
+    const double end = std::max(solid.VisibleWidth, solid.HiddenWidth) / 2.0 + 1;
+    for (const QLineF& line : lines)
+        for (const QPointF& p : {line.p1(), line.p2()})
+            s.keepOut.emplace_back(p - QPointF(end, end), QSizeF(2 * end, 2 * end));
+    const double marker = markerReach(solid);
+    for (int32_t i = 0; i < solid.PickedCount; ++i)
+        if (const std::optional<QPointF> at = solid.MarkerPixel(solid.PickedPoints[i]))
+            s.keepOut.emplace_back(*at - QPointF(marker, marker), QSizeF(2 * marker, 2 * marker));
+    std::vector<QPointF> images;
+    for (const Point3D& v : solid.Vertices)
+        if (const std::optional<QPointF> at = solid.MarkerPixel(v))
+            images.push_back(*at);
+    for (const QPointF& p : images)
+        s.centre += p;
+    if (!images.empty())
+        s.centre /= double(images.size());
+    s.outline = hullOf(std::move(images));
+    return s;
 }
 
 }
 
-void PaintLabels(const gxObject& solid, TCanvas& canvas)
+void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placement)
 {
     if (!solid.ShowLabels)
         return;
-    struct Label {
-        QString text;
-        QPointF at;
-        TColor color;
-    };
-    std::vector<Label> labels;
-    std::vector<QPointF> images;
-    std::vector<bool> shown(solid.VertexCount, false);
+    std::vector<bool> shown(solid.VertexCount, false), marked(solid.VertexCount, false);
     std::vector<QLineF> lines;
     for (const EdgeRecord& e : solid.Edges) {
         const EdgeLook look = solid.LookOf(e);
@@ -108,31 +100,39 @@ void PaintLabels(const gxObject& solid, TCanvas& canvas)
         for (const int32_t v : {e.Vertex1, e.Vertex2})
             shown[v] = shown[v] || look == EdgeLook::Visible;
     }
+    for (int32_t i = 0; i < solid.PickedCount; ++i)
+        if (solid.PickedRefs[i].kind == PointRef::Kind::Vertex)
+            marked[solid.PickedRefs[i].index] = true;
+    // A label's corner may come this near its point: clear of an edge's end, or of a marker.
+    const double plainGap = 3, markerGap = markerReach(solid) * std::numbers::sqrt2 + 1;
+    std::vector<Label> labels;
     for (int32_t v = 0; v < solid.VertexCount; ++v) {
-        const std::optional<QPointF> at = solid.MarkerPixel(solid.Vertices[v]);
-        if (!at)
+        if (v >= int32_t(solid.VertexLabels.size()) || solid.VertexLabels[v].isEmpty())
             continue;
-        images.push_back(*at);
-        if (v < int32_t(solid.VertexLabels.size()) && !solid.VertexLabels[v].isEmpty())
-            labels.push_back({solid.VertexLabels[v], *at, shown[v] ? solid.VisibleColor : solid.HiddenColor});
+        if (const std::optional<QPointF> at = solid.MarkerPixel(solid.Vertices[v]))
+            labels.push_back({solid.VertexLabels[v], {*at, canvas.TextExtent(solid.VertexLabels[v]), marked[v] ? markerGap : plainGap},
+                              shown[v] ? solid.VisibleColor : solid.HiddenColor});
     }
     for (int32_t i = 0; i < solid.PickedCount; ++i)
         if (solid.PickedRefs[i].kind != PointRef::Kind::Vertex)
-            if (const std::optional<QPointF> at = solid.MarkerPixel(solid.PickedPoints[i]))
-                labels.push_back({QString(QChar(PickedPointLetters[i])), *at, solid.PointColor});
-    if (images.empty())
+            if (const std::optional<QPointF> at = solid.MarkerPixel(solid.PickedPoints[i])) {
+                const QString text(QChar(PickedPointLetters[i]));
+                labels.push_back({text, {*at, canvas.TextExtent(text), markerGap}, solid.PointColor});
+            }
+    if (labels.empty())
         return;
-    QPointF centre;
-    for (const QPointF& p : images)
-        centre += p;
-    centre /= double(images.size());
-    const QPolygonF outline = hullOf(images);
-    canvas.setPart(LabelsGroup);
+    std::vector<QString> texts;
+    std::vector<LabelSpot> spots;
     for (const Label& label : labels) {
-        const QRectF box = labelBox(label.at, canvas.TextExtent(label.text), centre, lines, outline);
+        texts.push_back(label.text);
+        spots.push_back(label.spot);
+    }
+    const std::vector<QRectF> boxes = placement.boxes(texts, spots, [&] { return surroundingsOf(solid, lines); });
+    canvas.setPart(LabelsGroup);
+    for (size_t k = 0; k < labels.size(); ++k) {
         canvas.Pen.setWidth(1);
         canvas.Pen.setStyle(psSolid);
-        canvas.Pen.setColor(label.color);
-        canvas.TextOut(toPixel(box.left()), toPixel(box.top()), label.text);
+        canvas.Pen.setColor(labels[k].color);
+        canvas.TextOut(toPixel(boxes[k].left()), toPixel(boxes[k].top()), labels[k].text);
     }
 }

@@ -3,9 +3,24 @@
 #include "solid/picturegroups.h"
 #include <optional>
 
+namespace {
+
+// Each solid keeps its own labels' places, and a copy of it starts afresh: a copy painted
+// elsewhere (a picture, a probe) must not move the shown labels.
+struct OwnPlacement {
+    OwnPlacement() = default;
+    OwnPlacement(const OwnPlacement&) {}
+    OwnPlacement& operator=(const OwnPlacement&) { return *this; }
+    LabelPlacement placement;
+};
+
+}
+
 void AttachPictureLayers(gxObject& solid)
 {
-    solid.Layers = {PaintHover, PaintMarker, PaintLabels};
+    solid.Layers = {PaintHover, PaintMarker, [own = OwnPlacement()](const gxObject& s, TCanvas& canvas) mutable {
+                        PaintLabels(s, canvas, own.placement);
+                    }};
 }
 
 void PaintMarker(const gxObject& solid, TCanvas& canvas, int32_t point)

@@ -2,12 +2,14 @@
 #include "catalogue/revolution.h"
 #include "construction/dragging.h"
 #include "construction/history.h"
+#include "construction/labelplacement.h"
 #include "construction/labels.h"
 #include "construction/sectionfacts.h"
 #include "construction/snapping.h"
 #include "section/messages.h"
 #include "section/vector3.h"
 #include "solidscene.h"
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -448,4 +450,96 @@ TEST(SectionFactsTest, ThePanelTextSaysHowToStartAndThenShowsTheFacts)
     for (const char* line : {"Shape: regular hexagon", "Unit: a = AB", "Perimeter: 4.243 a", "Area: 1.299 a\u00b2",
                              "K = 0.707 a", "CC1: CQ : QC1 = 1 : 1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+}
+
+namespace {
+
+// A crowd: a grid of points 14 pixels apart joined to their neighbours, every point named, two
+// of them marked, so that the near places run out and labels must go further.
+struct Crowd {
+    std::vector<LabelSpot> spots;
+    LabelSurroundings around;
+};
+
+Crowd crowd(int side)
+{
+    Crowd c;
+    const auto at = [](int i, int j) { return QPointF(100 + 14 * i, 100 + 14 * j); };
+    for (int i = 0; i < side; ++i)
+        for (int j = 0; j < side; ++j) {
+            c.spots.push_back({at(i, j), QSizeF(22, 15), 3});
+            c.around.keepOut.emplace_back(at(i, j) - QPointF(2, 2), QSizeF(4, 4));
+            if (i + 1 < side)
+                c.around.lines.emplace_back(at(i, j), at(i + 1, j));
+            if (j + 1 < side)
+                c.around.lines.emplace_back(at(i, j), at(i, j + 1));
+        }
+    for (const QPointF& marked : {at(1, 1), at(side - 2, side - 3)})
+        c.around.keepOut.emplace_back(marked - QPointF(5, 5), QSizeF(10, 10));
+    c.around.centre = at(side / 2, side / 2);
+    c.around.outline = QPolygonF({at(0, 0), at(side - 1, 0), at(side - 1, side - 1), at(0, side - 1)});
+    return c;
+}
+
+}
+
+// However crowded, no label covers another, an edge's end or a marker; where there is room a
+// label also keeps off the lines and outside the outline.
+TEST(LabelLayout, NoLabelCoversALabelAnEndOrAMarker)
+{
+    for (const int side : {2, 12}) {
+        SCOPED_TRACE(side);
+        const Crowd c = crowd(side);
+        const std::vector<QRectF> boxes = LayOutLabels(c.spots, c.around);
+        ASSERT_EQ(boxes.size(), c.spots.size());
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            EXPECT_EQ(boxes[k].size(), c.spots[k].size);
+            for (size_t other = 0; other < k; ++other)
+                EXPECT_FALSE(boxes[k].intersects(boxes[other])) << k << " covers " << other;
+            for (const QRectF& kept : c.around.keepOut)
+                EXPECT_FALSE(boxes[k].intersects(kept)) << k;
+        }
+        if (side == 2)
+            for (const QRectF& box : boxes) {
+                EXPECT_FALSE(c.around.outline.containsPoint(box.center(), Qt::OddEvenFill));
+                for (const QLineF& line : c.around.lines)  // all level or upright here
+                    EXPECT_FALSE(box.intersects(QRectF(line.p1(), line.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5)));
+            }
+    }
+}
+
+// While the points move, labels keep their offsets from them; they are laid out anew when the
+// labels change, when the picture comes to rest, and once the last layout is RelayoutMs old.
+TEST(LabelLayout, AMovingPictureKeepsItsLabelsOffsetsUntilALayoutIsDue)
+{
+    const Crowd c = crowd(2);
+    LabelPlacement placement;
+    int layouts = 0;
+    const auto surroundings = [&] {
+        ++layouts;
+        return c.around;
+    };
+    const std::vector<QString> texts{"A", "B", "C", "D"};
+    const auto moved = [&](double dx) {
+        std::vector<LabelSpot> spots = c.spots;
+        for (LabelSpot& s : spots)
+            s.at += QPointF(dx, dx / 2);
+        return spots;
+    };
+    const std::vector<QRectF> first = placement.boxes(texts, moved(0), surroundings);
+    ASSERT_EQ(layouts, 1);
+    EXPECT_EQ(placement.boxes(texts, moved(0), surroundings), first) << "an unchanged picture keeps its layout";
+    const std::vector<QRectF> moving = placement.boxes(texts, moved(7), surroundings);
+    EXPECT_EQ(layouts, 1) << "a moving picture is not laid out at every frame";
+    for (size_t k = 0; k < first.size(); ++k)
+        EXPECT_EQ(moving[k], first[k].translated(7, 3.5));
+    placement.boxes(texts, moved(7), surroundings);
+    EXPECT_EQ(layouts, 2) << "the picture came to rest";
+    placement.boxes({"A", "B", "C", "E"}, moved(7), surroundings);
+    EXPECT_EQ(layouts, 3) << "the labels changed";
+    placement.boxes({"A", "B", "C", "E"}, moved(9), surroundings);
+    EXPECT_EQ(layouts, 3);
+    QTest::qSleep(LabelPlacement::RelayoutMs + 10);
+    placement.boxes({"A", "B", "C", "E"}, moved(11), surroundings);
+    EXPECT_EQ(layouts, 4) << "the motion went on past the interval";
 }
