@@ -119,7 +119,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     settle_ = new QTimer(this);
     settle_->setSingleShot(true);
     settle_->setInterval(SettleInterval);
-    connect(settle_, &QTimer::timeout, this, [this] { showSceneState(); });
+    connect(settle_, &QTimer::timeout, this, [this] {
+        showSceneState();
+        if (moving_ && lastFrame_.elapsed() < 2 * TimerInterval)
+            settle_->start();
+        else if (moving_)
+            restPicture();
+    });
 
     buildMainMenu();
     buildMainToolBar();
@@ -328,6 +334,8 @@ bool TForm1::Run(const std::function<void()>& command)
     const bool completed = RunReportingErrors(command);
     settle_->stop();
     showSceneState();
+    if (moving_)
+        restPicture();
     PaintBox1->ShowChanges();
     return completed;
 }
@@ -343,6 +351,8 @@ bool TForm1::RunFrame(const std::function<void()>& frame)
 {
     const bool completed = RunReportingErrors(frame);
     PaintBox1->ShowChanges();
+    moving_ = true;
+    lastFrame_.start();
     // The title marks unsaved changes from the first frame that makes them.
     if (!lessonPath_.isEmpty() && !isWindowModified())
         showLessonState();
@@ -357,6 +367,16 @@ void TForm1::showSceneState()
         ConstructionSteps->Follow(CurrentSolid);
     showLessonState();
     showConstructionState();
+}
+
+void TForm1::restPicture()
+{
+    moving_ = false;
+    RunReportingErrors([] {
+        if (CurrentSolid)
+            CurrentSolid->PaintPicture();
+    });
+    PaintBox1->ShowChanges();
 }
 
 void TForm1::DisplayHint(const QString& hint)

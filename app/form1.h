@@ -2,6 +2,7 @@
 #include "catalogue/catalogue.h"
 #include "lesson/lessonfile.h"
 #include "lesson/picture.h"
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -202,6 +203,10 @@ private:
     void connectGestures();
     // Brings the texts, panels and menu states up to date with the scene.
     void showSceneState();
+    // While a motion goes on, the labels keep their places from an earlier frame. One more paint
+    // of the picture at rest lays them out where it stands: after a command, or once no frame has
+    // come for two ticks (while frames still come, the settle timer looks again).
+    void restPicture();
     void buildConstruction();
     void buildConstructionSteps();
     void readDisplaySettings();
@@ -227,6 +232,10 @@ private:
 
     // Fires after a frame of a motion, to bring the window's texts up to date.
     QTimer* settle_ = nullptr;
+    // Whether frames of a motion were painted since the picture was last at rest, and when the
+    // last one was.
+    bool moving_ = false;
+    QElapsedTimer lastFrame_;
     QString lessonPath_;
     // The scene as last opened or saved.
     std::optional<Lesson> savedLesson_;

@@ -202,6 +202,13 @@ protected:
     }
 
     QImage picture() const { return form->PaintBox1->Image().copy(); }
+    // The picture once it rests: during a motion the names keep their places from an earlier
+    // frame, and a command lays them out where the picture stands.
+    QImage restedPicture()
+    {
+        form->Run([] {});
+        return picture();
+    }
     QString panel(int i) const { return form->StatusBar1->Panels[i]->text(); }
 
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1, QWidget* target = nullptr)
@@ -532,6 +539,21 @@ TEST_F(MainWindow, AutoRotationTicksTurnBy315AndStopInPlace)
     expectVertices(CurrentSolid->Vertices, stopped, 0);
 }
 
+// During a drag the names keep their places from an earlier frame; once it stops they are laid
+// out where the picture rests, as a fresh paint of it lays them out.
+TEST_F(MainWindow, NamesAreLaidOutAnewWhereADragStops)
+{
+    openWithCube();
+    ASSERT_TRUE(CurrentSolid->ShowLabels);
+    drag(Qt::LeftButton, {60, 60}, {200, 90});
+    const QImage moving = picture();
+    QTest::qWait(250);
+    const QImage rested = picture();
+    EXPECT_FALSE(rested == moving) << "the last frame of the drag kept the names of an earlier one";
+    form->RefreshBtClick();
+    EXPECT_TRUE(picture() == rested);
+}
+
 TEST_F(MainWindow, RefreshRepaintsTheSamePicture)
 {
     open();
@@ -539,7 +561,7 @@ TEST_F(MainWindow, RefreshRepaintsTheSamePicture)
     EXPECT_TRUE(drawnBounds(picture()).isEmpty()) << "with nothing shown the area stays white";
     form->CubeBtClick();
     press(Qt::Key_Home, Qt::NoModifier, 7);
-    const QImage before = picture();
+    const QImage before = restedPicture();
     QTest::keyClick(form.get(), Qt::Key_F5);
     EXPECT_EQ(differingPixels(picture(), before), 0);
 }
@@ -872,7 +894,7 @@ TEST_F(MainWindow, MouseTurnsMovesAndZoomsTheSolidAndTheSectionFollows)
             expectVertices({solid.SectionPolygon.begin(), solid.SectionPolygon.begin() + solid.SectionCount},
                            mapped(polygon, r.expected), 1e-9);
             EXPECT_EQ(solid.PickedCount, 3);
-            const QImage shown = picture();
+            const QImage shown = restedPicture();
             form->RefreshBtClick();
             EXPECT_EQ(differingPixels(shown, picture()), 0) << "the picture is the solid's and nothing else";
         }
@@ -996,7 +1018,7 @@ TEST_F(MainWindow, StandardAndFrontViewsTurnFromTheLoadedOrientation)
         ASSERT_EQ(after.size(), before.size());
         for (size_t i = 0; i < after.size(); ++i)
             EXPECT_NEAR(after[i], before[i], 1e-6);
-        const QImage shown = picture();
+        const QImage shown = restedPicture();
         form->RefreshBtClick();
         EXPECT_EQ(differingPixels(shown, picture()), 0);
     }
