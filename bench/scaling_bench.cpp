@@ -70,13 +70,17 @@ void Facts(benchmark::State& state)
     measured(state, scene.solid->VertexCount);
 }
 
-// The whole picture with every vertex named: edges, markers, the labels laid out and drawn.
+// The whole picture with every vertex named: edges, markers, the labels laid out anew (fresh
+// layers remember no places) and drawn.
 void LabelledPicture(benchmark::State& state)
 {
     MeshScene scene(int(state.range(0)));
     scene.solid->ShowLabels = true;
-    for (auto _ : state)
+    const gxObject::PictureLayers fresh = scene.solid->Layers;
+    for (auto _ : state) {
+        scene.solid->Layers = fresh;
         scene.solid->PaintPicture();
+    }
     scene.canvas.release();
     measured(state, scene.solid->VertexCount);
 }

@@ -1,6 +1,8 @@
 // The auto-rotation tick (RotateAll + RedrawAll) with a filled section and the vertex names on, as
 // the program shows a solid by default, smooth and stepped, on a full-HD and a 4K image, beside
-// its floor. One iteration is the spin's first Frames ticks from the same pose. The floor replays
+// its floor. One iteration is the spin's first Frames ticks from the same pose. The program lays
+// the names out at most every 100 ms while a spin goes on, every fourth tick of 25 ms; the ticks
+// here follow each other far faster, so every fourth one is made to lay them out. The floor replays
 // those very frames, recorded once: per frame one fill of the box the frame before painted, then
 // its strokes and names with the pens, batches and hints they were painted with, and nothing else
 // (no turning, projecting, clipping or label placing). Counter tick_us: the time of one tick.
@@ -12,11 +14,18 @@
 namespace {
 
 constexpr int Frames = 60;
+constexpr int TicksPerLayout = 4;
 
-void tick()
+// The spin's frames from the solid's pose; fresh layers forget where the names stood.
+void spin(gxObject& solid, const gxObject::PictureLayers& fresh, const std::function<void(int)>& frameDone)
 {
-    SolidList.RotateAll(3.0, 1.0, 5.0);
-    SolidList.RedrawAll();
+    for (int i = 0; i < Frames; ++i) {
+        if (i % TicksPerLayout == 0)
+            solid.Layers = fresh;
+        SolidList.RotateAll(3.0, 1.0, 5.0);
+        SolidList.RedrawAll();
+        frameDone(i);
+    }
 }
 
 void perTick(benchmark::State& state)
@@ -43,8 +52,7 @@ void registerTick(const NamedEntry& entry, QSize size, bool smooth)
         const gxObject start = *scene.solid;
         for (auto _ : state) {
             *scene.solid = start;
-            for (int i = 0; i < Frames; ++i)
-                tick();
+            spin(*scene.solid, start.Layers, [](int) {});
         }
         scene.canvas.release();
         perTick(state);
@@ -54,12 +62,16 @@ void registerTick(const NamedEntry& entry, QSize size, bool smooth)
         setUp(scene);
         std::vector<TDisplayList> frames(Frames);
         std::vector<QRect> boxes(Frames);
-        for (int i = 0; i < Frames; ++i) {
-            frames[i].setSize(size);
-            scene.canvas.setDevice(&frames[i]);
-            tick();
+        const gxObject::PictureLayers fresh = scene.solid->Layers;
+        frames[0].setSize(size);
+        scene.canvas.setDevice(&frames[0]);
+        spin(*scene.solid, fresh, [&](int i) {
             boxes[i] = scene.canvas.painted();
-        }
+            if (i + 1 < Frames) {
+                frames[i + 1].setSize(size);
+                scene.canvas.setDevice(&frames[i + 1]);
+            }
+        });
         scene.canvas.setDevice(&scene.image);
         QPainter painter(&scene.image);
         for (auto _ : state)
