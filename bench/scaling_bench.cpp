@@ -1,4 +1,4 @@
-// How the costs that depend on the solid's size grow: a geodesic sphere of 42, 162, 642 and 2562
+// How the costs that depend on the solid's size grow: a geodesic sphere of 42, 162 and 642
 // vertices, loaded, cut, described, labelled, hovered and snapped to. Each benchmark fits its
 // times to the vertex count and names the closest order of growth ("BigO": N, NlgN, N^2, ...).
 #include "bench/finemesh.h"
@@ -111,6 +111,6 @@ int main(int argc, char** argv)
                         benchmark::RegisterBenchmark("LabelledPicture", LabelledPicture),
                         benchmark::RegisterBenchmark("Hover", Hover),
                         benchmark::RegisterBenchmark("Snapping", Snapping)})
-            b->DenseRange(1, 4)->Complexity()->Unit(benchmark::kMicrosecond);
+            b->DenseRange(1, 3)->Complexity()->Unit(benchmark::kMicrosecond);
     });
 }

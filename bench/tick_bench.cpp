@@ -5,7 +5,7 @@
 // here follow each other far faster, so every fourth one is made to lay them out. The floor replays
 // those very frames, recorded once: per frame one fill of the box the frame before painted, then
 // its strokes and names with the pens, batches and hints they were painted with, and nothing else
-// (no turning, projecting, clipping or label placing). Counter tick_us: the time of one tick.
+// (no turning, projecting, clipping or label placing). Counter tick: the time of one tick.
 #include "bench/scene.h"
 #include "construction/labels.h"
 #include "platform/displaylist.h"
@@ -30,8 +30,8 @@ void spin(gxObject& solid, const gxObject::PictureLayers& fresh, const std::func
 
 void perTick(benchmark::State& state)
 {
-    state.counters["tick_us"] =
-        benchmark::Counter(double(state.iterations()) * Frames * 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["tick"] =
+        benchmark::Counter(double(state.iterations()) * Frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void registerTick(const NamedEntry& entry, QSize size, bool smooth)

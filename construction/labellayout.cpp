@@ -1,9 +1,11 @@
 #include "construction/labellayout.h"
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -18,22 +20,20 @@ bool crosses(const QLineF& line, const QRectF& box)
     });
 }
 
-// Square cells over the picture, each listing the things that reach into it. A question about a
-// box looks only at the cells around it, so each costs about the same however large the picture.
+// Square cells over the plane, each listing the things that reach into it; only cells that hold
+// something exist, so labels pushed far out find their own cells and not one crowded border. A
+// question about a box looks only at the cells around it, so each costs about the same however
+// large the picture.
 class Grid {
 public:
-    Grid(const QRectF& area, double cell)
-        : origin_(area.topLeft()), cell_(cell), columns_(std::max(1, int(std::ceil(area.width() / cell)))),
-          rows_(std::max(1, int(std::ceil(area.height() / cell)))), cells_(size_t(columns_) * rows_)
-    {
-    }
+    explicit Grid(double cell) : cell_(cell) {}
 
     void addBox(int item, const QRectF& box)
     {
         const auto [c0, r0, c1, r1] = span(box);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                cells_[size_t(r) * columns_ + c].push_back(item);
+        for (int64_t r = r0; r <= r1; ++r)
+            for (int64_t c = c0; c <= c1; ++c)
+                cells_[key(c, r)].push_back(item);
     }
 
     // A line goes into the cell of every point along it half a cell apart; a line can still pass
@@ -41,12 +41,12 @@ public:
     void addLine(int item, const QLineF& line)
     {
         const int steps = 1 + int(line.length() / (cell_ / 2));
-        int last = -1;
+        uint64_t last = 0;
         for (int i = 0; i <= steps; ++i) {
             const QPointF p = line.pointAt(double(i) / steps);
-            const int at = index(column(p.x()), row(p.y()));
-            if (at != last)
-                cells_[size_t(at)].push_back(item);
+            const uint64_t at = key(cellOf(p.x()), cellOf(p.y()));
+            if (i == 0 || at != last)
+                cells_[at].push_back(item);
             last = at;
         }
     }
@@ -55,37 +55,36 @@ public:
     template <typename Test>
     bool any(const QRectF& box, std::vector<unsigned>& seen, unsigned query, Test test) const
     {
-        auto [c0, r0, c1, r1] = span(box);
-        c0 = std::max(c0 - 1, 0), r0 = std::max(r0 - 1, 0);
-        c1 = std::min(c1 + 1, columns_ - 1), r1 = std::min(r1 + 1, rows_ - 1);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                for (const int item : cells_[size_t(r) * columns_ + c])
+        const auto [c0, r0, c1, r1] = span(box);
+        for (int64_t r = r0 - 1; r <= r1 + 1; ++r)
+            for (int64_t c = c0 - 1; c <= c1 + 1; ++c) {
+                const auto cell = cells_.find(key(c, r));
+                if (cell == cells_.end())
+                    continue;
+                for (const int item : cell->second)
                     if (seen[size_t(item)] != query) {
                         seen[size_t(item)] = query;
                         if (test(item))
                             return true;
                     }
+            }
         return false;
     }
 
 private:
-    // Things beyond the area fall into its border cells, where questions find them all the same.
-    int column(double x) const { return std::clamp(int(std::floor((x - origin_.x()) / cell_)), 0, columns_ - 1); }
-    int row(double y) const { return std::clamp(int(std::floor((y - origin_.y()) / cell_)), 0, rows_ - 1); }
-    int index(int c, int r) const { return r * columns_ + c; }
-    std::array<int, 4> span(const QRectF& box) const
+    int64_t cellOf(double v) const { return int64_t(std::floor(v / cell_)); }
+    static uint64_t key(int64_t c, int64_t r) { return uint64_t(uint32_t(int32_t(c))) << 32 | uint32_t(int32_t(r)); }
+    std::array<int64_t, 4> span(const QRectF& box) const
     {
-        return {column(box.left()), row(box.top()), column(box.right()), row(box.bottom())};
+        return {cellOf(box.left()), cellOf(box.top()), cellOf(box.right()), cellOf(box.bottom())};
     }
 
-    QPointF origin_;
     double cell_;
-    int columns_, rows_;
-    std::vector<std::vector<int>> cells_;
+    std::unordered_map<uint64_t, std::vector<int>> cells_;
 };
 
-// The area the grid covers: everything there is to avoid, and room for the labels around it.
+// The area of everything there is to avoid, with room for the labels around it: the grid's cells
+// are sized so that about one thing falls in each.
 QRectF areaOf(const std::vector<LabelSpot>& spots, const LabelSurroundings& s)
 {
     QRectF area(s.centre, QSizeF(1, 1));
@@ -106,7 +105,7 @@ std::vector<QRectF> LayOutLabels(const std::vector<LabelSpot>& spots, const Labe
     const size_t things = s.lines.size() + s.keepOut.size() + spots.size();
     // About one cell per thing, and never smaller than a label.
     const double cell = std::max(16.0, std::sqrt(area.width() * area.height() / double(std::max<size_t>(things, 1))));
-    Grid lines(area, cell), taken(area, cell);
+    Grid lines(cell), taken(cell);
     for (size_t i = 0; i < s.lines.size(); ++i)
         lines.addLine(int(i), s.lines[i]);
     std::vector<QRectF> takenBoxes = s.keepOut;

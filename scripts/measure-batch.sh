@@ -12,7 +12,8 @@ bin=$(realpath "${2:-build/vekforge}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/vek-batch.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-export HOME="$work" XDG_CONFIG_HOME="$work/config"
+mkdir -m 700 "$work/runtime"
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 unset DISPLAY WAYLAND_DISPLAY
 
 solids=(cube prism3 prism5 prism6 pyramid4 tetrahedron octahedron icosahedron dodecahedron cylinder)
