@@ -96,7 +96,7 @@ void gxObject::drawMarker(const Point3D& p, const PointRef& ref)
     const std::optional<QPointF> at = markerPixel(p);
     if (!at)
         return;
-    const double r = PointRadius, cx = at->x(), cy = at->y();
+    const double r = Canvas->markerRadius(PointRadius), cx = at->x(), cy = at->y();
     Canvas->setPart(PointsGroup);
     Canvas->Pen.setWidth(PointWidth);
     Canvas->Pen.setStyle(psSolid);
@@ -136,7 +136,7 @@ void gxObject::drawHover()
     const std::optional<QPointF> at = markerPixel(PointAt(Hover));
     if (!at)
         return;
-    const double r = PointRadius + 4;
+    const double r = Canvas->markerRadius(PointRadius + 4);
     Canvas->Pen.setWidth(1);
     Canvas->Pen.setStyle(psSolid);
     Canvas->Pen.setColor(PointColor);

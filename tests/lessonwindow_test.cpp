@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -123,14 +125,14 @@ TEST_F(LessonWindow, FileMenuComesFirstWithItsKeys)
     QStringList file;
     for (QAction* a : form->menuBar()->actions()[0]->menu()->actions())
         file << (a->isSeparator() ? "-" : a->text() + (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
-    EXPECT_EQ(file.mid(0, 8).join(","), "&Open lesson... Ctrl+O,&Save lesson Ctrl+S,Save lesson &as...,&Recent lessons,-,"
-                                        "&Export picture... Ctrl+E,&Print... Ctrl+Shift+P,&Copy picture Ctrl+C");
+    EXPECT_EQ(file.mid(0, 9).join(","), "&Open lesson... Ctrl+O,&Save lesson Ctrl+S,Save lesson &as...,&Recent lessons,-,"
+                                        "&Export picture... Ctrl+E,&Print... Ctrl+Shift+P,Print pre&view...,&Copy picture Ctrl+C");
     EXPECT_TRUE(form->menuBar()->findChild<QMenu*>("Edit")->actions().contains(item("CopyPicture1")));
     // Nothing to save, print or copy before a solid is shown.
-    for (const char* name : {"SaveLesson1", "SaveLessonAs1", "ExportPicture1", "Print1", "CopyPicture1"})
+    for (const char* name : {"SaveLesson1", "SaveLessonAs1", "ExportPicture1", "Print1", "PrintPreview1", "CopyPicture1"})
         EXPECT_FALSE(item(name)->isEnabled()) << name;
     form->Run(&TForm1::CubeBtClick);
-    for (const char* name : {"SaveLesson1", "SaveLessonAs1", "ExportPicture1", "Print1", "CopyPicture1"})
+    for (const char* name : {"SaveLesson1", "SaveLessonAs1", "ExportPicture1", "Print1", "PrintPreview1", "CopyPicture1"})
         EXPECT_TRUE(item(name)->isEnabled()) << name;
 }
 
@@ -272,8 +274,9 @@ TEST_F(LessonWindow, CopyPicturePutsAnImageAndAnSvgOnTheClipboard)
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(data->hasImage());
     const QImage image = qvariant_cast<QImage>(data->imageData());
-    EXPECT_EQ(image.size(), form->DrawingAreaSize());
-    EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == picture().convertToFormat(QImage::Format_RGB32));
+    const QRect box = PictureBox(*CurrentSolid, form->DrawingAreaSize(), {});
+    EXPECT_EQ(image.size(), box.size());
+    EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == picture().copy(box).convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(data->data("image/svg+xml").contains("<svg"));
 }
 
@@ -281,15 +284,54 @@ TEST_F(LessonWindow, ExportWritesTheDrawingAreaAtItsScale)
 {
     open();
     showCubeWithSection();
+    const QSize box = PictureBox(*CurrentSolid, form->DrawingAreaSize(), {}).size();
     for (int scale : {1, 2, 4}) {
-        const QString path = dir.filePath(QString("figure%1.png").arg(scale));
-        form->Run([&] { form->ExportPictureTo(path, {scale, false, false, false}); });
-        EXPECT_EQ(QImage(path).size(), form->DrawingAreaSize() * scale);
+        for (bool whole : {false, true}) {
+            const QString path = dir.filePath(QString("figure%1.png").arg(scale));
+            form->Run([&] { form->ExportPictureTo(path, {scale, false, false, false, whole}); });
+            EXPECT_EQ(QImage(path).size(), (whole ? form->DrawingAreaSize() : box) * scale);
+        }
     }
     const QString text = answering(button(QMessageBox::Ok), [&] {
         form->Run([&] { form->ExportPictureTo(dir.filePath("no/such/folder/figure.svg"), {}); });
     });
     EXPECT_TRUE(text.contains("Cannot write")) << text.toStdString();
+}
+
+// Save and export dialogs offer a file named after the solid, then after the lesson, in the
+// folder last used.
+TEST_F(LessonWindow, FileDialogsOfferTheLessonsNameInTheFolderLastUsed)
+{
+    open();
+    form->Run(&TForm1::CubeBtClick);
+    // Reads the file the dialog offers and then answers it with the path given, or cancels it.
+    const auto offered = [&](const std::function<void()>& action, const QString& answer = {}) {
+        QString shown;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->selectedFiles().value(0);
+                if (answer.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    dialog->selectFile(answer);
+                    dialog->accept();
+                }
+            } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                other->reject();
+            }
+        });
+        timer.start(20);
+        action();
+        return shown;
+    };
+    const QString first = offered([&] { form->Run(&TForm1::SaveLessonAsClick); });
+    EXPECT_EQ(QFileInfo(first).fileName(), "cube.vekplane");
+    EXPECT_TRUE(QFileInfo(first).dir().exists());
+    EXPECT_EQ(QFileInfo(offered([&] { form->Run(&TForm1::ExportPictureClick); })).fileName(), "cube.png");
+    offered([&] { form->Run(&TForm1::SaveLessonAsClick); }, dir.filePath("Lesson one.vekplane"));
+    ASSERT_TRUE(QFile::exists(dir.filePath("Lesson one.vekplane")));
+    EXPECT_EQ(offered([&] { form->Run(&TForm1::ExportPictureClick); }), dir.filePath("Lesson one.png"));
 }
 
 // The newest first, each once, eight at most, in the settings file; the menu opens them.
