@@ -225,6 +225,19 @@ const BadLesson BadLessons[] = {
      }); }, "the preference sStyle"},
 };
 
+// The truncated triangular pyramid's former name still opens, and is written back as its name now.
+TEST(LessonFile, TheFormerNameOfASolidIsStillRead)
+{
+    ASSERT_TRUE(FindCatalogueEntry("truncatedtetrahedron"));
+    EXPECT_STREQ(FindCatalogueEntry("truncatedtetrahedron")->Name, "truncatedpyramid3");
+    QJsonObject o = QJsonDocument::fromJson(LessonToJson(LessonOfSolid(
+        *showScene({"truncatedpyramid3", {20, 30, 0}, {0, 0, 0}, 1, 1, 0}), "truncatedpyramid3", {}))).object();
+    o["solid"] = "truncatedtetrahedron";
+    const Lesson read = LessonFromJson(QJsonDocument(o).toJson());
+    EXPECT_EQ(read.Solid, "truncatedpyramid3");
+    EXPECT_TRUE(LessonToJson(read).contains("\"truncatedpyramid3\""));
+}
+
 TEST(LessonFile, EveryBadFileIsRefusedWithItsReason)
 {
     QTemporaryDir dir;

@@ -151,6 +151,10 @@ TEST_F(LessonWindow, SavedLessonReopensWithTheSamePicture)
     QTest::keyClick(form.get(), Qt::Key_End);
     EXPECT_TRUE(form->isWindowModified());
     form->Run(&TForm1::SaveLessonClick);
+    // The picture's own zoom is part of the lesson too.
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_TRUE(form->isWindowModified());
+    form->Run(&TForm1::SaveLessonClick);
     EXPECT_FALSE(form->isWindowModified());
 
     const std::vector<Point3D> vertices = CurrentSolid->Vertices;
