@@ -262,7 +262,7 @@ void PaintFitted(const gxObject& solid, QPaintDevice& device, const QRectF& targ
 // A painter on a paged device starts at the corner of the page's margins.
 void PaintOnPage(const gxObject& solid, QPagedPaintDevice& device, QSize area, const PictureOptions& options)
 {
-    const QRect inside = device.pageLayout().paintRectPixels(device.resolution());
+    const QRect inside = device.pageLayout().paintRectPixels(device.logicalDpiX());
     PaintFitted(solid, device, QRectF(QPointF(0, 0), inside.size()), area, options);
 }
 

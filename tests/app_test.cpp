@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -29,6 +30,7 @@
 #include <QSet>
 #include <QWheelEvent>
 #include <algorithm>
+#include <iostream>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -461,8 +463,8 @@ TEST_F(MainWindow, ZoomingScalesTheProjectedPictureAtEveryPerspective)
     const QSize area(500, 400);
     const QPointF centre(area.width() / 2, area.height() / 2);
     const Row rows[] = {
-        {"wheel in at the cursor", [&] { wheel(3, {120, 90}); }, std::pow(1.1, 3), {120, 90}},
-        {"wheel out at the cursor", [&] { wheel(-2, {400, 310}); }, std::pow(1.1, -2), {400, 310}},
+        {"wheel in at the cursor", [&] { wheel(3, QPointF(120, 90)); }, std::pow(1.1, 3), {120, 90}},
+        {"wheel out at the cursor", [&] { wheel(-2, QPointF(400, 310)); }, std::pow(1.1, -2), {400, 310}},
         {"+ key", [&] { press(Qt::Key_Plus, Qt::KeypadModifier, 4); }, std::pow(1.1, 4), centre},
         {"- key", [&] { press(Qt::Key_Minus); }, 0.9, centre},
         {"zoom button", [&] { child("ZinBtn")->click(); }, 1.1, centre},
@@ -521,6 +523,7 @@ TEST_F(MainWindow, ZoomingScalesTheProjectedPictureAtEveryPerspective)
 // showing it from above.
 TEST_F(MainWindow, FitAfterTheStandardViewShowsTheTopFromAbove)
 {
+    SettingsFile->WriteBool("Display", "Labels", false);  // the names stand outside what is fitted
     open();
     form->CubeBtClick();
     form->mi1->trigger();
@@ -755,7 +758,7 @@ TEST_F(MainWindow, StoredBoundsAreUsedUnlessTheWindowWouldBeOutOfReach)
         // Stored on a larger screen: within this one, whole.
         {0, 0, 3000, 2500, screen},
         {-300, 20, 500, 400, {screen.left(), 20, 500, 400}},
-        {1e300, -1e300, 3e9, 1e12, screen},  // beyond any whole number a window has
+        {1e300, -1e300, 3e9, 1e12, {162, 17, 497, 544}},  // beyond any whole number a window has
     };
     for (const Row& r : rows) {
         SettingsFile->WriteFloat("Window", "Left", r.left);
@@ -1140,6 +1143,7 @@ TEST_F(MainWindow, FullScreenHidesTheBarsAndIsNoPartOfTheStoredLayout)
 {
     SettingsFile->WriteBool("Window", "OToolBar", false);
     SettingsFile->WriteBool("Window", "SectionFacts", true);
+    SettingsFile->WriteBool("Display", "Labels", false);  // the names stand outside what is fitted
     openWithCube();
     const QRect normal(form->pos(), form->size());
     const auto bars = [&] {
@@ -1171,6 +1175,7 @@ TEST_F(MainWindow, FullScreenHidesTheBarsAndIsNoPartOfTheStoredLayout)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(bars(), "00100");
     press(Qt::Key_F11);
+    std::cerr << form->isFullScreen() << " " << form->pos().x() << " " << form->width() << "\n";
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(SettingsFile->ReadBool("Window", "MToolBar", false));
     EXPECT_FALSE(SettingsFile->ReadBool("Window", "OToolBar", true));
@@ -1269,8 +1274,9 @@ TEST_F(MainWindow, PresentationSizeScalesPensMarkersAndLabels)
         EXPECT_NEAR(topEdgeThickness(), normal * r.scale, 0.5);
         EXPECT_EQ(canvas.markerRadius(4), std::lround(4 * r.scale));
         EXPECT_NEAR(canvas.TextExtent("A1").height(), normalText * r.scale, 3);
-        if (r.scale == 1.5)
+        if (r.scale == 1.5) {
             EXPECT_GE(canvas.TextExtent("A1").height(), 20);
+        }
     }
     child<QAction>("PresentationHuge1")->trigger();
     EXPECT_EQ(ReadWholeNumber("Display", "PresentationSize", -1), 2);

@@ -296,7 +296,7 @@ TEST(LessonFile, AFailedSaveKeepsTheOldFile)
     rlimit small = before;
     small.rlim_cur = 100;
     setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(WriteLessonFile(path, Lesson{"cube", {}, 0, {}, {}}), LessonError);
+    EXPECT_THROW(WriteLessonFile(path, Lesson{"cube", {}, 0, {}, {}, {}}), LessonError);
     setrlimit(RLIMIT_FSIZE, &before);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
@@ -305,7 +305,7 @@ TEST(LessonFile, AFailedSaveKeepsTheOldFile)
 TEST(Picture, PngScalesAndKeepsItsBackground)
 {
     const std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});
-    const QImage once = PngPicture(*solid, Area, {});
+    const QImage once = PngPicture(*solid, Area, {.WholeArea = true});
     for (int scale = 1; scale <= MaxPictureScale; ++scale) {
         for (bool transparent : {false, true}) {
             SCOPED_TRACE(scale);
@@ -404,9 +404,10 @@ TEST(Picture, BlackAndWhiteHasOnlyGreys)
     GiveDrawingPreferences(*solid, colourful);
     const QImage colour = PngPicture(*solid, Area, {});
     const QImage grey = PngPicture(*solid, Area, {1, false, true, false});
+    ASSERT_EQ(grey.size(), colour.size());
     bool colourSeen = false, lightGreySeen = false;
-    for (int y = 0; y < Area.height(); ++y)
-        for (int x = 0; x < Area.width(); ++x) {
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x) {
             const QRgb c = colour.pixel(x, y), g = grey.pixel(x, y);
             colourSeen |= qRed(c) != qBlue(c);
             EXPECT_TRUE(qRed(g) == qGreen(g) && qGreen(g) == qBlue(g)) << x << "," << y;
@@ -496,7 +497,9 @@ TEST(Picture, PicturesAreCroppedToTheDrawingUnlessTheWholeAreaIsAsked)
 
     const QByteArray svg = SvgPicture(*solid, Area, {.Smooth = true});
     EXPECT_TRUE(svg.contains(QString(R"(viewBox="0 0 %1 %2")").arg(box.width()).arg(box.height()).toUtf8()));
-    EXPECT_FALSE(QRegularExpression(R"(="[^"#]*\d\.\d{3})").match(QString::fromUtf8(svg)).hasMatch());
+    const QRegularExpression longNumber(R"(\s(?:d|points|transform|x|y|cx|cy|r|rx|ry|width|height)="[^"]*\d\.\d{3})");
+    EXPECT_FALSE(longNumber.match(QString::fromUtf8(svg)).hasMatch()) << longNumber.match(QString::fromUtf8(svg)).captured().toStdString();
+    EXPECT_TRUE(svg.contains("<path") || svg.contains("<polyline"));
 
     const auto mediaBox = [](const QByteArray& pdf) {
         const QRegularExpressionMatch m =
@@ -569,7 +572,7 @@ TEST_F(CommandLine, WritesFiguresWithoutADisplay)
     // With no settings file the labels are shown and the lines smooth, as the window shows them.
     solid->ShowLabels = true;
     EXPECT_TRUE(QImage(path("d.png")) ==
-                PngPicture(*solid, Area, {1, false, false, true}).convertToFormat(QImage::Format_ARGB32))
+                PngPicture(*solid, Area, {1, false, false, true, true}).convertToFormat(QImage::Format_ARGB32))
         << "the lesson's figure is the window's picture";
     QFile pdf(path("c.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

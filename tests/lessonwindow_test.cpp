@@ -319,7 +319,7 @@ TEST_F(LessonWindow, FileDialogsOfferTheLessonsNameInTheFolderLastUsed)
                     dialog->reject();
                 } else {
                     dialog->selectFile(answer);
-                    dialog->accept();
+                    static_cast<QDialog*>(dialog)->accept();
                 }
             } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 other->reject();
