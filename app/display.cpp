@@ -120,6 +120,9 @@ void TForm1::setFullScreen(bool on)
         for (QWidget* bar : barsBeforeFullScreen_)
             bar->show();
         showNormal();
+        // The panels shown again may have grown the window while it still had the screen's size.
+        move(boundsBeforeFullScreen_.topLeft());
+        resize(boundsBeforeFullScreen_.size());
     }
 }
 

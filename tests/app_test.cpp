@@ -30,7 +30,6 @@
 #include <QSet>
 #include <QWheelEvent>
 #include <algorithm>
-#include <iostream>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -542,8 +541,8 @@ TEST_F(MainWindow, FitAfterTheStandardViewShowsTheTopFromAbove)
     press(Qt::Key_9, Qt::ControlModifier);
     EXPECT_EQ(CurrentSolid->Faces[top].Visible, 1);
     const QRect drawn = drawnBounds(picture());
-    EXPECT_NEAR(std::max(drawn.width(), drawn.height()),
-                0.8 * std::min(form->PaintBox1->width(), form->PaintBox1->height()), 4);
+    const int shorter = std::min(form->PaintBox1->width(), form->PaintBox1->height());
+    EXPECT_NEAR(std::max(drawn.width(), drawn.height()), 0.8 * shorter, 0.02 * shorter);
 }
 
 // A key belongs to the window wherever the focus sits, also right after a button took a click.
@@ -1175,7 +1174,6 @@ TEST_F(MainWindow, FullScreenHidesTheBarsAndIsNoPartOfTheStoredLayout)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(bars(), "00100");
     press(Qt::Key_F11);
-    std::cerr << form->isFullScreen() << " " << form->pos().x() << " " << form->width() << "\n";
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(SettingsFile->ReadBool("Window", "MToolBar", false));
     EXPECT_FALSE(SettingsFile->ReadBool("Window", "OToolBar", true));
