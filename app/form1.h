@@ -80,6 +80,8 @@ public:
     // Help > Keys and mouse: the window's keys, every command's shortcut and the mouse's gestures.
     QString KeysAndMouseText() const;
     void KeysAndMouse1Click();
+    // Whether the key only turns, moves or zooms the view: such a key is a frame of a motion.
+    static bool MovesViewOnly(int key);
     void FormResize();
     void PaintBox1Paint();
     // A click picks a point; Shift held turns snapping off for it.
@@ -182,9 +184,16 @@ public:
     QSize DrawingAreaSize() const;
 
     // Runs a handler as a user command does: an error it raises is shown and the program goes on,
-    // and the drawing area shows whatever the handler painted. Returns whether it completed.
+    // the drawing area shows whatever the handler painted, and the window's texts, panels and menu
+    // states are brought up to date with the scene. Returns whether it completed.
     bool Run(Handler handler);
     bool Run(const std::function<void()>& command);
+    // Runs one frame of a motion (a spin tick, a key turn, a drag, a wheel notch, the mouse
+    // passing over the area) as Run does, but only the picture is shown at once: the texts, panels
+    // and menu states follow at most every SettleInterval while the motion goes on, and once after
+    // it stops.
+    bool RunFrame(const std::function<void()>& frame);
+    bool RunFrame(Handler handler);
 
 protected:
     bool event(QEvent* event) override;
@@ -211,6 +220,8 @@ private:
     void buildDrawingArea();
     void connectHandler(QAction* action, Handler handler);
     void connectGestures();
+    // Brings the texts, panels and menu states up to date with the scene.
+    void showSceneState();
     void buildConstruction();
     void buildConstructionSteps();
     void readDisplaySettings();
@@ -246,6 +257,8 @@ private:
     QString offeredPath(const QString& suffix) const;
     void rememberFolder(const QString& path);
 
+    // Fires after a frame of a motion, to bring the window's texts up to date.
+    QTimer* settle_ = nullptr;
     QString lessonPath_;
     // The scene as last opened or saved.
     std::optional<Lesson> savedLesson_;

@@ -109,6 +109,13 @@ void TForm1::closeForm()
         close();
 }
 
+// Enter and Esc change the scene or end the program; every other key of the window's only
+// turns, moves or zooms the view.
+bool TForm1::MovesViewOnly(int key)
+{
+    return key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape;
+}
+
 bool TForm1::FormKeyDown(const QKeyEvent& key)
 {
     for (const WindowKey& k : WindowKeys()) {
