@@ -754,8 +754,8 @@ TEST_F(MainWindow, StoredBoundsAreUsedUnlessTheWindowWouldBeOutOfReach)
         {4, 30.7, 600.9, 400, {4, 30, 600, 400}},
         {5000, 5000, 300, 300, {162, 17, 300, 300}},
         {10, 10, 20, 5, {10, 10, 497, 544}},
-        // Stored on a larger screen: within this one, whole.
-        {0, 0, 3000, 2500, screen},
+        // Stored on a larger screen: within this one, whole, with room for a window manager's frame.
+        {0, 0, 3000, 2500, {screen.topLeft(), screen.size() - QSize(12, 40)}},
         {-300, 20, 500, 400, {screen.left(), 20, 500, 400}},
         {1e300, -1e300, 3e9, 1e12, {162, 17, 497, 544}},  // beyond any whole number a window has
     };

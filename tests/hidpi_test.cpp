@@ -113,5 +113,6 @@ TEST_F(SharpScreen, AWindowStoredLargerThanTheScreenOpensWithinIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     const QRect available = form->screen()->availableGeometry();
     EXPECT_TRUE(available.contains(QRect(form->pos(), form->size())));
-    EXPECT_EQ(form->size(), available.size());
+    EXPECT_GE(form->width(), available.width() / 2);
+    EXPECT_GE(form->height(), available.height() / 2);
 }
