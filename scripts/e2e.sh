@@ -116,13 +116,15 @@ white_run() {
 }
 
 # The drawing area is the white region of the window: with no solid shown yet, the longest white
-# run through the middle column gives its top and bottom, the row between them its left and right.
+# run down a column near the window's left edge (no toolbar stands there in this test) gives its
+# top and bottom, the row just below its top its left and right. The welcome in its middle keeps
+# 16 pixels clear of its edges, so both runs pass beside it.
 find_drawing_area() {
   snap empty
   local w h top bottom left right
   read -r w h < <($convert "$shot" -format '%w %h\n' info:)
-  read -r top bottom < <(white_run "$shot" "1x$h+$((w / 2))+0" y)
-  read -r left right < <(white_run "$shot" "${w}x1+0+$(((top + bottom) / 2))" x)
+  read -r top bottom < <(white_run "$shot" "1x$h+8+0" y)
+  read -r left right < <(white_run "$shot" "${w}x1+0+$((top + 8))" x)
   area="$((right - left + 1))x$((bottom - top + 1))+$left+$top"
   area_left=$left area_top=$top
   [ $((right - left)) -gt $((w / 2)) ] && [ $((bottom - top)) -gt $((h / 2)) ]
@@ -160,6 +162,9 @@ cp "$settings" "$work/settings-fresh.ini"
 start_program "$work/program.log" --settings "$settings"
 wait_for "the empty drawing area" find_drawing_area
 step "drawing area $area"
+welcome=$(count_colour "$shot" '#707070')
+[ "$welcome" -gt 20 ] || fail "the empty drawing area shows no welcome ($shot)"
+step "the welcome is shown: $welcome pixels of its grey"
 
 step "Objects > Cube, then Home x8 and Delete x8"
 keys alt+o c
