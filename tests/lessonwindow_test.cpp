@@ -1,10 +1,13 @@
+#include "app/exportdialog.h"
 #include "app/form1.h"
 #include "app/paintbox.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +16,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -302,27 +306,45 @@ TEST_F(LessonWindow, ExportWritesTheDrawingAreaAtItsScale)
     EXPECT_TRUE(text.contains("Cannot write")) << text.toStdString();
 }
 
-// Save and export dialogs offer a file named after the solid, then after the lesson, in the
-// folder last used.
-TEST_F(LessonWindow, FileDialogsOfferTheLessonsNameInTheFolderLastUsed)
+// The export dialog offers what the format has: the whole area for every one, scale and
+// background for a PNG, the page for a PDF; a choice a format lacks keeps its value.
+TEST_F(LessonWindow, TheExportDialogOffersWhatTheFormatHas)
+{
+    const PictureOptions before{2, true, false, false, false, true};
+    struct Row {
+        PictureFormat format;
+        bool scale, page;
+    };
+    for (const Row& r : {Row{PictureFormat::Png, true, false}, Row{PictureFormat::Svg, false, false},
+                         Row{PictureFormat::Pdf, false, true}}) {
+        ExportDialog dialog(before, {400, 300}, r.format);
+        EXPECT_EQ(dialog.findChild<QComboBox*>("ScaleCombo") != nullptr, r.scale);
+        EXPECT_EQ(dialog.findChild<QRadioButton*>("A4Radio") != nullptr, r.page);
+        dialog.findChild<QCheckBox*>("WholeAreaCheck")->setChecked(true);
+        if (r.scale)
+            dialog.findChild<QComboBox*>("ScaleCombo")->setCurrentIndex(3);
+        const PictureOptions chosen = dialog.options();
+        EXPECT_TRUE(chosen.WholeArea);
+        EXPECT_EQ(chosen.Scale, r.scale ? 4 : 2);
+        EXPECT_TRUE(chosen.Transparent);
+        EXPECT_TRUE(chosen.PdfOnA4);
+    }
+}
+
+// Save and export dialogs offer a file named after the solid, then after the open lesson in its
+// folder; never a folder's name as a file's.
+TEST_F(LessonWindow, FileDialogsOfferTheSolidsThenTheLessonsName)
 {
     open();
     form->Run(&TForm1::CubeBtClick);
-    // Reads the file the dialog offers and then answers it with the path given, or cancels it.
-    const auto offered = [&](const std::function<void()>& action, const QString& answer = {}) {
+    // Reads the file the dialog offers and cancels it.
+    const auto offered = [&](const std::function<void()>& action) {
         QString shown;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
                 shown = dialog->selectedFiles().value(0);
-                if (answer.isEmpty()) {
-                    dialog->reject();
-                } else {
-                    dialog->selectFile(answer);
-                    static_cast<QDialog*>(dialog)->accept();
-                }
-            } else if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                other->reject();
+                dialog->reject();
             }
         });
         timer.start(20);
@@ -333,8 +355,7 @@ TEST_F(LessonWindow, FileDialogsOfferTheLessonsNameInTheFolderLastUsed)
     EXPECT_EQ(QFileInfo(first).fileName(), "cube.vekplane");
     EXPECT_TRUE(QFileInfo(first).dir().exists());
     EXPECT_EQ(QFileInfo(offered([&] { form->Run(&TForm1::ExportPictureClick); })).fileName(), "cube.png");
-    offered([&] { form->Run(&TForm1::SaveLessonAsClick); }, dir.filePath("Lesson one.vekplane"));
-    ASSERT_TRUE(QFile::exists(dir.filePath("Lesson one.vekplane")));
+    ASSERT_TRUE(form->SaveLessonTo(dir.filePath("Lesson one.vekplane")));
     EXPECT_EQ(offered([&] { form->Run(&TForm1::ExportPictureClick); }), dir.filePath("Lesson one.png"));
 }
 
