@@ -34,11 +34,18 @@ bool isSet(const char* variable)
     return value && *value;
 }
 
-// A platform chosen by name is Qt's to check; otherwise the window needs an X or Wayland server,
-// and Qt would abort without one.
+// Whether the window system Qt will ask for is named; Qt aborts where it is not. A platform other
+// than X11 and Wayland (offscreen, VNC) is Qt's own to check.
 bool hasDisplay()
 {
-    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty())
+        return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+    if (platform.startsWith("xcb"))
+        return isSet("DISPLAY");
+    if (platform.startsWith("wayland"))
+        return isSet("WAYLAND_DISPLAY");
+    return true;
 }
 
 }
@@ -61,8 +68,8 @@ int main(int argc, char** argv)
     if (commandLine.needsNoDisplay()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (!hasDisplay()) {
-        std::fputs("vekforge: the window needs a display (DISPLAY is not set); --export writes figures without one\n",
-                   stderr);
+        std::fputs("vekforge: the window needs a display, and none is set; "
+                   "--export writes figures without one\n", stderr);
         return 1;
     }
     QApplication app(argc, argv);

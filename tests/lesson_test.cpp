@@ -621,7 +621,7 @@ TEST_F(CommandLine, TheWindowWithoutADisplaySaysSoAndBadArgumentsAreRefusedWithO
 {
     const Result plain = run({});
     EXPECT_EQ(plain.Status, 1);
-    EXPECT_EQ(plain.Error, "vekforge: the window needs a display (DISPLAY is not set); --export writes figures "
+    EXPECT_EQ(plain.Error, "vekforge: the window needs a display, and none is set; --export writes figures "
                            "without one");
     const Result bogus = runInShell("QT_QPA_PLATFORM=offscreen", {"--bogus"});
     EXPECT_EQ(bogus.Status, 2);

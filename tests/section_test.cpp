@@ -811,11 +811,49 @@ TEST(SectionTolerance, SectionsThroughExactPlacesAgreeWithTheSectionWithoutToler
                 strict.push_back(cut.Point);
             expectSoundSection(s);
             const double apart = farthestFromBoundary(strict, polygonOf(s));
-            EXPECT_LE(apart, 1e-3 * r) << "planes " << i;
+            EXPECT_LE(apart, 1e-6 * r) << "planes " << i;
             exact += apart <= 1e-9 * r;
             ++built;
         }
         EXPECT_GT(built, 50);
         EXPECT_GT(exact, built * 9 / 10);
+    }
+}
+
+// Planes through exact places that graze a ring of vertices. A vertex taken into the plane moved
+// corners of these sections by pixels and gave them corners the exact section does not have.
+TEST(SectionTolerance, PlanesThatGrazeARingKeepEveryCornerWhereTheExactPlanePutsIt)
+{
+    using Kind = PointRef::Kind;
+    struct Case {
+        const char* name;
+        std::function<CatalogueEntry()> solid;
+        PointRef places[3];
+        int32_t corners;
+    };
+    const Case cases[] = {
+        {"truncated cone through vertices 68 and 90 and edge 108 near its end", TruncatedConeEntry,
+         {{Kind::Vertex, 68, 0, {}}, {Kind::Vertex, 90, 0, {}}, {Kind::Edge, 108, 0.99348, {}}}, 29},
+        {"cone through vertex 28 and edges 28 and 94", ConeEntry,
+         {{Kind::Edge, 28, 0.84342158132223921, {}}, {Kind::Vertex, 28, 0, {}}, {Kind::Edge, 94, 0.026625740604405763, {}}},
+         44},
+
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene(c.solid(), {}, 300, 200);
+        gxObject& s = *scene.Solid;
+        for (const PointRef& place : c.places)
+            s.PickRef(place);
+        ASSERT_EQ(s.PickedCount, 3);
+        const std::optional<Plane> plane =
+            PlaneThroughPoints(s.PickedPoints[0], s.PickedPoints[1], s.PickedPoints[2]);
+        ASSERT_TRUE(plane);
+        std::vector<Point3D> exact;
+        for (const SectionCut& cut : CutSurface(s, *plane, 1e-12))
+            exact.push_back(cut.Point);
+        EXPECT_EQ(s.SectionCount, c.corners);
+        EXPECT_EQ(s.SectionCount, int32_t(exact.size()));
+        EXPECT_LE(farthestFromBoundary(exact, polygonOf(s)), 1e-6 * Surface(s).radius());
     }
 }
