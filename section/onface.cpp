@@ -1,4 +1,5 @@
 #include "section/onface.h"
+#include "section/pointplace.h"
 #include "section/vector3.h"
 #include <algorithm>
 
@@ -54,13 +55,16 @@ bool LiesOnFace(const gxObject& solid, int32_t face, const Point3D& p)
     return Length(NearestOnFace(solid, face, p) - p) <= OnFaceTolerance * SolidRadius(solid);
 }
 
+// A vertex and a point of an edge lie on the faces the tables give them, also where a face of the
+// catalogue is warped by a little and lies in no one plane.
 std::vector<int32_t> FacesHolding(const gxObject& solid, const PointRef& ref)
 {
-    const Point3D p = solid.PointAt(ref);
+    std::vector<int32_t> faces = FacesThrough(solid, ref);
+    if (ref.kind != PointRef::Kind::Face)
+        return faces;
     const double tolerance = OnFaceTolerance * SolidRadius(solid);
-    std::vector<int32_t> faces;
     for (int32_t f = 0; f < solid.FaceCount; ++f)
-        if (Length(NearestOnFace(solid, f, p) - p) <= tolerance)
+        if (f != ref.index && Length(NearestOnFace(solid, f, ref.point) - ref.point) <= tolerance)
             faces.push_back(f);
     return faces;
 }

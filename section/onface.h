@@ -17,6 +17,7 @@ Point3D NearestOnFace(const gxObject& solid, int32_t face, const Point3D& p);
 // Whether p lies on the face, within OnFaceTolerance of the solid's radius.
 bool LiesOnFace(const gxObject& solid, int32_t face, const Point3D& p);
 
-// Every face that the place lies on by its geometry: a point of a face that lies on the face's
-// edge is on the neighbouring face as well.
+// Every face that the place lies on: those of a vertex or an edge, and for a point of a face, its
+// face and any other it lies on by where it is (a point on the face's edge lies on the
+// neighbouring face as well).
 std::vector<int32_t> FacesHolding(const gxObject& solid, const PointRef& ref);

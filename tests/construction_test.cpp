@@ -208,11 +208,12 @@ TEST(ExactPlaces, ThePlacesOfThreePointsDecideWhetherTheyMakeASection)
         const Point3D a = s.PointAt(vertex(s, "A")), b = s.PointAt(vertex(s, "B"));
         return PointRef{PointRef::Kind::Face, 0, 0, a + 0.25 * (b - a)};
     };
-    // Halfway up, a little beyond the front face ABB1A1.
+    // Halfway up, a little beyond the front face ABB1A1, on no face at all (given as a point of
+    // the top).
     const auto beyondTheFront = [](const gxObject& s) {
         const Point3D a = s.PointAt(vertex(s, "A")), b = s.PointAt(vertex(s, "B"));
         const Point3D up = s.PointAt(vertex(s, "A1")) - a, out = a - s.PointAt(vertex(s, "D"));
-        return PointRef{PointRef::Kind::Face, 0, 0, 0.5 * (a + b) + 0.5 * up + 0.05 * out};
+        return PointRef{PointRef::Kind::Face, 2, 0, 0.5 * (a + b) + 0.5 * up + 0.05 * out};
     };
     const Case cases[] = {
         {"three corners of the bottom", {v("A"), v("B"), v("C")}, OneFaceErrorText, 2},
