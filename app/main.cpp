@@ -61,7 +61,8 @@ int main(int argc, char** argv)
     if (!commandLine.parse(argumentsOf(argc, argv)))
         return badArguments(commandLine.errorText());
     const ObjectCommand* firstSolid = nullptr;
-    if (commandLine.hasSolid() && !commandLine.wantsFigures() && !(firstSolid = FindObjectCommand(commandLine.solid())))
+    if (commandLine.hasSolid() && !commandLine.wantsFigures() &&
+        !(firstSolid = FindObjectCommand(commandLine.solid())))
         return badArguments("unknown solid '" + commandLine.solid() + "'");
     // Figures, help and the version need no display: with the offscreen platform they run where
     // there is none at all.

@@ -168,7 +168,6 @@ DrawingPreferencesRecord preferencesFromJson(const QJsonValue& value)
     return p;
 }
 
-
 // Where the string that starts at the quote at begin ends (its closing quote).
 qsizetype endOfString(const QByteArray& json, qsizetype begin)
 {
@@ -218,6 +217,7 @@ void refuseRepeatedKeys(const QByteArray& json)
         }
     }
 }
+
 }
 
 void CheckLesson(const Lesson& lesson)
@@ -234,7 +234,8 @@ void CheckLesson(const Lesson& lesson)
         if (point.kind == PointRef::Kind::Face && !LiesOnFace(*solid, point.index, point.point))
             reject(QString("point %1 does not lie on face %2").arg(i + 1).arg(point.index));
     }
-    if (solid->PickedCount != int32_t(lesson.Points.size()) || (solid->PickedCount == 3 && solid->SectionCount < 3))
+    const bool allPicked = solid->PickedCount == int32_t(lesson.Points.size());
+    if (!allPicked || (solid->PickedCount == 3 && solid->SectionCount < 3))
         reject("its three points make no section");
 }
 
