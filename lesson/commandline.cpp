@@ -239,7 +239,9 @@ int ProgramCommandLine::runFigures() const
 {
     std::unique_ptr<gxObject> figure;
     QSize area = DefaultFigureSize;
+    // --size names the figure's size, so a figure shows the whole area it gives.
     PictureOptions options;
+    options.WholeArea = true;
     try {
         if (!hasSolid() && lessonFile().isEmpty())
             throw ArgumentError("name either a lesson file or --solid NAME");
