@@ -8,7 +8,9 @@
 #include "prefs/preferencesdialog.h"
 #include "solid/solidlist.h"
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -18,23 +20,65 @@ int badArguments(const QString& why)
     return 2;
 }
 
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+bool isSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Whether the window system Qt will ask for is named; Qt aborts where it is not. A platform other
+// than X11 and Wayland (offscreen, VNC) is Qt's own to check.
+bool hasDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty())
+        return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+    if (platform.startsWith("xcb"))
+        return isSet("DISPLAY");
+    if (platform.startsWith("wayland"))
+        return isSet("WAYLAND_DISPLAY");
+    return true;
+}
+
 }
 
 int main(int argc, char** argv)
 {
+    // A write past the file size limit then fails with a reason the user is shown, and the old
+    // file stays, instead of the program being killed without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // The arguments are checked before Qt looks for a display, so that a mistyped option gets its
+    // message wherever the program runs.
+    ProgramCommandLine commandLine;
+    if (!commandLine.parse(argumentsOf(argc, argv)))
+        return badArguments(commandLine.errorText());
+    const ObjectCommand* firstSolid = nullptr;
+    if (commandLine.hasSolid() && !commandLine.wantsFigures() &&
+        !(firstSolid = FindObjectCommand(commandLine.solid())))
+        return badArguments("unknown solid '" + commandLine.solid() + "'");
     // Figures, help and the version need no display: with the offscreen platform they run where
     // there is none at all.
-    if (NeedsNoDisplay(argc, argv))
+    if (commandLine.needsNoDisplay()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!hasDisplay()) {
+        std::fputs("vekforge: the window needs a display, and none is set; "
+                   "--export writes figures without one\n", stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     // The application's name is its title; no display name is set, because X11 would append it to
     // every window caption.
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(PROJECT_VERSION);
 
-    ProgramCommandLine commandLine;
-    if (!commandLine.parse(app.arguments()))
-        return badArguments(commandLine.errorText());
     if (commandLine.wantsHelp()) {
         std::fputs(qPrintable(commandLine.helpText()), stdout);
         return 0;
@@ -45,12 +89,6 @@ int main(int argc, char** argv)
     }
     if (commandLine.wantsFigures())
         return commandLine.runFigures();
-
-    const ObjectCommand* firstSolid = nullptr;
-    if (commandLine.hasSolid() && !(firstSolid = FindObjectCommand(commandLine.solid())))
-        return badArguments("unknown solid '" + commandLine.solid() + "'");
-    if (firstSolid && !commandLine.lessonFile().isEmpty())
-        return badArguments("name either a lesson file or --solid NAME");
 
     RunReportingErrors([&] {
         OpenSettingsFile(commandLine.hasSettingsFile() ? commandLine.settingsFile() : DefaultSettingsPath());

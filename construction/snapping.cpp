@@ -86,7 +86,7 @@ std::optional<PointRef> PlaceAt(const gxObject& solid, double x, double y, bool 
     const int32_t face = FaceUnder(solid, int32_t(x), int32_t(y));
     if (face < 0)
         return std::nullopt;
-    const std::optional<Point3D> p = SightOnFace(solid, x, y, face);
+    const std::optional<Point3D> p = ClickedOnFace(solid, x, y, face);
     if (!p)
         return std::nullopt;
     return PointRef{PointRef::Kind::Face, face, 0, *p};

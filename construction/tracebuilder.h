@@ -20,6 +20,11 @@ private:
     // points and strokes
     int32_t known(const State& s, const Point3D& p) const;
     int32_t addPoint(State& s, TracePoint point, const std::vector<int32_t>& faces) const;
+    // The edges whose lines the cutting plane meets at x.
+    std::vector<int32_t> edgesMetAt(const Point3D& x) const;
+    // The point of the cutting plane where two lines meet at x: the section's next vertex where it
+    // is one not found yet, else a new auxiliary point.
+    TracePoint meetingPoint(State& s, const Point3D& x) const;
     State initialState() const;
     // The points of the cutting plane known to lie in the plane of face f.
     std::vector<int32_t> pointsIn(const State& s, int32_t f) const;
@@ -32,6 +37,9 @@ private:
     QString drawSide(State& s, TraceStep& step, int32_t f, TraceLine& line);
     void join(State& s, int32_t f, int32_t a, int32_t b);
     void extend(State& s, int32_t f, int32_t e);
+    // What a point found on the line of an edge also lies on: the lines of other edges through x,
+    // and the planes of their faces not named yet; empty where there are none.
+    QString alsoOnLines(const Point3D& x, int32_t edge, const std::vector<int32_t>& named) const;
     // The trace in face g through point a, parallel to the trace in face f: because the faces are
     // parallel, or because that trace runs parallel to their common edge.
     void parallel(State& s, int32_t g, int32_t f, int32_t edge, int32_t a);

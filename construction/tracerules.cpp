@@ -101,18 +101,46 @@ void TraceBuilder::extend(State& s, int32_t f, int32_t e)
     TraceStep step;
     step.rule = TraceStep::Rule::Extend;
     step.uses = {line.a, line.b};
-    const QString name = names_.nextAuxiliaryName(s.used);
-    TracePoint point{TracePoint::Kind::Auxiliary, x, name, e};
+    TracePoint point = meetingPoint(s, x);
+    const QString name = point.label;
     const Point3D nearEnd = Length(line.from - x) < Length(line.to - x) ? line.from : line.to;
     const Point3D& v1 = solid_.Vertices[edge.Vertex1];
     const Point3D& v2 = solid_.Vertices[edge.Vertex2];
     step.strokes.push_back({TraceStroke::Kind::TraceExtension, nearEnd, x, f});
-    step.strokes.push_back({TraceStroke::Kind::EdgeExtension, Length(v1 - x) < Length(v2 - x) ? v1 : v2, x, g});
-    step.reason = QStringLiteral("Line %1 meets line %2 at %3; %3 lies in plane %4 too.")
-                      .arg(lineName(s, line), names_.edge(e), name, names_.face(g));
+    // A meeting on the edge itself is a corner of the section: no line of the edge is drawn to it.
+    if (point.kind == TracePoint::Kind::SectionVertex) {
+        step.reason = QStringLiteral("Line %1 meets %2 at %3, a vertex of the section; %3 lies in plane %4 too.")
+                          .arg(lineName(s, line), names_.edge(e), name, names_.face(g));
+    } else {
+        point.edge = e;
+        step.strokes.push_back({TraceStroke::Kind::EdgeExtension, Length(v1 - x) < Length(v2 - x) ? v1 : v2, x, g});
+        step.reason = QStringLiteral("Line %1 meets line %2 at %3; %3 lies in plane %4 too.")
+                          .arg(lineName(s, line), names_.edge(e), name, names_.face(g)) +
+                      alsoOnLines(x, e, {f, g});
+    }
     widen(line, x);
     step.newPoints.push_back(addPoint(s, point, {edge.Face1, edge.Face2}));
     s.built.steps.push_back(std::move(step));
+}
+
+QString TraceBuilder::alsoOnLines(const Point3D& x, int32_t edge, const std::vector<int32_t>& named) const
+{
+    QStringList lines, planes;
+    std::vector<int32_t> faces = named;
+    for (const int32_t other : edgesMetAt(x)) {
+        if (other == edge)
+            continue;
+        lines << names_.edge(other);
+        for (const int32_t face : {solid_.Edges[other].Face1, solid_.Edges[other].Face2})
+            if (face >= 0 && std::ranges::find(faces, face) == faces.end()) {
+                faces.push_back(face);
+                planes << names_.face(face);
+            }
+    }
+    if (planes.isEmpty())
+        return {};
+    return QStringLiteral(" It lies on line%1 %2 as well, and so in plane%3 %4.")
+        .arg(lines.size() > 1 ? "s" : "", lines.join(", "), planes.size() > 1 ? "s" : "", planes.join(", "));
 }
 
 void TraceBuilder::parallel(State& s, int32_t g, int32_t f, int32_t edge, int32_t a)
@@ -195,8 +223,11 @@ void TraceBuilder::project(State& s, int32_t g, int32_t a, int32_t b)
     const Point3D& pa = s.point(a).position;
     const Point3D& pb = s.point(b).position;
     step.strokes.push_back({TraceStroke::Kind::TraceExtension, Length(pa - x) > Length(pb - x) ? pa : pb, x, -1});
-    const QString name = names_.nextAuxiliaryName(s.used);
-    step.newPoints.push_back(addPoint(s, {TracePoint::Kind::Auxiliary, x, name, -1, g}, {g}));
+    TracePoint point = meetingPoint(s, x);
+    const QString name = point.label;
+    if (point.kind == TracePoint::Kind::Auxiliary)
+        point.face = g;
+    step.newPoints.push_back(addPoint(s, point, {g}));
     const QString along = edge >= 0 ? QStringLiteral("along %1").arg(names_.edge(edge))
                                     : QStringLiteral("perpendicularly");
     step.reason = QStringLiteral("Projected onto plane %1 %2, %3 and %4 go to %5 and %6; lines %3%4 and %5%6 meet at %7, which lies in plane %1.")

@@ -145,6 +145,9 @@ int32_t TraceBuilder::addPoint(State& s, TracePoint point, const std::vector<int
     for (const int32_t f : faces)
         in[f] = 1;
     if (point.kind != TracePoint::Kind::Projection)
+        for (const int32_t e : edgesMetAt(point.position))
+            in[solid_.Edges[e].Face1] = in[solid_.Edges[e].Face2] = 1;
+    if (point.kind != TracePoint::Kind::Projection)
         for (size_t t = 0; t < target_.points.size(); ++t)
             if (s.targetKnown[t] < 0 &&
                 Length(target_.points[t] - point.position) <= tolerance(SameTolerance)) {
@@ -155,6 +158,31 @@ int32_t TraceBuilder::addPoint(State& s, TracePoint point, const std::vector<int
     s.built.points.push_back(std::move(point));
     s.inPlane.push_back(std::move(in));
     return index;
+}
+
+// A point found on the line of one edge may be where the cutting plane meets the lines of others
+// too (the lines of two sides of a pentagon meet outside it): it lies in their faces' planes as
+// well, and no extension can find it again for them.
+std::vector<int32_t> TraceBuilder::edgesMetAt(const Point3D& x) const
+{
+    std::vector<int32_t> edges;
+    for (size_t e = 0; e < edgeCuts_.size(); ++e)
+        if (edgeCuts_[e] && Length(*edgeCuts_[e] - x) <= tolerance(SameTolerance))
+            edges.push_back(int32_t(e));
+    return edges;
+}
+
+// A trace can meet an edge's line on the edge itself: that point is a corner of the section, and
+// calling it auxiliary would say it lies outside the solid.
+TracePoint TraceBuilder::meetingPoint(State& s, const Point3D& x) const
+{
+    for (size_t t = 0; t < target_.points.size(); ++t)
+        if (s.targetKnown[t] < 0 && Length(target_.points[t] - x) <= tolerance(SameTolerance)) {
+            const int32_t v = target_.vertexOf[t];
+            return {TracePoint::Kind::SectionVertex, target_.points[t],
+                    v >= 0 ? names_.vertex(v) : names_.nextVertexName(s.used)};
+        }
+    return {TracePoint::Kind::Auxiliary, x, names_.nextAuxiliaryName(s.used)};
 }
 
 State TraceBuilder::initialState() const

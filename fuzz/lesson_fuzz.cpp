@@ -33,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         BuildLessonSolid(lesson, lesson.Preferences.value_or(DefaultDrawingPreferences), nullptr, 120, 90);
     if (solid->PickedCount != int32_t(lesson.Points.size()))
         fail("a point of an accepted lesson was not picked");
+    if (solid->PickedCount == 3 && solid->SectionCount < 3)
+        fail("three points of an accepted lesson make no section");
     for (const Point3D& v : solid->Vertices)
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
             fail("a vertex is not finite");

@@ -5,13 +5,13 @@
 #include "lesson/lessonfile.h"
 #include "lesson/picture.h"
 #include "lesson/scene.h"
+#include "section/onface.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -54,7 +54,8 @@ QString description()
         "           argument with spaces; all are written by one process, far faster than one run\n"
         "           each. Empty lines and lines starting with # are skipped; a bad line is reported\n"
         "           with its number and the others are written.)\n"
-        "Exit status: 0 done, 1 a file could not be written, 2 bad arguments or lesson file.\n\n"
+        "Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad\n"
+        "arguments or lesson file.\n\n"
         "Solids: %1.").arg(solidNames());
 }
 
@@ -109,7 +110,7 @@ int parseLevel(const QString& text)
 int32_t faceHolding(const gxObject& solid, const Point3D& p)
 {
     for (int32_t f = 0; f < solid.FaceCount; ++f)
-        if (LiesOnFace(solid, f, p, 1e-9))
+        if (LiesOnFace(solid, f, p))
             return f;
     return -1;
 }
@@ -117,11 +118,11 @@ int32_t faceHolding(const gxObject& solid, const Point3D& p)
 double parseFraction(const QString& text, const QString& point)
 {
     const QStringList parts = text.split('/');
-    bool ok = parts.size() <= 2;
+    bool ok = false;
     double t = parts[0].toDouble(&ok);
     if (ok && parts.size() == 2)
         t /= parts[1].toDouble(&ok);
-    if (!ok || !(t >= 0 && t <= 1))
+    if (!ok || parts.size() > 2 || !(t >= 0 && t <= 1))
         throw ArgumentError("the place along the edge in '" + point + "' is not a number from 0 to 1");
     return t;
 }
@@ -217,7 +218,24 @@ ProgramCommandLine::ProgramCommandLine()
 
 bool ProgramCommandLine::parse(const QStringList& arguments)
 {
-    return parser_.parse(arguments);
+    error_ = parser_.parse(arguments) ? firstFault() : parser_.errorText();
+    return error_.isEmpty();
+}
+
+QString ProgramCommandLine::firstFault() const
+{
+    for (const QCommandLineOption* option : {&settings_, &solid_, &size_, &scale_, &turn_, &perspective_, &points_})
+        if (parser_.values(*option).size() > 1)
+            return "--" + option->names().constFirst() + " is given more than once";
+    if (parser_.positionalArguments().size() > 1)
+        return "one lesson file at most, not '" + parser_.positionalArguments()[1] + "'";
+    const bool figureOptions = parser_.isSet(size_) || parser_.isSet(scale_) || parser_.isSet(turn_) ||
+                               parser_.isSet(perspective_) || parser_.isSet(points_);
+    if (figureOptions && !needsNoDisplay())
+        return "--size, --scale, --turn, --perspective and --points go with --export";
+    if (hasSolid() && !lessonFile().isEmpty())
+        return "name either a lesson file or --solid NAME";
+    return {};
 }
 
 QString ProgramCommandLine::lessonFile() const
@@ -279,9 +297,7 @@ int ProgramCommandLine::writeFigure(const QString& where) const
     PictureOptions options;
     options.WholeArea = true;
     try {
-        if (parser_.positionalArguments().size() > 1)
-            throw ArgumentError("one lesson file at most, not '" + parser_.positionalArguments()[1] + "'");
-        if (hasSolid() == !lessonFile().isEmpty())
+        if (!hasSolid() && lessonFile().isEmpty())
             throw ArgumentError("name either a lesson file or --solid NAME");
         if (!hasSolid() && (parser_.isSet(turn_) || parser_.isSet(perspective_) || parser_.isSet(points_)))
             throw ArgumentError("--turn, --perspective and --points go with --solid, not a lesson file");
@@ -351,16 +367,4 @@ int ProgramCommandLine::writeFigure(const QString& where) const
     }
     ReleaseGeneratedBuffers();
     return status;
-}
-
-bool NeedsNoDisplay(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        if (!std::strcmp(a, "--export") || !std::strncmp(a, "--export=", 9) || !std::strcmp(a, "--batch") ||
-            !std::strncmp(a, "--batch=", 8) || !std::strcmp(a, "--help") ||
-            !std::strcmp(a, "-h") || !std::strcmp(a, "--version") || !std::strcmp(a, "-v"))
-            return true;
-    }
-    return false;
 }

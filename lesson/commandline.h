@@ -9,14 +9,18 @@ class ProgramCommandLine {
 public:
     ProgramCommandLine();
 
-    // False for arguments that are not understood; errorText() says why.
+    // False for arguments that are not understood, an option that takes one value given twice, or
+    // options that do not go together; errorText() says why. Needs no application object, so that
+    // bad arguments are refused before any window system is asked for.
     bool parse(const QStringList& arguments);
-    QString errorText() const { return parser_.errorText(); }
+    QString errorText() const { return error_; }
     QString helpText() const { return parser_.helpText(); }
 
     bool wantsHelp() const { return parser_.isSet(help_); }
     bool wantsVersion() const { return parser_.isSet(version_); }
     bool wantsFigures() const { return parser_.isSet(export_) || parser_.isSet(batch_); }
+    // Figures, help and the version are made without a display.
+    bool needsNoDisplay() const { return wantsHelp() || wantsVersion() || wantsFigures(); }
 
     QString settingsFile() const { return parser_.value(settings_); }
     bool hasSettingsFile() const { return parser_.isSet(settings_); }
@@ -34,12 +38,10 @@ private:
     // The figure of these arguments; where names the batch line they came from in messages.
     int writeFigure(const QString& where) const;
     int runBatch() const;
+    QString firstFault() const;
 
     QCommandLineParser parser_;
+    QString error_;
     QCommandLineOption help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
         points_, batch_;
 };
-
-// Whether the raw arguments ask only for things that need no display (figures, help, the
-// version); the program then chooses the offscreen platform before Qt starts.
-bool NeedsNoDisplay(int argc, char** argv);

@@ -1,6 +1,7 @@
 #include "lesson/lessonfile.h"
 #include "lesson/scene.h"
-#include "section/plane.h"
+#include "section/onface.h"
+#include "solid/clipping.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -8,16 +9,16 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// A point may stray from its face's plane by this much of the solid's size: the rounding of many
-// turns, never a point somewhere else.
-constexpr double OnFaceTolerance = 1e-6;
-// A point picked by a click near a face's outline may lie a pixel beyond it, in the plane of its
-// face; on a face seen almost edge-on that is a good way.
-constexpr double PickedPointSlack = 0.05;
 // Coordinates and map entries beyond this put the solid so far off that no pixel of it shows.
 constexpr double MaxMagnitude = 1e6;
 
@@ -114,6 +115,8 @@ PointRef pointRefFromJson(const QJsonValue& value, const gxObject& solid, const 
     if (!value.isObject())
         reject(what + " is not an object");
     const QJsonObject o = value.toObject();
+    if (o.contains("vertex") + o.contains("edge") + o.contains("face") > 1)
+        reject(what + " names more than one of a vertex, an edge and a face");
     PointRef p;
     if (o.contains("vertex")) {
         p.kind = PointRef::Kind::Vertex;
@@ -185,53 +188,74 @@ DrawingPreferencesRecord preferencesFromJson(const QJsonValue& value)
     return p;
 }
 
-double solidSize(const gxObject& solid)
+// Where the string that starts at the quote at begin ends (its closing quote).
+qsizetype endOfString(const QByteArray& json, qsizetype begin)
 {
-    double size = 0;
-    for (const Point3D& v : solid.Vertices)
-        size = std::max({size, std::abs(v.x), std::abs(v.y), std::abs(v.z)});
-    return size;
+    qsizetype i = begin + 1;
+    while (i < json.size() && json[i] != '"')
+        i += json[i] == '\\' ? 2 : 1;
+    return i;
 }
 
+// Qt's reader keeps the last of two equal keys of an object and drops the first in silence; a
+// lesson that says two things under one name is refused instead. The text is valid JSON here.
+void refuseRepeatedKeys(const QByteArray& json)
+{
+    std::vector<char> open;                 // '{' or '[' for every container not closed yet
+    std::vector<std::set<QString>> keys;    // per open object
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        switch (json[i]) {
+        case '{':
+            keys.emplace_back();
+            [[fallthrough]];
+        case '[':
+            open.push_back(json[i]);
+            break;
+        case '}':
+            keys.pop_back();
+            [[fallthrough]];
+        case ']':
+            open.pop_back();
+            break;
+        case '"': {
+            const qsizetype end = endOfString(json, i);
+            qsizetype after = end + 1;
+            while (after < json.size() && QChar::isSpace(uchar(json[after])))
+                ++after;
+            if (!open.empty() && open.back() == '{' && after < json.size() && json[after] == ':') {
+                // Escapes decoded, so that "\u0061" and "a" are one key.
+                const QString key =
+                    QJsonDocument::fromJson("[" + json.mid(i, end - i + 1) + "]").array().at(0).toString();
+                if (!keys.back().insert(key).second)
+                    reject(QString("it gives the key \"%1\" twice").arg(key));
+            }
+            i = end;
+            break;
+        }
+        default:
+            break;
+        }
+    }
 }
 
-bool LiesOnFace(const gxObject& solid, int32_t face, const Point3D& p, double slack)
-{
-    Point3D inside;
-    for (const Point3D& v : solid.Vertices) {
-        inside.x += v.x / solid.VertexCount;
-        inside.y += v.y / solid.VertexCount;
-        inside.z += v.z / solid.VertexCount;
-    }
-    const double size = std::max(solidSize(solid), 1.0);
-    const double tolerance = OnFaceTolerance * size;
-    // In the face's plane and on the inner side of every other face's plane: the solids are convex.
-    for (int32_t g = 0; g < solid.FaceCount; ++g) {
-        const FaceRecord& f = solid.Faces[g];
-        const std::optional<Plane> plane = PlaneThroughPoints(
-            solid.Vertices[f.Index[0]], solid.Vertices[f.Index[1]], solid.Vertices[f.Index[2]]);
-        if (!plane)
-            return false;
-        const double reach = tolerance * NormalLength(*plane);
-        const double slackReach = slack * size * NormalLength(*plane);
-        const double value = PlaneValue(*plane, p);
-        const double innerSide = PlaneValue(*plane, inside) < 0 ? -1 : 1;
-        if (g == face ? std::abs(value) > reach : value * innerSide < -slackReach)
-            return false;
-    }
-    return true;
 }
 
 void CheckLesson(const Lesson& lesson)
 {
+    if (const char* fault = PlacementFault(lesson.Place))
+        reject(fault);
     const std::unique_ptr<gxObject> solid =
         BuildLessonSolid(lesson, DefaultDrawingPreferences, nullptr, 600, 600);
+    const double nearZ = NearPlaneZ(solid->EyeDist, solid->ScreenDist);
+    if (!std::ranges::all_of(solid->Vertices, [&](const Point3D& v) { return v.z < nearZ; }))
+        reject("its placement puts the solid at or behind the eye");
     for (size_t i = 0; i < lesson.Points.size(); ++i) {
         const PointRef& point = lesson.Points[i];
-        if (point.kind == PointRef::Kind::Face && !LiesOnFace(*solid, point.index, point.point, PickedPointSlack))
+        if (point.kind == PointRef::Kind::Face && !LiesOnFace(*solid, point.index, point.point))
             reject(QString("point %1 does not lie on face %2").arg(i + 1).arg(point.index));
     }
-    if (solid->PickedCount != int32_t(lesson.Points.size()))
+    const bool allPicked = solid->PickedCount == int32_t(lesson.Points.size());
+    if (!allPicked || (solid->PickedCount == 3 && solid->SectionCount < 3))
         reject("its three points make no section");
 }
 
@@ -289,6 +313,7 @@ Lesson LessonFromJson(const QByteArray& json)
     if (document.isNull())
         reject("it is not a JSON file (" + error.errorString() + " at character " +
                QString::number(error.offset) + ")");
+    refuseRepeatedKeys(json);
     const QJsonObject o = document.object();
     if (!document.isObject() || o["format"] != LessonFormatName)
         reject("it is JSON, but not a lesson of this program");
@@ -305,8 +330,6 @@ Lesson LessonFromJson(const QByteArray& json)
     const QJsonArray place = array(o["placement"], "the placement", 12, 12);
     for (int i = 0; i < 12; ++i)
         lesson.Place.m[i] = number(place[i], "the placement");
-    if (!(std::abs(lesson.Place.determinant()) > 1e-9))
-        reject("its placement flattens the solid");
     lesson.Perspective = wholeNumber(o["perspective"], "the perspective level", 0,
                                      int(PerspectiveLevels().size()) - 1);
     if (o.contains("view"))
@@ -324,11 +347,25 @@ Lesson LessonFromJson(const QByteArray& json)
 
 Lesson ReadLessonFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Without blocking, so that a named pipe cannot hang the program in open(); then only a
+    // regular file is read, never a pipe, a device or a socket.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        reject(QString::fromLocal8Bit(std::strerror(errno)));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         reject(file.errorString());
-    // The size is checked on what is read, not on what the file system says: a device or a file
-    // that grows would otherwise slip past.
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        reject(QString::fromLocal8Bit(std::strerror(errno)));
+    if (S_ISDIR(info.st_mode))
+        reject("it is a folder");
+    if (!S_ISREG(info.st_mode))
+        reject("it is not a regular file (a pipe, a device or a socket)");
+    // The size is checked on what is read, not on what the file system says: a file that grows
+    // would otherwise slip past.
     const QByteArray json = file.read(MaxLessonFileSize + 1);
     if (json.size() > MaxLessonFileSize)
         reject(QString("it is larger than %1 KB, far more than any lesson").arg(MaxLessonFileSize / 1024));

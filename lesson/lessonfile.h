@@ -57,12 +57,9 @@ QByteArray LessonToJson(const Lesson& lesson);
 // Checks everything: a lesson that comes back can be shown. Throws LessonError.
 Lesson LessonFromJson(const QByteArray& json);
 
-// Whether the point lies in the plane of the face (up to the rounding of many turns) and within
-// the solid up to slack, a share of the solid's size.
-bool LiesOnFace(const gxObject& solid, int32_t face, const Point3D& p, double slack);
-
-// Whether a solid can show the lesson: points on their faces and, with three, a section (a
-// solid refuses three points whose plane makes no section). Throws LessonError.
+// Whether a solid can show the lesson: a placement that is a turn and a scale, with the solid in
+// front of the eye; points on their faces and, with three, a section of at least three corners.
+// Throws LessonError.
 void CheckLesson(const Lesson& lesson);
 
 // Throw LessonError with the reason; the caller names the file.

@@ -101,6 +101,31 @@ double Placement::determinant() const
            m[2] * (m[4] * m[9] - m[5] * m[8]);
 }
 
+const char* PlacementFault(const Placement& place)
+{
+    // The catalogue's own scales lie between 1 and 3; nothing the window does changes them.
+    constexpr double MinScale = 1e-2, MaxScale = 1e2;
+    // The rounding of many turns leaves the columns this far from square and equal, relatively.
+    constexpr double Squareness = 1e-6;
+    const double det = place.determinant();
+    if (!(std::abs(det) > 1e-9))
+        return "its placement flattens the solid";
+    if (det < 0)
+        return "its placement mirrors the solid";
+    const double scale = std::cbrt(det);
+    if (!(scale >= MinScale && scale <= MaxScale))
+        return "its placement scales the solid by less than 1/100 or more than 100";
+    const auto column = [&](int c) { return Point3D{place.m[c], place.m[4 + c], place.m[8 + c]}; };
+    for (int a = 0; a < 3; ++a)
+        for (int b = a; b < 3; ++b) {
+            const Point3D u = column(a), v = column(b);
+            const double product = (u.x * v.x + u.y * v.y + u.z * v.z) / (scale * scale);
+            if (!(std::abs(product - (a == b ? 1 : 0)) <= Squareness))
+                return "its placement stretches or shears the solid: it is not a turn and one scale";
+        }
+    return nullptr;
+}
+
 // A second fit of what the first leaves over refines the map to the last bits of the doubles.
 std::optional<Placement> FitPlacement(std::span<const Point3D> from, std::span<const Point3D> to)
 {

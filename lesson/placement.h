@@ -15,6 +15,11 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
+// A placement is a turn, one positive scale the same in every direction, and a move, as the
+// window's commands make it. Why this one is not, or nullptr: a map that flattens, mirrors,
+// stretches or shears the solid, or scales it out of all sense.
+const char* PlacementFault(const Placement& place);
+
 // The affine map that takes each from[i] to to[i] best in the least-squares sense; none when the
 // points of from lie in one plane (no solid does) or the two lists differ in length.
 std::optional<Placement> FitPlacement(std::span<const Point3D> from, std::span<const Point3D> to);

@@ -6,6 +6,8 @@
 inline constexpr char SectionOkText[] = "OK";
 inline constexpr char OneFaceErrorText[] = "ERROR: three points can't be on one facet";
 inline constexpr char OneLineErrorText[] = "ERROR: three points must not lie on one line";
+// A plane that only touches the solid, at a vertex or along an edge.
+inline constexpr char NoSectionErrorText[] = "ERROR: the plane through the three points makes no section";
 
 inline void ShowSectionMessage(TStatusPanel* panel, const char* text)
 {

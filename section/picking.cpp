@@ -1,9 +1,11 @@
 #include "platform/region.h"
+#include "section/onface.h"
 #include "section/picking.h"
 #include "section/plane.h"
 #include "section/pointplace.h"
 #include "solid/clipping.h"
 #include "solid/gxobject.h"
+#include <QLineF>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
@@ -82,19 +84,20 @@ int32_t gxObject::pickedAfter(int32_t before)
     return std::max(PickedCount - before, 0);
 }
 
-// Puts the point where the line of sight through the pixel meets the face's plane. A line of sight
-// that runs along the plane (a face seen edge-on) meets it nowhere in front of the eye, and the
-// click adds nothing.
+// Puts the point where the line of sight through the pixel meets the face's plane, kept on the
+// face. A line of sight that runs along the plane (a face seen edge-on) meets it nowhere in front
+// of the eye, and the click adds nothing.
 void gxObject::AddPickedPoint(int32_t x, int32_t y, int32_t face)
 {
     if (PickedCount >= 3)
         return;
-    const std::optional<Point3D> p = SightOnFace(*this, x, y, face);
-    if (!p)
+    const std::optional<Point3D> clicked = ClickedOnFace(*this, x, y, face);
+    if (!clicked)
         return;
-    PickedPoints[PickedCount] = *p;
+    const Point3D p = *clicked;
+    PickedPoints[PickedCount] = p;
     PickedFaces[PickedCount] = face;
-    PickedRefs[PickedCount] = {PointRef::Kind::Face, face, 0, *p};
+    PickedRefs[PickedCount] = {PointRef::Kind::Face, face, 0, p};
     ++PickedCount;
 }
 
@@ -114,4 +117,70 @@ std::optional<Point3D> SightOnFace(const gxObject& solid, double x, double y, in
     if (!(t > 0) || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
         return std::nullopt;
     return p;
+}
+
+namespace {
+
+QPointF nearestOnSegment(QPointF a, QPointF b, QPointF p)
+{
+    const QPointF d = b - a;
+    const double length2 = QPointF::dotProduct(d, d);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length2, 0.0, 1.0) : 0.0;
+    return a + t * d;
+}
+
+double cross(QPointF a, QPointF b)
+{
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+// The point of the convex polygon's outline nearest to p, or none when p lies inside it.
+std::optional<QPointF> outsideOf(const std::vector<QPointF>& polygon, QPointF p)
+{
+    const size_t n = polygon.size();
+    bool left = false, right = false;
+    for (size_t j = 0; j < n; ++j) {
+        const double side = cross(polygon[(j + 1) % n] - polygon[j], p - polygon[j]);
+        left = left || side > 0;
+        right = right || side < 0;
+    }
+    if (!(left && right))
+        return std::nullopt;
+    QPointF best = polygon[0];
+    for (size_t j = 0; j < n; ++j) {
+        const QPointF q = nearestOnSegment(polygon[j], polygon[(j + 1) % n], p);
+        if (QLineF(p, q).length() < QLineF(p, best).length())
+            best = q;
+    }
+    return best;
+}
+
+}
+
+// The face's image in whole pixels, which decides the face under a click, may reach a pixel
+// beyond its exact image; on a thin face, or one seen almost edge-on, that pixel's line of sight
+// meets the plane far from the face. The face's point nearest on the picture stays under the
+// click, where the point of the face nearest in space might lie pixels away.
+std::optional<Point3D> ClickedOnFace(const gxObject& solid, double x, double y, int32_t face)
+{
+    const FaceRecord& f = solid.Faces[face];
+    const double nearZ = NearPlaneZ(solid.EyeDist, solid.ScreenDist);
+    std::vector<QPointF> image;
+    bool inFront = true;
+    for (int32_t j = 0; j < f.Count; ++j) {
+        const Point3D& v = solid.Vertices[f.Index[j]];
+        QPointF pixel(v.x, v.y);
+        solid.Project(pixel.rx(), pixel.ry(), v.z);
+        image.push_back(pixel);
+        inFront = inFront && v.z <= nearZ;
+    }
+    if (inFront)
+        if (const std::optional<QPointF> edge = outsideOf(image, {x, y})) {
+            x = edge->x();
+            y = edge->y();
+        }
+    const std::optional<Point3D> sight = SightOnFace(solid, x, y, face);
+    if (!sight)
+        return std::nullopt;
+    return NearestOnFace(solid, face, *sight);
 }

@@ -1,6 +1,8 @@
 #include "section/pointplace.h"
 #include "section/messages.h"
+#include "section/onface.h"
 #include "section/plane.h"
+#include "section/sectioncut.h"
 #include "section/vector3.h"
 #include <algorithm>
 
@@ -77,11 +79,13 @@ PointRef Simplified(const gxObject& solid, PointRef ref)
 
 namespace {
 
+// By where the points are, not by the faces they were picked on: a point of one face may lie on
+// the edge it shares with the next.
 bool shareFace(const gxObject& solid)
 {
-    std::vector<int32_t> common = FacesThrough(solid, solid.PickedRefs[0]);
+    std::vector<int32_t> common = FacesHolding(solid, solid.PickedRefs[0]);
     for (int32_t i = 1; i < 3; ++i) {
-        const std::vector<int32_t> faces = FacesThrough(solid, solid.PickedRefs[i]);
+        const std::vector<int32_t> faces = FacesHolding(solid, solid.PickedRefs[i]);
         std::erase_if(common, [&](int32_t f) { return std::ranges::find(faces, f) == faces.end(); });
     }
     return !common.empty();
@@ -97,7 +101,13 @@ const char* PickFault(const gxObject& solid)
         return OneFaceErrorText;
     const Point3D p[3] = {solid.PointAt(solid.PickedRefs[0]), solid.PointAt(solid.PickedRefs[1]),
                           solid.PointAt(solid.PickedRefs[2])};
-    if (onOneEdge || !PlaneThroughPoints(p[0], p[1], p[2]))
+    const std::optional<Plane> plane = PlaneThroughPoints(p[0], p[1], p[2]);
+    if (onOneEdge || !plane)
         return OneLineErrorText;
+    // A plane section of a convex solid has at most one side in each face; data that is not a
+    // convex solid could give more points than the section arrays hold.
+    const size_t corners = CutSurface(solid, *plane).size();
+    if (corners < 3 || corners > size_t(solid.FaceCount))
+        return NoSectionErrorText;
     return nullptr;
 }

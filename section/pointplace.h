@@ -13,5 +13,5 @@ int32_t CommonEdge(const gxObject& solid, std::span<const PointRef> refs);
 PointRef Simplified(const gxObject& solid, PointRef ref);
 
 // Why the three picked points make no section, as the message that says so, or nullptr: some
-// face holds all three, or they lie on one line.
+// face holds all three, they lie on one line, or their plane only touches the solid.
 const char* PickFault(const gxObject& solid);

@@ -1,24 +1,14 @@
 #include "section/sectioncut.h"
+#include "section/onface.h"
 #include "section/vector3.h"
 #include <algorithm>
 
 namespace {
 
-// A vertex this close to the plane, relative to the solid's radius, may be taken into it. Far above
-// the warp of the catalogue's truncated pyramids (2e-4 of a unit) and far below a pixel.
-constexpr double InPlaneTolerance = 1e-3;
-
-double radiusAboutCentre(const std::vector<Point3D>& vertices)
-{
-    Point3D centre;
-    for (const Point3D& v : vertices)
-        centre = centre + v;
-    centre = (1.0 / double(vertices.size())) * centre;
-    double radius = 0;
-    for (const Point3D& v : vertices)
-        radius = std::max(radius, Length(v - centre));
-    return radius;
-}
+// A vertex this close to the plane, relative to the solid's radius, may be taken into it: the
+// rounding of the places the plane runs through, far below anything a picture or a measure shows.
+// No corner of the section moves farther than this from where the exact plane puts it.
+constexpr double InPlaneTolerance = 1e-6;
 
 // The side of the plane each vertex lies on, 0 for in it. A vertex near the plane is taken into
 // it only while every edge from it to a vertex off the plane crosses the plane within the
@@ -63,7 +53,7 @@ std::vector<SectionCut> CutSurface(const gxObject& solid, const Plane& plane, do
     for (size_t v = 0; v < vertices.size(); ++v)
         distance[v] = PlaneValue(plane, vertices[v]) / NormalLength(plane);
     const std::vector<int> side =
-        sidesOf(solid, distance, tolerance * radiusAboutCentre(vertices));
+        sidesOf(solid, distance, tolerance * SolidRadius(solid));
 
     std::vector<SectionCut> cuts;
     std::vector<bool> taken(vertices.size(), false);

@@ -14,8 +14,9 @@ struct SectionCut {
 // whose ends lie strictly on opposite sides, and every vertex that lies in the plane, once, where
 // its first edge meets it. Each vertex is put on one side of the plane or in it once and for all,
 // with a tolerance that grows with the solid, so that the cuts agree with each other however the
-// plane runs through vertices and along edges, and slightly warped faces of the catalogue still
-// count as lying in a plane that holds them. No point moves by more than that tolerance.
+// plane runs through vertices and along edges. A vertex is taken into the plane only where every
+// crossing of an edge from it lies within that tolerance of it, so that no corner of the section
+// moves by more than the tolerance from where the exact plane puts it.
 std::vector<SectionCut> CutSurface(const gxObject& solid, const Plane& plane);
 
 // The same with a tolerance of one's own, a fraction of the solid's radius; 0 takes only the

@@ -30,15 +30,10 @@ void gxObject::BuildSection()
     }
     const std::optional<Plane> plane =
         PlaneThroughPoints(PickedPoints[0], PickedPoints[1], PickedPoints[2]);
-    const std::vector<SectionCut> cuts = CutSurface(*this, *plane);
-    // A plane section of a convex solid has at most one side in each face. Data that is not a
-    // convex solid could give more points than the section arrays hold; it then gets no section.
-    if (cuts.size() <= size_t(FaceCount)) {
-        for (const SectionCut& cut : cuts) {
-            SectionPoints[SectionCount] = cut.Point;
-            SectionFaces[SectionCount] = {cut.Face1, cut.Face2};
-            ++SectionCount;
-        }
+    for (const SectionCut& cut : CutSurface(*this, *plane)) {
+        SectionPoints[SectionCount] = cut.Point;
+        SectionFaces[SectionCount] = {cut.Face1, cut.Face2};
+        ++SectionCount;
     }
     OrderSectionPolygon();
     PaintPicture();

@@ -7,6 +7,7 @@
 #include "construction/sectionfacts.h"
 #include "construction/snapping.h"
 #include "section/messages.h"
+#include "section/onface.h"
 #include "section/vector3.h"
 #include "solidscene.h"
 #include <QTest>
@@ -204,8 +205,24 @@ TEST(ExactPlaces, ThePlacesOfThreePointsDecideWhetherTheyMakeASection)
             return PointRef{PointRef::Kind::Face, f, 0, p};
         };
     };
+    // A point of the bottom a quarter of the way from A to B, on the bottom's edge with the front.
+    const auto bottomOnAB = [](const gxObject& s) {
+        const Point3D a = s.PointAt(vertex(s, "A")), b = s.PointAt(vertex(s, "B"));
+        return PointRef{PointRef::Kind::Face, 0, 0, a + 0.25 * (b - a)};
+    };
+    // Halfway up, a little beyond the front face ABB1A1, on no face at all (given as a point of
+    // the top).
+    const auto beyondTheFront = [](const gxObject& s) {
+        const Point3D a = s.PointAt(vertex(s, "A")), b = s.PointAt(vertex(s, "B"));
+        const Point3D up = s.PointAt(vertex(s, "A1")) - a, out = a - s.PointAt(vertex(s, "D"));
+        return PointRef{PointRef::Kind::Face, 2, 0, 0.5 * (a + b) + 0.5 * up + 0.05 * out};
+    };
     const Case cases[] = {
         {"three corners of the bottom", {v("A"), v("B"), v("C")}, OneFaceErrorText, 2},
+        // Which face a point was picked on does not matter, only where it lies.
+        {"a point of the bottom on its edge AB, and A1 and B1", {bottomOnAB, v("A1"), v("B1")}, OneFaceErrorText, 2},
+        // The plane turns about AB just outside the solid and touches it along that edge only.
+        {"A, B and a point just beyond the front", {v("A"), v("B"), beyondTheFront}, NoSectionErrorText, 2},
         {"a midpoint, a corner and the centre of the bottom", {mid("A", "B"), v("C"), face(0)}, OneFaceErrorText, 2},
         {"two ends of an edge and its midpoint", {v("A"), v("B"), mid("A", "B")}, OneLineErrorText, 2},
         {"a point of AA1 between its ends", {v("A"), mid("A", "A1"), v("A1")}, OneLineErrorText, 2},
@@ -288,6 +305,24 @@ TEST(Snapping, AClickNearAVertexOrEdgeTakesItExactly)
             EXPECT_LT(Length(s.PickedPoints[0] - s.PointAt(place)), 0.05 * cubeEdge(s));
         }
     }
+}
+
+// Pixels of a face's image at its outline may lie beyond the face itself, far beyond on a face
+// seen almost edge-on; the point picked there is kept on the face.
+TEST(Snapping, EveryPointPickedOnAFaceLiesOnIt)
+{
+    Scene scene(CubeEntry, {0, 88.5, 0}, 300, 200);
+    const gxObject& s = *scene.Solid;
+    int picked = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const std::optional<PointRef> ref = PlaceAt(s, x, y, false);
+            if (!ref)
+                continue;
+            ++picked;
+            ASSERT_TRUE(LiesOnFace(s, ref->index, ref->point)) << x << ", " << y << " on face " << ref->index;
+        }
+    EXPECT_GT(picked, 1000);
 }
 
 TEST(Snapping, TheStatusTextNamesThePlace)

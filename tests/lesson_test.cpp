@@ -19,6 +19,7 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -207,6 +208,53 @@ const BadLesson BadLessons[] = {
          });
      },
      "make no section"},
+    {"sheared placement, the fuzzer's cube",
+     [] {
+         return changed([](QJsonObject& o) {
+             o["placement"] = QJsonArray{2, 2, 1, 0, 0, 2, 0, 0, 0, 0, 2, 0};
+             o["points"] = QJsonArray{QJsonObject{{"vertex", 7}}, QJsonObject{{"edge", 5}, {"t", 0.1}},
+                                      QJsonObject{{"face", 0}, {"at", QJsonArray{0.5, -2, 0.3}}}};
+         });
+     },
+     "stretches or shears the solid"},
+    {"uneven scale",
+     [] { return changed([](QJsonObject& o) { o["placement"] = QJsonArray{2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 3, 0}; }); },
+     "stretches or shears the solid"},
+    {"mirrored placement",
+     [] { return changed([](QJsonObject& o) { o["placement"] = QJsonArray{-2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0}; }); },
+     "mirrors the solid"},
+    {"scale of a hundred thousand",
+     [] { return changed([](QJsonObject& o) { o["placement"] = QJsonArray{1e5, 0, 0, 0, 0, 1e5, 0, 0, 0, 0, 1e5, 0}; }); },
+     "scales the solid"},
+    {"solid behind the eye",
+     [] { return changed([](QJsonObject& o) { o["placement"] = QJsonArray{2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 20}; }); },
+     "at or behind the eye"},
+    // Far from the origin a share of the coordinates would be a wide margin.
+    {"face point just beyond its face, far from the origin",
+     [] {
+         return changed([](QJsonObject& o) {
+             o["placement"] = QJsonArray{2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, -400};
+             o["points"] = QJsonArray{QJsonObject{{"face", 0}, {"at", QJsonArray{2.5, -2, -400}}}};
+         });
+     },
+     "point 1 does not lie on face 0"},
+    // A point of the bottom face (y = -2) on its edge with the back face (z = -2) lies on the back
+    // face too, with vertices 4 and 7.
+    {"three points on one face by geometry, not by index",
+     [] {
+         return changed([](QJsonObject& o) {
+             o["placement"] = QJsonArray{2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0};
+             o["points"] = QJsonArray{QJsonObject{{"face", 0}, {"at", QJsonArray{0.5, -2, -2}}},
+                                      QJsonObject{{"vertex", 4}}, QJsonObject{{"vertex", 7}}};
+         });
+     },
+     "make no section"},
+    {"a point that names two places",
+     [] { return changed([](QJsonObject& o) { o["points"] = QJsonArray{QJsonObject{{"vertex", 1}, {"edge", 2}, {"t", 0.5}}}; }); },
+     "point 1 names more than one of a vertex, an edge and a face"},
+    {"a key given twice, once in escapes",
+     [] { return changed([](QJsonObject&) {}).replace("\"solid\": \"cube\"", "\"solid\": \"cube\", \"\\u0073olid\": \"cone\""); },
+     "it gives the key \"solid\" twice"},
     {"zoom out of range", [] { return changed([](QJsonObject& o) {
          o["view"] = QJsonObject{{"zoom", 0}, {"shift", QJsonArray{0, 0}}};
      }); }, "the view's zoom is not from"},
@@ -268,12 +316,29 @@ TEST(LessonFile, FiftyMegabytesOfNonsenseAreNotRead)
     for (int i = 0; i < 50; ++i)
         file.write(block);
     file.close();
-    for (const QString& p : {path, QString("/dev/zero")}) {
+    try {
+        ReadLessonFile(path);
+        ADD_FAILURE() << "read";
+    } catch (const LessonError& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than 1024 KB"), std::string::npos) << e.what();
+    }
+}
+
+// A named pipe with no writer would hold open() for ever; a device never ends.
+TEST(LessonFile, OnlyRegularFilesAreReadAndNothingBlocks)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe.vekplane");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const std::pair<QString, const char*> cases[] = {
+        {pipe, "not a regular file"}, {"/dev/zero", "not a regular file"}, {dir.path(), "it is a folder"}};
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path.toStdString());
         try {
-            ReadLessonFile(p);
-            ADD_FAILURE() << "read " << p.toStdString();
+            ReadLessonFile(path);
+            ADD_FAILURE() << "read";
         } catch (const LessonError& e) {
-            EXPECT_NE(std::string(e.what()).find("larger than 1024 KB"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
         }
     }
 }
@@ -522,7 +587,15 @@ protected:
         QString Error;
     };
 
-    Result run(const QStringList& arguments)
+    Result run(const QStringList& arguments) { return run(VEKFORGE_BINARY, arguments); }
+
+    // The program started by a shell line, e.g. to set a limit first.
+    Result runInShell(const QString& line, const QStringList& arguments)
+    {
+        return run("/bin/sh", QStringList{"-c", line + " exec \"$0\" \"$@\"", VEKFORGE_BINARY} + arguments);
+    }
+
+    Result run(const QString& binary, const QStringList& arguments)
     {
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -533,8 +606,9 @@ protected:
         env.insert("XDG_RUNTIME_DIR", dir.path());
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(dir.path());
-        program.start(VEKFORGE_BINARY, arguments);
+        program.start(binary, arguments);
         EXPECT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         return {program.exitCode(), QString::fromUtf8(program.readAllStandardError()).trimmed()};
     }
 
@@ -589,6 +663,7 @@ TEST_F(CommandLine, BadArgumentsGetOneLineAndStatusTwo)
     ASSERT_TRUE(notLesson.open(QIODevice::WriteOnly));
     notLesson.write("not a lesson");
     notLesson.close();
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.vekplane")).constData(), 0600), 0);
     struct Case {
         QStringList Arguments;
         const char* Error;
@@ -619,6 +694,15 @@ TEST_F(CommandLine, BadArgumentsGetOneLineAndStatusTwo)
         {{"--export", "a.png", "missing.vekplane"}, "missing.vekplane: No such file"},
         {{"--export", "a.png", "--solid", "cube", "--frobnicate"}, "Unknown option 'frobnicate'"},
         {{"--export"}, "Missing value after '--export'"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "AB@1/3/4"}, "is not a number from 0 to 1"},
+        {{"--export", "a.png", "--solid", "cube", "--solid", "cone"}, "--solid is given more than once"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "A", "--points", "B,C1"}, "--points is given more than once"},
+        {{"--export", "a.png", "pipe.vekplane"}, "pipe.vekplane: it is not a regular file"},
+        // The window's arguments are checked before it asks for a display.
+        {{"--bogus"}, "Unknown option 'bogus'"},
+        {{"--solid", "hypercube"}, "unknown solid 'hypercube'"},
+        {{"--solid", "cube", "--turn", "1,2,3"}, "go with --export"},
+        {{"notes.vekplane", "pipe.vekplane"}, "one lesson file at most"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
@@ -629,6 +713,30 @@ TEST_F(CommandLine, BadArgumentsGetOneLineAndStatusTwo)
         EXPECT_FALSE(r.Error.contains('\n')) << r.Error.toStdString();
         EXPECT_FALSE(QFile::exists(path("a.png")));
     }
+}
+
+TEST_F(CommandLine, TheWindowWithoutADisplaySaysSoAndBadArgumentsAreRefusedWithOne)
+{
+    const Result plain = run({});
+    EXPECT_EQ(plain.Status, 1);
+    EXPECT_EQ(plain.Error, "vekforge: the window needs a display, and none is set; --export writes figures "
+                           "without one");
+    const Result bogus = runInShell("QT_QPA_PLATFORM=offscreen", {"--bogus"});
+    EXPECT_EQ(bogus.Status, 2);
+    EXPECT_EQ(bogus.Error, "vekforge: Unknown option 'bogus'.");
+}
+
+TEST_F(CommandLine, AWritePastTheFileSizeLimitFailsWithAMessageAndKeepsTheOldFile)
+{
+    QFile old(path("a.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const Result r = runInShell("ulimit -f 1;", {"--export", "a.png", "--solid", "cube"});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_TRUE(r.Error.startsWith("vekforge: cannot write a.png")) << r.Error.toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
 }
 
 TEST_F(CommandLine, AFailedWriteIsStatusOneAndTheOtherFiguresAreWritten)

@@ -2,6 +2,9 @@
 #include "catalogue/revolution.h"
 #include "platform/tcanvas.h"
 #include "platform/tstatuspanel.h"
+#include "section/messages.h"
+#include "section/onface.h"
+#include "section/picking.h"
 #include "section/plane.h"
 #include "section/sectioncut.h"
 #include "section/vector3.h"
@@ -294,9 +297,9 @@ TEST(SectionConstruction, ClicksNearACornerOnItsThreeFacesCutOffATriangle)
     EXPECT_EQ(cutEdges, (std::vector<int32_t>{5, 6, 8}));
 }
 
-// A plane that holds a whole face cuts the solid in that face, also where the catalogue's faces
-// are warped by a little.
-TEST(SectionConstruction, APlaneThroughAFaceGivesThatFace)
+// Three vertices of one face lie on that face, whichever faces they were taken as points of: the
+// third is withdrawn, on every solid, also where the catalogue's faces are warped by a little.
+TEST(SectionConstruction, ThreeVerticesOfAFaceAreOnOneFaceWhateverFacesTheyWerePickedOn)
 {
     for (const NamedEntry& named : allSolids()) {
         SCOPED_TRACE(named.Name);
@@ -309,24 +312,16 @@ TEST(SectionConstruction, APlaneThroughAFaceGivesThatFace)
             setFacePicks(s, {s.Vertices[face.Index[0]], s.Vertices[face.Index[1]], s.Vertices[face.Index[2]]},
                          {f, f, (f + 1) % s.FaceCount});
             s.BuildSection();
-            ASSERT_EQ(s.SectionCount, face.Count);
-            // The face's own cycle, in either sense, from any start.
-            std::vector<int32_t> at;
-            for (const Point3D& p : polygonOf(s))
-                for (int32_t j = 0; j < face.Count; ++j)
-                    if (p == s.Vertices[face.Index[j]])
-                        at.push_back(j);
-            ASSERT_EQ(int32_t(at.size()), face.Count);
-            const int32_t step = (at[1] - at[0] + face.Count) % face.Count;
-            ASSERT_TRUE(step == 1 || step == face.Count - 1);
-            for (int32_t j = 0; j < face.Count; ++j)
-                EXPECT_EQ(at[(j + 1) % face.Count], (at[j] + step) % face.Count);
+            EXPECT_EQ(scene.status(), OneFaceErrorText);
+            EXPECT_EQ(s.PickedCount, 2);
+            EXPECT_EQ(s.SectionCount, 0);
         }
     }
 }
 
 // Two faces on one pentagon close a surface whose plane section has five vertices, more than the
-// two entries the section arrays hold.
+// two entries the section arrays hold. The points lie on both faces, and the third goes with the
+// reason.
 TEST(SectionConstruction, DataThatIsNotAConvexSolidNeverOverrunsTheSectionArrays)
 {
     std::vector<Point3D> pentagon;
@@ -338,7 +333,8 @@ TEST(SectionConstruction, DataThatIsNotAConvexSolidNeverOverrunsTheSectionArrays
     setFacePicks(s, {s.Vertices[0], s.Vertices[1], s.Vertices[2]}, {0, 0, 1});
     s.BuildSection();
     EXPECT_EQ(s.SectionCount, 0);
-    EXPECT_EQ(scene.status(), "OK");
+    EXPECT_EQ(s.PickedCount, 2);
+    EXPECT_EQ(scene.status(), OneFaceErrorText);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -667,8 +663,14 @@ void clickUntilThreePointsStand(Scene& scene, RandomPicks& random)
         const int32_t k = s.PickedCount - 1;
         const Point3D& p = s.PickedPoints[k];
         const QPointF back = scene.pixelOf(p);
-        EXPECT_NEAR(back.x(), x, 1e-6);
-        EXPECT_NEAR(back.y(), y, 1e-6);
+        const std::optional<Point3D> sight = SightOnFace(s, x, y, s.PickedFaces[k]);
+        ASSERT_TRUE(sight);
+        // A pixel of the face's image whose line of sight meets the face's plane just beyond the
+        // face takes the face's point nearest to it on the picture.
+        EXPECT_TRUE(LiesOnFace(s, s.PickedFaces[k], p));
+        const double off = LiesOnFace(s, s.PickedFaces[k], *sight) ? 1e-6 : 1.5;
+        EXPECT_NEAR(back.x(), x, off);
+        EXPECT_NEAR(back.y(), y, off);
         const FaceRecord& face = s.Faces[s.PickedFaces[k]];
         EXPECT_EQ(face.Visible, 1);
         const std::optional<Plane> plane = PlaneThroughPoints(
@@ -809,11 +811,49 @@ TEST(SectionTolerance, SectionsThroughExactPlacesAgreeWithTheSectionWithoutToler
                 strict.push_back(cut.Point);
             expectSoundSection(s);
             const double apart = farthestFromBoundary(strict, polygonOf(s));
-            EXPECT_LE(apart, 1e-3 * r) << "planes " << i;
+            EXPECT_LE(apart, 1e-6 * r) << "planes " << i;
             exact += apart <= 1e-9 * r;
             ++built;
         }
         EXPECT_GT(built, 50);
         EXPECT_GT(exact, built * 9 / 10);
+    }
+}
+
+// Planes through exact places that graze a ring of vertices. A vertex taken into the plane moved
+// corners of these sections by pixels and gave them corners the exact section does not have.
+TEST(SectionTolerance, PlanesThatGrazeARingKeepEveryCornerWhereTheExactPlanePutsIt)
+{
+    using Kind = PointRef::Kind;
+    struct Case {
+        const char* name;
+        std::function<CatalogueEntry()> solid;
+        PointRef places[3];
+        int32_t corners;
+    };
+    const Case cases[] = {
+        {"truncated cone through vertices 68 and 90 and edge 108 near its end", TruncatedConeEntry,
+         {{Kind::Vertex, 68, 0, {}}, {Kind::Vertex, 90, 0, {}}, {Kind::Edge, 108, 0.99348, {}}}, 29},
+        {"cone through vertex 28 and edges 28 and 94", ConeEntry,
+         {{Kind::Edge, 28, 0.84342158132223921, {}}, {Kind::Vertex, 28, 0, {}}, {Kind::Edge, 94, 0.026625740604405763, {}}},
+         44},
+
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene(c.solid(), {}, 300, 200);
+        gxObject& s = *scene.Solid;
+        for (const PointRef& place : c.places)
+            s.PickRef(place);
+        ASSERT_EQ(s.PickedCount, 3);
+        const std::optional<Plane> plane =
+            PlaneThroughPoints(s.PickedPoints[0], s.PickedPoints[1], s.PickedPoints[2]);
+        ASSERT_TRUE(plane);
+        std::vector<Point3D> exact;
+        for (const SectionCut& cut : CutSurface(s, *plane, 1e-12))
+            exact.push_back(cut.Point);
+        EXPECT_EQ(s.SectionCount, c.corners);
+        EXPECT_EQ(s.SectionCount, int32_t(exact.size()));
+        EXPECT_LE(farthestFromBoundary(exact, polygonOf(s)), 1e-6 * Surface(s).radius());
     }
 }

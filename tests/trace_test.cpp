@@ -2,6 +2,7 @@
 #include "app/paintbox.h"
 #include "app/traceplayer.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/revolution.h"
 #include "construction/history.h"
 #include "construction/trace.h"
 #include "construction/tracepicture.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -136,6 +138,15 @@ void expectSoundConstruction(gxObject& s, const TraceInput& in, const TraceConst
     ASSERT_EQ(c.polygon.size(), polygon.size());
     for (size_t i = 0; i < polygon.size(); ++i)
         EXPECT_LE(Length(c.points[c.polygon[i]].position - polygon[i]), on) << "vertex " << i;
+    // A corner of the section is called one, never an auxiliary point outside the solid.
+    for (const int32_t i : c.polygon)
+        EXPECT_NE(int(c.points[i].kind), int(TracePoint::Kind::Auxiliary)) << c.points[i].label.toStdString();
+    for (const TracePoint& p : c.points) {
+        if (p.kind != TracePoint::Kind::Auxiliary)
+            continue;
+        for (const Point3D& corner : polygon)
+            EXPECT_GT(Length(p.position - corner), on) << p.label.toStdString() << " is a corner";
+    }
     // The sides drawn are the polygon's sides, each once.
     std::vector<int> drawn(polygon.size(), 0);
     const auto at = [&](const Point3D& p) {
@@ -359,6 +370,59 @@ TEST(TraceConstruction, TextbookCasesComeOutAsOnTheBoard)
         });
         EXPECT_TRUE(parallel == tc.parallels || tc.solid == &Piram4Entry);
     }
+}
+
+// Constructions that once went wrong: a trace that meets the line of an edge on the edge itself,
+// at a corner of the section, which was called an auxiliary point outside the solid; and planes
+// that graze a vertex or a ring of vertices, where the construction stopped short.
+TEST(TraceConstruction, PinnedCasesCompleteWithEveryCornerAVertexOfTheSection)
+{
+    using Kind = PointRef::Kind;
+    struct Case {
+        const char* name;
+        std::function<CatalogueEntry()> solid;
+        std::array<double, 3> turn;
+        std::function<std::array<PointRef, 3>(const gxObject&)> points;
+        bool parallels;
+    };
+    const auto places = [](PointRef a, PointRef b, PointRef c) {
+        return [=](const gxObject&) { return std::array<PointRef, 3>{a, b, c}; };
+    };
+    const auto centreOf = [](const gxObject& s, int32_t f) {
+        const FaceRecord& face = s.Faces[f];
+        Point3D c;
+        for (int32_t j = 0; j < face.Count; ++j)
+            c = c + (1.0 / face.Count) * s.Vertices[face.Index[j]];
+        return PointRef{Kind::Face, f, 0, c};
+    };
+    const Case cases[] = {
+        {"pentagonal prism through three vertices", [] { return Prism5Entry; }, {},
+         places({Kind::Vertex, 1, 0, {}}, {Kind::Vertex, 7, 0, {}}, {Kind::Vertex, 8, 0, {}}), false},
+        {"dodecahedron through an edge's midpoint and two vertices", [] { return DodecaEntry; }, {},
+         places({Kind::Edge, 25, 0.5, {}}, {Kind::Vertex, 5, 0, {}}, {Kind::Vertex, 12, 0, {}}), true},
+        {"dodecahedron turned, through two vertices and an edge's midpoint", [] { return DodecaEntry; },
+         {-146.37484635856578, -146.65690108248717, 61.726227952951888},
+         places({Kind::Vertex, 0, 0, {}}, {Kind::Edge, 14, 0.5, {}}, {Kind::Vertex, 18, 0, {}}), false},
+        {"truncated cone through edges 74 and 83 at a third and the centre of face 47", TruncatedConeEntry, {},
+         [&](const gxObject& s) {
+             return std::array<PointRef, 3>{PointRef{Kind::Edge, 74, 1.0 / 3, {}}, centreOf(s, 47),
+                                            PointRef{Kind::Edge, 83, 1.0 / 3, {}}};
+         },
+         true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::unique_ptr<gxObject> s = load(k.solid());
+        s->Rotate(k.turn[0], k.turn[1], k.turn[2]);
+        s->Redraw();
+        TraceInput in;
+        in.points = k.points(*s);
+        in.parallels = k.parallels;
+        const TraceConstruction c = ConstructSection(*s, in);
+        SCOPED_TRACE(StepsText(c).toStdString());
+        expectSoundConstruction(*s, in, c);
+    }
+    ReleaseGeneratedBuffers();
 }
 
 // Planes through a vertex or along an edge, and corners cut off: as short as the
