@@ -21,6 +21,9 @@ std::span<const CatalogueMaker> CatalogueSolids()
 
 std::optional<CatalogueEntry> FindCatalogueEntry(std::string_view name)
 {
+    // Its old name, which lessons saved before and command lines written before still use.
+    if (name == "tetrahedron")
+        name = TetraEntry.Name;
     for (const CatalogueMaker make : Makers)
         if (const CatalogueEntry entry = make(); name == entry.Name)
             return entry;
