@@ -22,7 +22,7 @@ int badArguments(const QString& why)
 
 int main(int argc, char** argv)
 {
-    // Figures, help and the version need no display: with the offscreen platform they run where
+    // Figures, facts, steps, help and the version need no display: with the offscreen platform they run where
     // there is none at all.
     if (NeedsNoDisplay(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -43,13 +43,20 @@ int main(int argc, char** argv)
         std::printf("vekforge %s\n", PROJECT_VERSION);
         return 0;
     }
-    if (commandLine.wantsFigures())
-        return commandLine.runFigures();
+    if (commandLine.wantsOutput())
+        return commandLine.runOutput();
 
     const ObjectCommand* firstSolid = nullptr;
-    if (commandLine.hasSolid() && !(firstSolid = FindObjectCommand(commandLine.solid())))
+    std::optional<SolidSizes> firstSizes;
+    try {
+        if (commandLine.hasSolid() && NamesSizedSolid(commandLine.solid()))
+            firstSizes = ParseSizedSolid(commandLine.solid());
+    } catch (const std::invalid_argument& e) {
+        return badArguments("--solid " + commandLine.solid() + ": " + e.what());
+    }
+    if (commandLine.hasSolid() && !firstSizes && !(firstSolid = FindObjectCommand(commandLine.solid())))
         return badArguments("unknown solid '" + commandLine.solid() + "'");
-    if (firstSolid && !commandLine.lessonFile().isEmpty())
+    if (commandLine.hasSolid() && !commandLine.lessonFile().isEmpty())
         return badArguments("name either a lesson file or --solid NAME");
 
     RunReportingErrors([&] {
@@ -64,6 +71,8 @@ int main(int argc, char** argv)
         form.show();
         if (firstSolid)
             form.Run(firstSolid->Handler);
+        if (firstSizes)
+            form.Run([&] { form.LoadSizedSolid(*firstSizes); });
         if (!commandLine.lessonFile().isEmpty())
             form.OpenLesson(commandLine.lessonFile());
         app.exec();
