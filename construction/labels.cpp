@@ -16,8 +16,7 @@ Scheme schemeOf(std::string_view name)
         return Scheme::Tetrahedron;
     if (name.starts_with("pyramid"))
         return Scheme::Pyramid;
-    if (name.starts_with("prism") || name.starts_with("truncatedpyramid") ||
-        name == "truncatedtetrahedron" || name == "cuboid" || name == "frustum")
+    if (name.starts_with("prism") || name.starts_with("truncatedpyramid") || name == "cuboid" || name == "frustum")
         return Scheme::Prism;
     if (name == "octahedron" || name == "icosahedron" || name == "dodecahedron")
         return Scheme::ByIndex;

@@ -95,9 +95,9 @@ void TracePicture::paintPoint(const gxObject& solid, TCanvas& canvas, const Trac
     canvas.Pen.setStyle(psSolid);
     canvas.Pen.setColor(color);
     canvas.Brush.setColor(color);
-    canvas.Ellipse(toPixel(x - PointRadius), toPixel(y - PointRadius), toPixel(x + PointRadius) + 1,
-                   toPixel(y + PointRadius) + 1);
-    canvas.TextOut(toPixel(x + PointRadius + 2), toPixel(y - PointRadius - canvas.TextExtent(point.label).height()),
+    const int r = canvas.markerRadius(PointRadius);
+    canvas.Ellipse(toPixel(x - r), toPixel(y - r), toPixel(x + r) + 1, toPixel(y + r) + 1);
+    canvas.TextOut(toPixel(x + r + 2), toPixel(y - r - canvas.TextExtent(point.label).height()),
                    point.label);
 }
 
