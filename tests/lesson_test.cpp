@@ -373,7 +373,7 @@ TEST(LessonFile, AFailedSaveKeepsTheOldFile)
     rlimit small = before;
     small.rlim_cur = 100;
     setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(WriteLessonFile(path, Lesson{"cube", {}, 0, {}, {}, {}}), LessonError);
+    EXPECT_THROW(WriteLessonFile(path, Lesson{"cube", {}, 0, {}, {}, {}, {}}), LessonError);
     setrlimit(RLIMIT_FSIZE, &before);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
