@@ -99,6 +99,9 @@ void NewSolidDialog::showPreview()
         preview_->setText(why[0].toUpper() + why.mid(1) + '.');
         return;
     }
-    preview_->setPixmap(QPixmap::fromImage(SolidGlyph(SizedEntry(chosen), PreviewMagnification)));
+    // Shown at its full pixels: the glyph is made for a button and would be shrunk to one.
+    QPixmap picture = QPixmap::fromImage(SolidGlyph(SizedEntry(chosen), PreviewMagnification));
+    picture.setDevicePixelRatio(1);
+    preview_->setPixmap(picture);
     ReleaseGeneratedBuffers();
 }
