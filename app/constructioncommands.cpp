@@ -40,6 +40,7 @@ void TForm1::buildConstruction()
     Redo1->setStatusTip("Put back the point taken back last");
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(Redo1, &QAction::triggered, this, [this] { Run([this] { if (CurrentSolid) RedoPoint(*CurrentSolid); }); });
+    edit->addAction(Pointbyname1);
 
     FactsLabel = new QLabel;
     FactsLabel->setObjectName("SectionFacts");
@@ -75,7 +76,7 @@ void TForm1::buildConstruction()
     PaintBox1->MarkerAt = [this](int x, int y) { return CurrentSolid ? ::MarkerAt(*CurrentSolid, x, y) : -1; };
     connect(PaintBox1, &TPaintBox::Hovered, this, [this](int x, int y) { RunFrame([&] { PaintBox1Hover(x, y); }); });
     connect(PaintBox1, &TPaintBox::PointDragged, this, [this](int index, int x, int y) {
-        RunFrame([&] { if (CurrentSolid) DragPoint(*CurrentSolid, index, x, y); });
+        RunFrame([&] { PaintBox1PointDrag(index, x, y); });
     });
     showConstructionState();
 }
@@ -126,6 +127,21 @@ void TForm1::PaintBox1MouseDown(int x, int y, Qt::KeyboardModifiers modifiers)
 {
     if (CurrentSolid)
         PickAt(*CurrentSolid, x, y, Snap1->isChecked() && !(modifiers & Qt::ShiftModifier));
+}
+
+// While a point on an edge rests on a simple fraction, the status bar gives it as a textbook does.
+void TForm1::PaintBox1PointDrag(int index, int x, int y)
+{
+    if (!CurrentSolid)
+        return;
+    gxObject& s = *CurrentSolid;
+    DragPoint(s, index, x, y, Snap1->isChecked());
+    const PointRef& ref = s.PickedRefs[index];
+    const bool named = ref.kind == PointRef::Kind::Edge && !VertexName(s, s.Edges[ref.index].Vertex1).startsWith('#') &&
+                       !VertexName(s, s.Edges[ref.index].Vertex2).startsWith('#');
+    StatusBar1->Panels[2]->setText(named && IsSnapFraction(ref.t)
+                                       ? EdgeRatioText(s, s.Edges[ref.index], ref.t, PickedPointLabel(index))
+                                       : QString());
 }
 
 // The place a click would take is highlighted and named in the status bar.

@@ -14,6 +14,8 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStatusTipEvent>
@@ -169,6 +171,11 @@ void TForm1::buildMainMenu()
         setHint(item, c.Hint);
         connectHandler(item, c.Handler);
     }
+    objects->addSeparator();
+    QAction* newSolid = objects->addAction("New &solid...");
+    newSolid->setObjectName("Newsolid1");
+    setHint(newSolid, "Make a solid of the sizes a problem gives");
+    connectHandler(newSolid, &TForm1::NewsolidClick);
 
     const MenuItem viewItems[] = {
         {"Showorhidetoolbar1", "&Main toolbar", "Show or hide the main toolbar",
@@ -324,7 +331,11 @@ void TForm1::buildDrawingArea()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(ToolBar2);
-    layout->addWidget(Panel1, 1);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(Panel1, 1);
+    column->addWidget(buildPointEntry());
+    layout->addLayout(column, 1);
     setCentralWidget(central);
 }
 
@@ -413,8 +424,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     const auto* bar = qobject_cast<QMenuBar*>(widget);
     if (widget->window() != this || (bar && bar->activeAction()))
         return false;
-    bool handled = false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    // While the point entry has the focus, the keys are its own: the window's Enter (reset), Esc
+    // (close) and arrows must not act on keys the entry passes on.
+    if (QApplication::focusWidget() == PointEntry)
+        return widget == PointEntry && pointEntryKey(*key);
+    bool handled = false;
     const auto command = [&] { handled = FormKeyDown(*key); };
     if (MovesViewOnly(key->key()))
         RunFrame(command);

@@ -13,6 +13,7 @@
 class QDockWidget;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QKeyEvent;
 class QMenu;
 class QPrinter;
@@ -52,6 +53,10 @@ public:
     QAction* Statusbar2 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
+    // Edit > Point by name and the entry line it opens below the drawing area.
+    QAction* Pointbyname1 = nullptr;
+    QLineEdit* PointEntry = nullptr;
+    QLabel* PointEntryMessage = nullptr;
     QAction* Snap1 = nullptr;
     QAction* Labels1 = nullptr;
     QAction* SectionFacts1 = nullptr;
@@ -88,15 +93,21 @@ public:
     // A click picks a point; Shift held turns snapping off for it.
     void PaintBox1MouseDown(int x, int y, Qt::KeyboardModifiers modifiers = {});
     void PaintBox1Hover(int x, int y);
+    // Drags picked point `index`; along an edge it snaps to simple fractions while Snap is on.
+    void PaintBox1PointDrag(int index, int x, int y);
     // Mouse navigation: a left drag turns the solid like a trackball, a right or middle drag
     // moves it, the wheel zooms.
     void PaintBox1TurnDrag(int dx, int dy);
     void PaintBox1MoveDrag(int dx, int dy);
     void PaintBox1Wheel(double notches, int x, int y);
     void DisplayHint(const QString& hint);
+    // Opens the point entry; Enter there picks the point typed, as a click would.
+    void PointbynameClick();
+    void PointEntryReturn();
 
     // Showing a solid.
     void LoadSolid(const CatalogueEntry& entry);
+    void LoadSizedSolid(const SolidSizes& sizes);
     void SetPerspective(int level);
 
     // View commands.
@@ -159,10 +170,13 @@ public:
     void OktaBtClick();
     void IcosaBtClick();
     void DodecaBtClick();
+    // Objects > New solid...: a solid of given sizes.
+    void NewsolidClick();
 
     // Lessons and pictures.
-    // The catalogue name of the shown solid.
+    // The catalogue name of the shown solid, or its kind's with its sizes.
     QString SolidName;
+    std::optional<SolidSizes> ShownSizes;
     void OpenLessonClick();
     void SaveLessonClick();
     void SaveLessonAsClick();
@@ -219,6 +233,9 @@ private:
     void buildMainToolBar();
     void buildObjectToolBar();
     void buildDrawingArea();
+    QWidget* buildPointEntry();
+    // Enter picks the point typed, Esc closes the entry; returns whether the key was one of those.
+    bool pointEntryKey(const QKeyEvent& key);
     void connectHandler(QAction* action, Handler handler);
     void connectGestures();
     // Brings the texts, panels and menu states up to date with the scene.

@@ -35,7 +35,7 @@ QStringList recentLessons()
 
 Lesson TForm1::sceneLesson() const
 {
-    return LessonOfSolid(*CurrentSolid, SolidName, DrawingPreferences);
+    return LessonOfSolid(*CurrentSolid, SolidName, DrawingPreferences, ShownSizes);
 }
 
 bool TForm1::LessonModified() const
@@ -107,7 +107,10 @@ void TForm1::OpenLesson(const QString& path)
         if (ask.clickedButton() == theirs && SettingsFile)
             StoreDrawingPreferences(*SettingsFile, *lesson.Preferences);
     }
-    LoadSolid(*FindCatalogueEntry(lesson.Solid.toStdString()));
+    if (lesson.Sizes)
+        LoadSizedSolid(*lesson.Sizes);
+    else
+        LoadSolid(EntryOf(lesson));
     PlaceLesson(*CurrentSolid, lesson);
     perspectiveItems()[lesson.Perspective]->setChecked(true);
     SetPerspective(lesson.Perspective);

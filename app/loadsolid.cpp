@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/newsoliddialog.h"
 #include "app/paintbox.h"
 #include "app/statusbar.h"
 #include "lesson/scene.h"
@@ -25,11 +26,18 @@ void TForm1::LoadSolid(const CatalogueEntry& entry)
     ApplyPreferences();
     SolidList.Add(CurrentSolid);
     SolidName = entry.Name;
+    ShownSizes.reset();
     if (const int level = PerspectiveLevelOf(entry.EyeDistance); level >= 0) {
         SetPerspective(level);
         perspectiveItems()[level]->setChecked(true);
     }
     rememberLoadedPose();
+}
+
+void TForm1::LoadSizedSolid(const SolidSizes& sizes)
+{
+    LoadSolid(SizedEntry(sizes));
+    ShownSizes = sizes;
 }
 
 void TForm1::SetPerspective(int level)
@@ -56,4 +64,13 @@ void TForm1::FormResize()
 void TForm1::PaintBox1Paint()
 {
     SolidList.RedrawAll();
+}
+
+void TForm1::NewsolidClick()
+{
+    NewSolidDialog dialog(this);
+    if (ShownSizes)
+        dialog.setSizes(*ShownSizes);
+    if (dialog.exec() == QDialog::Accepted)
+        LoadSizedSolid(dialog.sizes());
 }

@@ -61,11 +61,18 @@ int main(int argc, char** argv)
     if (!commandLine.parse(argumentsOf(argc, argv)))
         return badArguments(commandLine.errorText());
     const ObjectCommand* firstSolid = nullptr;
-    if (commandLine.hasSolid() && !commandLine.wantsFigures() &&
+    std::optional<SolidSizes> firstSizes;
+    try {
+        if (commandLine.hasSolid() && NamesSizedSolid(commandLine.solid()))
+            firstSizes = ParseSizedSolid(commandLine.solid());
+    } catch (const std::invalid_argument& e) {
+        return badArguments("--solid " + commandLine.solid() + ": " + e.what());
+    }
+    if (commandLine.hasSolid() && !commandLine.wantsOutput() && !firstSizes &&
         !(firstSolid = FindObjectCommand(commandLine.solid())))
         return badArguments("unknown solid '" + commandLine.solid() + "'");
-    // Figures, help and the version need no display: with the offscreen platform they run where
-    // there is none at all.
+    // Figures, facts, steps, help and the version need no display: with the offscreen platform
+    // they run where there is none at all.
     if (commandLine.needsNoDisplay()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (!hasDisplay()) {
@@ -87,8 +94,8 @@ int main(int argc, char** argv)
         std::printf("vekforge %s\n", PROJECT_VERSION);
         return 0;
     }
-    if (commandLine.wantsFigures())
-        return commandLine.runFigures();
+    if (commandLine.wantsOutput())
+        return commandLine.runOutput();
 
     RunReportingErrors([&] {
         OpenSettingsFile(commandLine.hasSettingsFile() ? commandLine.settingsFile() : DefaultSettingsPath());
@@ -102,6 +109,8 @@ int main(int argc, char** argv)
         form.show();
         if (firstSolid)
             form.Run(firstSolid->Handler);
+        if (firstSizes)
+            form.Run([&] { form.LoadSizedSolid(*firstSizes); });
         if (!commandLine.lessonFile().isEmpty())
             form.OpenLesson(commandLine.lessonFile());
         app.exec();

@@ -27,7 +27,7 @@ constexpr ObjectCommand Commands[] = {
     {"UCyl", "Truncatedcylinder1", "T&runcated cone", "Truncated cone", &TForm1::UCylBtClick, L, 360,
      Narrow, false},
     {"Cube", "Cube1", "&Cube", "Cube", &TForm1::CubeBtClick, R, 8, Narrow, true},
-    {"Tetra", "Tetrahedron1", "&Tetrahedron", "Tetrahedron", &TForm1::TetraBtClick, L, 96, Narrow, false},
+    {"Tetra", "Tetrahedron1", "&Triangular pyramid", "Triangular pyramid", &TForm1::TetraBtClick, L, 96, Narrow, false},
     {"Okta", "Octahedron1", "&Octahedron", "Octahedron", &TForm1::OktaBtClick, L, 272, Wide, false},
     {"Icosa", "Icosahedron1", "&Icosahedron", "Icosahedron", &TForm1::IcosaBtClick, R, 272, Narrow, false},
     {"Dodeca", "Dodecahedron1", "&Dodecahedron", "Dodecahedron", &TForm1::DodecaBtClick, L, 312, Narrow,
@@ -48,8 +48,10 @@ CatalogueEntry SolidOf(const ObjectCommand& command)
 
 const ObjectCommand* FindObjectCommand(const QString& name)
 {
+    // The catalogue knows the solids' old names too.
+    const std::optional<CatalogueEntry> entry = FindCatalogueEntry(name.toStdString());
     for (const ObjectCommand& c : Commands)
-        if (name == SolidOf(c).Name || name == QString(c.Stem).toLower())
+        if ((entry && QString(SolidOf(c).Name) == entry->Name) || name == QString(c.Stem).toLower())
             return &c;
     return nullptr;
 }

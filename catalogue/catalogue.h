@@ -16,6 +16,8 @@ struct CatalogueEntry {
     SolidKind Kind = 0;
     // The solid's name on the command line and in saved files: "cube", "prism3", ...
     const char* Name = "";
+    // The table is in the solid's own lengths, those of the problem it was made for.
+    bool OwnLengths = false;
 };
 
 // The fifteen polyhedra, in the order of the Objects menu.

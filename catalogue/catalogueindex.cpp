@@ -16,6 +16,7 @@ constexpr CatalogueMaker Makers[] = {
 // The names that solids had before, as older lessons and scripts give them.
 constexpr std::pair<std::string_view, std::string_view> FormerNames[] = {
     {"truncatedtetrahedron", "truncatedpyramid3"},
+    {"tetrahedron", "pyramid3"},
 };
 
 }

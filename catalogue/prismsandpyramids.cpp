@@ -58,8 +58,8 @@ constexpr auto Prism3Vertices = prism(Triangle, -0.7, 0.7);
 constexpr auto Prism5Vertices = prism(Pentagon, -0.7, 0.7);
 constexpr auto Prism6Vertices = prism(Hexagon, -0.7, 0.7);
 
-// Not a regular tetrahedron: the apex stands 1.5 above the base, so the lateral edges are a
-// little longer than the base edges.
+// A triangular pyramid, not a regular tetrahedron: the apex stands 1.5 above the base, so the
+// lateral edges are a little longer than the base edges.
 constexpr auto TetraVertices = pyramid(Triangle, -0.5, {0, 1, 0});
 constexpr auto Piram4Vertices = pyramid(Square, -0.5, {0, 1.5, 0});
 constexpr auto PentaVertices = pyramid(Pentagon, -0.5, {0, 1, 0});
@@ -172,4 +172,4 @@ constinit const CatalogueEntry UPentaEntry =
     polyhedronEntry(UPentaVertices, UPentaFaces, 1000, 1.8f, "truncatedpyramid5");
 constinit const CatalogueEntry UPiram6Entry =
     polyhedronEntry(UPiram6Vertices, UPiram6Faces, 1000, 1.8f, "truncatedpyramid6");
-constinit const CatalogueEntry TetraEntry = polyhedronEntry(TetraVertices, TetraFaces, 1000, 1.5f, "tetrahedron");
+constinit const CatalogueEntry TetraEntry = polyhedronEntry(TetraVertices, TetraFaces, 1000, 1.5f, "pyramid3");

@@ -4,10 +4,36 @@
 #include "section/picking.h"
 #include "section/pointplace.h"
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
-std::optional<PointRef> movedTo(const gxObject& solid, PointRef ref, double x, double y)
+constexpr int SnapDenominators[] = {2, 3, 4, 5, 6, 8, 10};
+
+// The fractions in the order they are preferred: the smaller denominator first.
+template <class Visit>
+void forEachSnapFraction(Visit visit)
+{
+    for (const int d : SnapDenominators)
+        for (int n = 1; n < d; ++n)
+            if (std::gcd(n, d) == 1 && visit(double(n) / d))
+                return;
+}
+
+// The simplest fraction of the edge whose image lies within the snap radius of the cursor.
+std::optional<double> snappedFraction(const gxObject& solid, int32_t edge, QPointF cursor)
+{
+    std::optional<double> found;
+    forEachSnapFraction([&](double t) {
+        const std::optional<QPointF> at = ImageOf(solid, solid.PointAt({PointRef::Kind::Edge, edge, t, {}}));
+        if (at && QLineF(*at, cursor).length() <= FractionSnapRadius)
+            found = t;
+        return found.has_value();
+    });
+    return found;
+}
+
+std::optional<PointRef> movedTo(const gxObject& solid, PointRef ref, double x, double y, bool snap)
 {
     switch (ref.kind) {
     case PointRef::Kind::Vertex:
@@ -18,7 +44,8 @@ std::optional<PointRef> movedTo(const gxObject& solid, PointRef ref, double x, d
         const std::optional<QPointF> q = ImageOf(solid, solid.Vertices[e.Vertex2]);
         if (!p || !q)
             return std::nullopt;
-        ref.t = EdgeParameter(solid, ref.index, std::clamp(FractionAlong(*p, *q, {x, y}), 0.0, 1.0));
+        const std::optional<double> fraction = snap ? snappedFraction(solid, ref.index, {x, y}) : std::nullopt;
+        ref.t = fraction ? *fraction : EdgeParameter(solid, ref.index, std::clamp(FractionAlong(*p, *q, {x, y}), 0.0, 1.0));
         return ref;
     }
     case PointRef::Kind::Face:
@@ -33,12 +60,19 @@ std::optional<PointRef> movedTo(const gxObject& solid, PointRef ref, double x, d
 
 }
 
-bool DragPoint(gxObject& solid, int32_t index, double x, double y)
+bool IsSnapFraction(double t)
+{
+    bool found = false;
+    forEachSnapFraction([&](double f) { return found = f == t; });
+    return found;
+}
+
+bool DragPoint(gxObject& solid, int32_t index, double x, double y, bool snap)
 {
     if (index < 0 || index >= solid.PickedCount)
         return false;
     const PointRef before = solid.PickedRefs[index];
-    const std::optional<PointRef> after = movedTo(solid, before, x, y);
+    const std::optional<PointRef> after = movedTo(solid, before, x, y, snap);
     if (!after)
         return false;
     solid.PickedRefs[index] = *after;

@@ -5,4 +5,12 @@
 // ends; a face point over its face's plane, never off the face; a vertex point stays. Where the
 // points would make no section the point waits at its last good place. A section is rebuilt and
 // the picture painted afresh. Returns whether the point moved.
-bool DragPoint(gxObject& solid, int32_t index, double x, double y);
+// With snap, a point on an edge takes the simplest of the fractions below whose image lies within
+// FractionSnapRadius of the cursor.
+bool DragPoint(gxObject& solid, int32_t index, double x, double y, bool snap = false);
+
+inline constexpr double FractionSnapRadius = 4;
+
+// Whether t is one of the fractions a dragged point snaps to: 1/2, 1/3, 2/3, 1/4, 3/4, 1/5 to 4/5,
+// 1/6, 5/6, 1/8 to 7/8, 1/10 to 9/10.
+bool IsSnapFraction(double t);

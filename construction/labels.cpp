@@ -4,7 +4,7 @@
 
 namespace {
 
-enum class Scheme { None, Prism, Pyramid, Cone, Cube, ByIndex };
+enum class Scheme { None, Prism, Pyramid, Tetrahedron, Cone, Cube, ByIndex };
 
 Scheme schemeOf(std::string_view name)
 {
@@ -12,9 +12,11 @@ Scheme schemeOf(std::string_view name)
         return Scheme::Cube;
     if (name == "cone")
         return Scheme::Cone;
-    if (name == "tetrahedron" || name.starts_with("pyramid"))
+    if (name == "tetrahedron")
+        return Scheme::Tetrahedron;
+    if (name.starts_with("pyramid"))
         return Scheme::Pyramid;
-    if (name.starts_with("prism") || name.starts_with("truncatedpyramid"))
+    if (name.starts_with("prism") || name.starts_with("truncatedpyramid") || name == "cuboid" || name == "frustum")
         return Scheme::Prism;
     if (name == "octahedron" || name == "icosahedron" || name == "dodecahedron")
         return Scheme::ByIndex;
@@ -32,15 +34,17 @@ std::vector<QString> LabelsOf(const CatalogueEntry& entry)
 {
     const int n = entry.VertexCount;
     std::vector<QString> labels(n);
-    switch (schemeOf(entry.Name)) {
+    const Scheme scheme = schemeOf(entry.Name);
+    switch (scheme) {
     case Scheme::Prism:
         for (int k = 0; k < n; ++k)
             labels[k] = k < n / 2 ? letter(k) : letter(k - n / 2) + "1";
         break;
     case Scheme::Pyramid:
+    case Scheme::Tetrahedron:
         for (int k = 0; k + 1 < n; ++k)
             labels[k] = letter(k);
-        labels[n - 1] = "S";
+        labels[n - 1] = scheme == Scheme::Tetrahedron ? "D" : "S";
         break;
     case Scheme::Cone:
         labels[n - 1] = "S";

@@ -7,7 +7,9 @@
 // The names that school textbooks give the solid's vertices, one per vertex of its table, empty
 // where a vertex has none:
 // - prisms and truncated pyramids: A, B, C, ... around the base, A1, B1, C1, ... above them;
-// - pyramids (the tetrahedron among them): A, B, C, ... around the base, S at the apex;
+// - pyramids (the triangular one among them): A, B, C, ... around the base, S at the apex;
+// - the regular tetrahedron: A, B, C around the base, D at the apex;
+// - cuboids are prisms;
 // - the cone: S at the apex; its base ring is a circle, not corners;
 // - the cube: ABCD counter-clockwise round the bottom seen from above, A at the front left,
 //   A1B1C1D1 above them;

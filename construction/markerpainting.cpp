@@ -1,6 +1,7 @@
 #include "construction/picturelayers.h"
 #include "solid/clipping.h"
 #include "solid/picturegroups.h"
+#include <QLineF>
 #include <optional>
 
 namespace {
@@ -45,6 +46,27 @@ void PaintMarker(const gxObject& solid, TCanvas& canvas, int32_t point)
     }
 }
 
+namespace {
+
+// Half the length of the tick that marks an edge's midpoint, in pixels.
+constexpr double MidpointTickLength = 5;
+
+// Across the edge at its true midpoint, which a click within MidpointTickRadius takes.
+void paintMidpointTick(const gxObject& solid, TCanvas& canvas, int32_t edge, QPointF p, QPointF q)
+{
+    const std::optional<QPointF> m = solid.MarkerPixel(solid.PointAt({PointRef::Kind::Edge, edge, 0.5, {}}));
+    const double length = QLineF(p, q).length();
+    if (!m || length < 1)
+        return;
+    const QPointF across = QPointF(p.y() - q.y(), q.x() - p.x()) * (MidpointTickLength / length);
+    canvas.Pen.setWidth(2);
+    canvas.Pen.setColor(solid.PointColor);
+    canvas.MoveTo(toPixel(m->x() - across.x()), toPixel(m->y() - across.y()));
+    canvas.LineTo(toPixel(m->x() + across.x()), toPixel(m->y() + across.y()));
+}
+
+}
+
 void PaintHover(const gxObject& solid, TCanvas& canvas)
 {
     const PointRef& hover = solid.Hover;
@@ -62,6 +84,8 @@ void PaintHover(const gxObject& solid, TCanvas& canvas)
             canvas.Pen.setColor(visible ? solid.VisibleColor : solid.HiddenColor);
             canvas.MoveTo(toPixel(p->x()), toPixel(p->y()));
             canvas.LineTo(toPixel(q->x()), toPixel(q->y()));
+            if (hover.t != 0.5)
+                paintMidpointTick(solid, canvas, hover.index, *p, *q);
         }
         if (hover.t != 0.5)
             return;

@@ -85,6 +85,10 @@ QString shapeOf(const std::vector<Point3D>& p, const std::vector<double>& sides)
 // the first edge of its first face; for a solid of revolution, the radius of its base.
 std::pair<double, QString> unitOf(const gxObject& solid)
 {
+    if (solid.OwnFirstEdgeLength > 0) {
+        const EdgeRecord& first = solid.Edges[0];
+        return {Length(solid.Vertices[first.Vertex2] - solid.Vertices[first.Vertex1]) / solid.OwnFirstEdgeLength, {}};
+    }
     const FaceRecord& base = solid.Faces[0];
     if (solid.Kind != 0) {
         Point3D centre;
@@ -137,6 +141,13 @@ QStringList cornerNames(const gxObject& solid, const std::vector<Point3D>& corne
     return names;
 }
 
+// The edge's end names as a textbook writes the edge: B before B1, A before B.
+std::pair<QString, QString> textbookOrder(const gxObject& solid, const EdgeRecord& e)
+{
+    const QString first = solid.VertexLabels[e.Vertex1], second = solid.VertexLabels[e.Vertex2];
+    return second < first ? std::pair(second, first) : std::pair(first, second);
+}
+
 // Whether both ends of the edge lie clearly on one side of the corners' plane, so that none of
 // the corners can lie on it. Only the few edges that meet the plane are then compared with every
 // corner, which keeps a fine mesh's facts linear in its size.
@@ -165,12 +176,8 @@ QStringList ratiosOf(const gxObject& solid, const std::vector<Point3D>& corners,
             if (t <= SameLength || t >= 1 - SameLength ||
                 Length(a + t * (b - a) - corners[k]) > SameLength * Length(b - a))
                 continue;
-            QString from = solid.VertexLabels[e->Vertex1], to = solid.VertexLabels[e->Vertex2];
-            const bool swap = to < from;
-            if (swap)
-                std::swap(from, to);
-            const QString& x = names[k];
-            ratios << QString("%1%2: %1%3 : %3%2 = %4").arg(from, to, x, RatioText(swap ? 1 - t : t));
+            const auto [from, to] = textbookOrder(solid, *e);
+            ratios << from + to + ": " + EdgeRatioText(solid, *e, t, names[k]);
         }
     return ratios;
 }
@@ -180,6 +187,13 @@ QString number(double v)
     return QString::number(v, 'f', 3);
 }
 
+}
+
+QString EdgeRatioText(const gxObject& solid, const EdgeRecord& edge, double t, const QString& point)
+{
+    const auto [from, to] = textbookOrder(solid, edge);
+    const bool swapped = from != solid.VertexLabels[edge.Vertex1];
+    return QString("%1%2 : %2%3 = %4").arg(from, point, to, RatioText(swapped ? 1 - t : t));
 }
 
 QString RatioText(double t)
@@ -218,14 +232,18 @@ QStringList FactsText(const gxObject& solid)
     const std::optional<SectionFacts> facts = FactsOf(solid);
     if (!facts)
         return {"No section yet.", "Click three points on the solid: on vertices, edges or faces."};
-    const QString u = facts->Unit.left(1);
-    QStringList lines{"Shape: " + facts->Shape, "Unit: " + facts->Unit, "Sides:"};
+    // A solid of given sizes is measured in its own lengths, which need no name.
+    const bool ownLengths = facts->Unit.isEmpty();
+    const QString u = ownLengths ? QString() : " " + facts->Unit.left(1);
+    QStringList lines{"Shape: " + facts->Shape};
+    if (!ownLengths)
+        lines << "Unit: " + facts->Unit;
+    lines << "Sides:";
     const QStringList& names = facts->CornerNames;
     for (qsizetype j = 0; j < names.size(); ++j)
-        lines << QString("  %1%2 = %3 %4").arg(names[j], names[(j + 1) % names.size()],
-                                                number(facts->Sides[j]), u);
-    lines << "Perimeter: " + number(facts->Perimeter) + " " + u;
-    lines << "Area: " + number(facts->Area) + " " + u + "\u00b2";
+        lines << QString("  %1%2 = %3%4").arg(names[j], names[(j + 1) % names.size()], number(facts->Sides[j]), u);
+    lines << "Perimeter: " + number(facts->Perimeter) + u;
+    lines << "Area: " + number(facts->Area) + (ownLengths ? QString() : u + "\u00b2");
     if (!facts->Ratios.isEmpty())
         lines << "Edges cut:";
     for (const QString& ratio : facts->Ratios)

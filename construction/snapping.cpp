@@ -53,7 +53,8 @@ struct Nearest {
 
 std::optional<PointRef> snapTarget(const gxObject& solid, QPointF at)
 {
-    Nearest vertex{VertexSnapRadius, {}}, mid{MidpointSnapRadius, {}}, edge{EdgeSnapRadius, {}};
+    Nearest vertex{VertexSnapRadius, {}}, mid{MidpointSnapRadius, {}}, tick{MidpointTickRadius, {}},
+        edge{EdgeSnapRadius, {}};
     for (int32_t i = 0; i < solid.EdgeCount; ++i) {
         const EdgeRecord& e = solid.Edges[i];
         if (solid.LookOf(e) == gxObject::EdgeLook::None)
@@ -64,13 +65,17 @@ std::optional<PointRef> snapTarget(const gxObject& solid, QPointF at)
             continue;
         vertex.offer(distance(at, *p), {PointRef::Kind::Vertex, e.Vertex1, 0, {}});
         vertex.offer(distance(at, *q), {PointRef::Kind::Vertex, e.Vertex2, 0, {}});
-        if (const std::optional<QPointF> m = ImageOf(solid, solid.PointAt({PointRef::Kind::Edge, i, 0.5, {}})))
+        const std::optional<QPointF> m = ImageOf(solid, solid.PointAt({PointRef::Kind::Edge, i, 0.5, {}}));
+        if (m)
             mid.offer(distance(at, *m), {PointRef::Kind::Edge, i, 0.5, {}});
         const double s = FractionAlong(*p, *q, at);
-        if (s > 0 && s < 1)
+        if (s > 0 && s < 1 && distance(at, *p + s * (*q - *p)) <= EdgeSnapRadius) {
             edge.offer(distance(at, *p + s * (*q - *p)), {PointRef::Kind::Edge, i, EdgeParameter(solid, i, s), {}});
+            if (m)
+                tick.offer(distance(at, *m), {PointRef::Kind::Edge, i, 0.5, {}});
+        }
     }
-    for (const Nearest* n : {&vertex, &mid, &edge})
+    for (const Nearest* n : {&vertex, &mid, &tick, &edge})
         if (n->ref)
             return n->ref;
     return std::nullopt;

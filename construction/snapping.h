@@ -6,9 +6,13 @@
 inline constexpr double VertexSnapRadius = 7;
 inline constexpr double MidpointSnapRadius = 7;
 inline constexpr double EdgeSnapRadius = 5;
+// On an edge, a click this near its midpoint's tick takes the midpoint: under perspective the
+// true midpoint lies off the middle of the edge's image.
+inline constexpr double MidpointTickRadius = 10;
 
 // The place a click at the pixel picks, in this order: a drawn vertex within its radius, the
-// midpoint of a drawn edge within its radius, the point of a drawn edge under the cursor, else
+// midpoint of a drawn edge within its radius (or within the tick's radius of the edge under the
+// cursor), the point of a drawn edge under the cursor, else
 // the point of a visible face under it. Hidden vertices and edges count where the hidden pen
 // draws them. Without snapping only a face point is picked.
 std::optional<PointRef> PlaceAt(const gxObject& solid, double x, double y, bool snap);

@@ -1,6 +1,8 @@
 #include "lesson/commandline.h"
 #include "catalogue/catalogue.h"
-#include "construction/labels.h"
+#include "construction/pointentry.h"
+#include "construction/sectionfacts.h"
+#include "construction/trace.h"
 #include "catalogue/revolution.h"
 #include "lesson/lessonfile.h"
 #include "lesson/picture.h"
@@ -37,13 +39,21 @@ QString solidNames()
     return names.join(", ");
 }
 
+QString kindNames()
+{
+    QStringList names;
+    for (const SizedKindInfo& info : SizedKinds())
+        names << QString(info.Name) + ":" + QStringList(info.Keys.begin(), info.Keys.begin() + info.SizeCount).join(',');
+    return names.join(", ");
+}
+
 QString description()
 {
     return QString(
-        "A teaching aid for solid geometry. With no --export it opens its window, showing the "
-        "lesson FILE.vekplane if one is named.\n\n"
-        "Figures without a window (no display needed):\n"
-        "  vekforge --export OUT.png|OUT.svg|OUT.pdf [--export ...] [--size WxH] [--scale K]\n"
+        "A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, "
+        "showing the lesson FILE.vekplane if one is named.\n\n"
+        "Figures and answers without a window (no display needed):\n"
+        "  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]\n"
         "           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])\n"
         "POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by\n"
         "its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way\n"
@@ -56,7 +66,10 @@ QString description()
         "           with its number and the others are written.)\n"
         "Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad\n"
         "arguments or lesson file.\n\n"
-        "Solids: %1.").arg(solidNames());
+        "Solids: %1.\n\n"
+        "Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a\n"
+        "regular base (3 to 12); a and b are edges (a pyramid3sa's a, b, c are its base sides BC, CA,\n"
+        "AB), h heights, r radii.").arg(solidNames(), kindNames());
 }
 
 QSize parseSize(const QString& text)
@@ -115,53 +128,8 @@ int32_t faceHolding(const gxObject& solid, const Point3D& p)
     return -1;
 }
 
-double parseFraction(const QString& text, const QString& point)
-{
-    const QStringList parts = text.split('/');
-    bool ok = false;
-    double t = parts[0].toDouble(&ok);
-    if (ok && parts.size() == 2)
-        t /= parts[1].toDouble(&ok);
-    if (!ok || parts.size() > 2 || !(t >= 0 && t <= 1))
-        throw ArgumentError("the place along the edge in '" + point + "' is not a number from 0 to 1");
-    return t;
-}
-
-int32_t vertexNamed(const std::vector<QString>& labels, const QString& name)
-{
-    const auto found = std::ranges::find(labels, name);
-    return found == labels.end() || name.isEmpty() ? -1 : int32_t(found - labels.begin());
-}
-
-// The place on the edge from the vertex named first to the other, t from the first; none when the
-// name is not two vertices joined by an edge.
-std::optional<PointRef> edgeNamed(const gxObject& solid, const std::vector<QString>& labels,
-                                  const QString& name, double t)
-{
-    for (qsizetype k = 1; k < name.size(); ++k) {
-        const int32_t a = vertexNamed(labels, name.left(k)), b = vertexNamed(labels, name.mid(k));
-        for (int32_t e = 0; a >= 0 && b >= 0 && e < solid.EdgeCount; ++e) {
-            const EdgeRecord& edge = solid.Edges[e];
-            if (edge.Vertex1 == a && edge.Vertex2 == b)
-                return PointRef{PointRef::Kind::Edge, e, t, {}};
-            if (edge.Vertex1 == b && edge.Vertex2 == a)
-                return PointRef{PointRef::Kind::Edge, e, 1 - t, {}};
-        }
-    }
-    return std::nullopt;
-}
-
-QString namesOf(const std::vector<QString>& labels)
-{
-    QStringList names;
-    for (const QString& l : labels)
-        if (!l.isEmpty())
-            names << l;
-    return names.join(", ");
-}
-
-// One point of --points: a vertex "D1", a midpoint "mid:AB", a place on an edge "CC1@1/3" (a
-// third of the way from C), or catalogue coordinates "X:Y:Z" of a point on the surface.
+// One point of --points: catalogue coordinates "X:Y:Z" of a point on the surface, or a point by
+// name as the window's entry takes it.
 PointRef parsePoint(const QString& point, const gxObject& solid, const CatalogueEntry& entry,
                     const Placement& place)
 {
@@ -174,23 +142,30 @@ PointRef parsePoint(const QString& point, const gxObject& solid, const Catalogue
             throw ArgumentError("the point " + point + " is not on the surface of the " + entry.Name);
         return {PointRef::Kind::Face, face, 0, at};
     }
-    const std::vector<QString> labels = LabelsOf(entry);
-    if (namesOf(labels).isEmpty())
+    if (std::ranges::all_of(solid.VertexLabels, &QString::isEmpty))
         throw ArgumentError(QString("the %1 has no named vertices: give its points as X:Y:Z").arg(entry.Name));
-    const bool middle = point.startsWith("mid:");
-    const qsizetype at = point.indexOf('@');
-    if (middle || at >= 0) {
-        const QString name = middle ? point.mid(4) : point.left(at);
-        const double t = middle ? 0.5 : parseFraction(point.mid(at + 1), point);
-        if (const std::optional<PointRef> edge = edgeNamed(solid, labels, name, t))
-            return *edge;
-        throw ArgumentError("'" + name + "' is no edge of the " + entry.Name + "; its vertices: " + namesOf(labels));
+    try {
+        return ParsePointEntry(point, {solid, entry.Name});
+    } catch (const PointEntryError& e) {
+        throw ArgumentError(e.what());
     }
-    if (const int32_t v = vertexNamed(labels, point); v >= 0)
-        return {PointRef::Kind::Vertex, v, 0, {}};
-    throw ArgumentError("'" + point + "' is no vertex of the " + entry.Name + "; its vertices: " + namesOf(labels));
 }
 
+// The construction of the solid's section, as Copy steps gives it. False, with a line on stderr,
+// when the rules cannot finish it.
+bool printSteps(const gxObject& solid)
+{
+    TraceInput input;
+    std::copy_n(solid.PickedRefs, 3, input.points.begin());
+    input.vertexLabels = solid.VertexLabels;
+    const TraceConstruction construction = ConstructSection(solid, input);
+    if (!construction.complete) {
+        std::fputs("vekforge: the steps of this section cannot be drawn with ruler and pencil\n", stderr);
+        return false;
+    }
+    std::fputs(qPrintable(StepsText(construction)), stdout);
+    return true;
+}
 
 }
 
@@ -208,11 +183,13 @@ ProgramCommandLine::ProgramCommandLine()
       perspective_("perspective", "0 super, 1 normal, 2 small, 3 extra-small, 4 off (default: the "
                                   "solid's own).", "LEVEL"),
       points_("points", "Picked points; three make a section.", "POINTS"),
-      batch_("batch", "Write the figures of FILE, one line of figure arguments each.", "FILE")
+      batch_("batch", "Write the figures of FILE, one line of figure arguments each.", "FILE"),
+      facts_("facts", "Print the facts of the section, as the Section panel shows them."),
+      steps_("steps", "Print the numbered steps that construct the section.")
 {
     parser_.setApplicationDescription(description());
     parser_.addOptions({help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
-                        points_, batch_});
+                        points_, batch_, facts_, steps_});
     parser_.addPositionalArgument("FILE.vekplane", "A lesson to open.", "[FILE.vekplane]");
 }
 
@@ -243,7 +220,12 @@ QString ProgramCommandLine::lessonFile() const
     return parser_.positionalArguments().value(0);
 }
 
-int ProgramCommandLine::runFigures() const
+bool ProgramCommandLine::wantsOutput() const
+{
+    return parser_.isSet(export_) || parser_.isSet(batch_) || parser_.isSet(facts_) || parser_.isSet(steps_);
+}
+
+int ProgramCommandLine::runOutput() const
 {
     return parser_.isSet(batch_) ? runBatch() : writeFigure({});
 }
@@ -301,6 +283,8 @@ int ProgramCommandLine::writeFigure(const QString& where) const
             throw ArgumentError("name either a lesson file or --solid NAME");
         if (!hasSolid() && (parser_.isSet(turn_) || parser_.isSet(perspective_) || parser_.isSet(points_)))
             throw ArgumentError("--turn, --perspective and --points go with --solid, not a lesson file");
+        if (!parser_.isSet(export_) && (parser_.isSet(size_) || parser_.isSet(scale_)))
+            throw ArgumentError("--size and --scale go with --export");
         if (parser_.isSet(size_))
             area = parseSize(parser_.value(size_));
         if (parser_.isSet(scale_))
@@ -313,9 +297,17 @@ int ProgramCommandLine::writeFigure(const QString& where) const
 
         Lesson lesson;
         if (hasSolid()) {
-            const std::optional<CatalogueEntry> entry = FindCatalogueEntry(solid().toStdString());
-            if (!entry)
+            std::optional<CatalogueEntry> entry;
+            if (NamesSizedSolid(solid())) {
+                try {
+                    lesson.Sizes = ParseSizedSolid(solid());
+                } catch (const std::invalid_argument& e) {
+                    throw ArgumentError("--solid " + solid() + ": " + e.what());
+                }
+                entry = SizedEntry(*lesson.Sizes);
+            } else if (!(entry = FindCatalogueEntry(solid().toStdString()))) {
                 throw ArgumentError("unknown solid '" + solid() + "'; one of: " + solidNames());
+            }
             lesson.Solid = entry->Name;
             gxObject shown(entry->VertexTable, entry->VertexCount, entry->FaceList, entry->FaceCount);
             PrepareSolid(shown, *entry, nullptr, area.width(), area.height());
@@ -344,6 +336,8 @@ int ProgramCommandLine::writeFigure(const QString& where) const
         }
         // Only read: a figure never changes the settings.
         OpenSettingsFile(hasSettingsFile() ? settingsFile() : DefaultSettingsPath());
+        if (parser_.isSet(steps_) && lesson.Points.size() < 3)
+            throw ArgumentError("--steps needs a section: three points, by --points or in the lesson");
         figure = BuildLessonSolid(lesson, lesson.Preferences.value_or(ReadDrawingPreferences()), nullptr,
                                  area.width(), area.height());
         const DisplayOptions display = ReadDisplayOptions();
@@ -365,6 +359,35 @@ int ProgramCommandLine::writeFigure(const QString& where) const
             status = 1;
         }
     }
+    if (parser_.isSet(facts_))
+        std::fputs(qPrintable(FactsText(*figure).join('\n') + '\n'), stdout);
+    if (parser_.isSet(steps_) && !printSteps(*figure))
+        status = 1;
     ReleaseGeneratedBuffers();
     return status;
 }
+
+bool NamesSizedSolid(const QString& text)
+{
+    return text.contains(':');
+}
+
+SolidSizes ParseSizedSolid(const QString& text)
+{
+    const qsizetype colon = text.indexOf(':');
+    const SizedKindInfo* info = SizedKindNamed(QStringView(text).left(colon));
+    if (!info)
+        throw std::invalid_argument(qPrintable("no solid of given sizes is called '" + text.left(colon) +
+                                               "'; the kinds: " + kindNames()));
+    SolidSizes sizes{info->Kind, {}};
+    for (const QString& part : text.mid(colon + 1).split(',')) {
+        bool ok = false;
+        sizes.Values.push_back(part.trimmed().toDouble(&ok));
+        if (!ok)
+            throw std::invalid_argument(qPrintable("'" + part + "' is not a number"));
+    }
+    if (const QString why = SizesProblem(sizes); !why.isEmpty())
+        throw std::invalid_argument(why.toStdString());
+    return sizes;
+}
+

@@ -1,6 +1,8 @@
 #pragma once
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include "catalogue/sizedsolids.h"
+#include <stdexcept>
 #include <QStringList>
 
 // The program's command line. One parser knows every option, the window's and the figures', so
@@ -18,9 +20,10 @@ public:
 
     bool wantsHelp() const { return parser_.isSet(help_); }
     bool wantsVersion() const { return parser_.isSet(version_); }
-    bool wantsFigures() const { return parser_.isSet(export_) || parser_.isSet(batch_); }
-    // Figures, help and the version are made without a display.
-    bool needsNoDisplay() const { return wantsHelp() || wantsVersion() || wantsFigures(); }
+    // Figures, the section's facts or its steps: output without a window.
+    bool wantsOutput() const;
+    // Output, help and the version are made without a display.
+    bool needsNoDisplay() const { return wantsHelp() || wantsVersion() || wantsOutput(); }
 
     QString settingsFile() const { return parser_.value(settings_); }
     bool hasSettingsFile() const { return parser_.isSet(settings_); }
@@ -29,10 +32,10 @@ public:
     // The lesson file named, or empty.
     QString lessonFile() const;
 
-    // Writes every figure asked for, or every figure of the --batch file; the exit status: 0, 1
-    // when a file could not be written, 2 for arguments that make no figure (in a batch, the worst
-    // of its lines). Errors go to stderr, one line each.
-    int runFigures() const;
+    // Writes every figure asked for (or every figure of the --batch file), then prints the facts
+    // and steps asked for; the exit status: 0, 1 when a file could not be written, 2 for arguments
+    // that make no scene (in a batch, the worst of its lines). Errors go to stderr, one line each.
+    int runOutput() const;
 
 private:
     // The figure of these arguments; where names the batch line they came from in messages.
@@ -43,5 +46,10 @@ private:
     QCommandLineParser parser_;
     QString error_;
     QCommandLineOption help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
-        points_, batch_;
+        points_, batch_, facts_, steps_;
 };
+
+// "cuboid:3,4,5": a solid of given sizes, as --solid names it, checked. Throws
+// std::invalid_argument with the reason. A name without a colon is the catalogue's.
+bool NamesSizedSolid(const QString& text);
+SolidSizes ParseSizedSolid(const QString& text);

@@ -27,13 +27,6 @@ constexpr double MaxMagnitude = 1e6;
     throw LessonError(why.toStdString());
 }
 
-CatalogueEntry entryOf(const QString& name)
-{
-    const std::optional<CatalogueEntry> entry = FindCatalogueEntry(name.toStdString());
-    if (!entry)
-        reject(QString("it names the solid \"%1\", which this program does not know").arg(name));
-    return *entry;
-}
 
 double number(const QJsonValue& value, const QString& what)
 {
@@ -135,6 +128,29 @@ PointRef pointRefFromJson(const QJsonValue& value, const gxObject& solid, const 
         reject(what + " names no vertex, edge or face");
     }
     return p;
+}
+
+// {"kind": "cuboid", "a": 3, "b": 4, "c": 5}
+QJsonObject sizesToJson(const SolidSizes& sizes)
+{
+    const SizedKindInfo& info = InfoOf(sizes.Kind);
+    QJsonObject o{{"kind", info.Name}};
+    for (int i = 0; i < info.SizeCount; ++i)
+        o[info.Keys[i]] = sizes.Values[i];
+    return o;
+}
+
+SolidSizes sizesFromJson(const QJsonObject& o)
+{
+    const SizedKindInfo* info = SizedKindNamed(o["kind"].toString());
+    if (!info)
+        reject(QString("it names the solid kind \"%1\", which this program does not know").arg(o["kind"].toString()));
+    SolidSizes sizes{info->Kind, {}};
+    for (int i = 0; i < info->SizeCount; ++i)
+        sizes.Values.push_back(number(o[info->Keys[i]], QString("the size %1 of the %2").arg(info->Keys[i], info->Name)));
+    if (const QString why = SizesProblem(sizes); !why.isEmpty())
+        reject("its " + QString(info->Name) + " cannot be made: " + why);
+    return sizes;
 }
 
 bool samePlace(const PointRef& a, const PointRef& b)
@@ -240,6 +256,16 @@ void refuseRepeatedKeys(const QByteArray& json)
 
 }
 
+CatalogueEntry EntryOf(const Lesson& lesson)
+{
+    if (lesson.Sizes)
+        return SizedEntry(*lesson.Sizes);
+    const std::optional<CatalogueEntry> entry = FindCatalogueEntry(lesson.Solid.toStdString());
+    if (!entry)
+        reject(QString("it names the solid \"%1\", which this program does not know").arg(lesson.Solid));
+    return *entry;
+}
+
 void CheckLesson(const Lesson& lesson)
 {
     if (const char* fault = PlacementFault(lesson.Place))
@@ -260,15 +286,17 @@ void CheckLesson(const Lesson& lesson)
 }
 
 Lesson LessonOfSolid(const gxObject& solid, const QString& name,
-                     const std::optional<DrawingPreferencesRecord>& preferences)
+                     const std::optional<DrawingPreferencesRecord>& preferences,
+                     const std::optional<SolidSizes>& sizes)
 {
-    const CatalogueEntry entry = entryOf(name);
+    Lesson lesson;
+    lesson.Solid = name;
+    lesson.Sizes = sizes;
+    const CatalogueEntry entry = EntryOf(lesson);
     const std::optional<Placement> place = FitPlacement(
         {entry.VertexTable, size_t(entry.VertexCount)}, solid.Vertices);
     if (!place)
         reject("the solid is no longer an image of its catalogue solid");
-    Lesson lesson;
-    lesson.Solid = name;
     lesson.Place = *place;
     lesson.Perspective = std::max(PerspectiveLevelOf(solid.EyeDist), 0);
     lesson.View = solid.View;
@@ -279,7 +307,7 @@ Lesson LessonOfSolid(const gxObject& solid, const QString& name,
 
 bool Lesson::operator==(const Lesson& other) const
 {
-    return Solid == other.Solid && Place == other.Place && Perspective == other.Perspective &&
+    return Solid == other.Solid && Sizes == other.Sizes && Place == other.Place && Perspective == other.Perspective &&
            View == other.View &&
            std::ranges::equal(Points, other.Points, samePlace) && Preferences == other.Preferences;
 }
@@ -288,8 +316,12 @@ QByteArray LessonToJson(const Lesson& lesson)
 {
     QJsonObject o;
     o["format"] = LessonFormatName;
-    o["version"] = LessonFormatVersion;
-    o["solid"] = lesson.Solid;
+    // A catalogue lesson stays readable by the readers of version 1.
+    o["version"] = lesson.Sizes ? 2 : 1;
+    if (lesson.Sizes)
+        o["solid"] = sizesToJson(*lesson.Sizes);
+    else
+        o["solid"] = lesson.Solid;
     QJsonArray place;
     for (double v : lesson.Place.m)
         place.append(v);
@@ -322,9 +354,15 @@ Lesson LessonFromJson(const QByteArray& json)
         reject(QString("it was written by a newer version of this program (format %1; this one reads "
                        "format %2)").arg(version).arg(LessonFormatVersion));
     Lesson lesson;
-    if (!o["solid"].isString())
+    if (version >= 2 && o["solid"].isObject()) {
+        lesson.Sizes = sizesFromJson(o["solid"].toObject());
+        lesson.Solid = InfoOf(lesson.Sizes->Kind).Name;
+    } else if (o["solid"].isString()) {
+        lesson.Solid = o["solid"].toString();
+    } else {
         reject("it names no solid");
-    const CatalogueEntry entry = entryOf(o["solid"].toString());
+    }
+    const CatalogueEntry entry = EntryOf(lesson);
     // A former name of the solid is written back as its name now.
     lesson.Solid = entry.Name;
     const QJsonArray place = array(o["placement"], "the placement", 12, 12);
@@ -395,7 +433,7 @@ void WriteWholeFile(const QString& path, const QByteArray& data)
 
 void PlaceLesson(gxObject& solid, const Lesson& lesson)
 {
-    const CatalogueEntry entry = entryOf(lesson.Solid);
+    const CatalogueEntry entry = EntryOf(lesson);
     SetIdentity(solid.Pending);
     for (int32_t i = 0; i < solid.VertexCount; ++i)
         solid.Vertices[i] = lesson.Place.apply(entry.VertexTable[i]);
@@ -410,7 +448,7 @@ void PlaceLesson(gxObject& solid, const Lesson& lesson)
 std::unique_ptr<gxObject> BuildLessonSolid(const Lesson& lesson, const DrawingPreferencesRecord& preferences,
                                            TCanvas* canvas, int width, int height)
 {
-    const CatalogueEntry entry = entryOf(lesson.Solid);
+    const CatalogueEntry entry = EntryOf(lesson);
     auto solid = std::make_unique<gxObject>(entry.VertexTable, entry.VertexCount, entry.FaceList,
                                             entry.FaceCount);
     PrepareSolid(*solid, entry, canvas, width, height);

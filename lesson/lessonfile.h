@@ -1,5 +1,6 @@
 #pragma once
 #include "catalogue/catalogue.h"
+#include "catalogue/sizedsolids.h"
 #include "lesson/placement.h"
 #include "prefs/preferences.h"
 #include <QByteArray>
@@ -12,10 +13,11 @@
 class TCanvas;
 
 // A lesson file, .vekplane: a JSON object that brings a scene back exactly.
-//   "format": "vekplane", "version": 1
-//   "solid": the catalogue name ("cube", "prism3", ...)
-//   "placement": 12 numbers, the rows (a, b, c, t) of the affine map from the catalogue's
-//       vertices to the scene's
+//   "format": "vekplane", "version": 1, or 2 for a solid of given sizes
+//   "solid": the catalogue name ("cube", "prism3", ...); from version 2 also a solid of given
+//       sizes by its kind and sizes, {"kind": "cuboid", "a": 3, "b": 4, "c": 5}
+//   "placement": 12 numbers, the rows (a, b, c, t) of the affine map from the catalogue's (or
+//       the sized solid's) vertices to the scene's
 //   "perspective": the level, 0 (Super big) to 4 (OFF)
 //   "view": optional, the picture's zoom and shift: {"zoom": z, "shift": [x, y]} (pixels from
 //       the area's centre); without it the picture is not zoomed
@@ -24,8 +26,8 @@ class TCanvas;
 //       vertex to 1 at its second) or a point of a face {"face": i, "at": [x, y, z]} in the scene
 //   "preferences": the eleven drawing preferences, named as in the settings file
 // Keys that a reader does not know are left alone; a change that an older reader would
-// misunderstand raises the version.
-constexpr int LessonFormatVersion = 1;
+// misunderstand raises the version, and only the lessons that need it are written with the new one.
+constexpr int LessonFormatVersion = 2;
 constexpr const char* LessonFormatName = "vekplane";
 constexpr const char* LessonSuffix = "vekplane";
 // A lesson takes a few kilobytes; anything larger is not read at all.
@@ -38,6 +40,7 @@ public:
 };
 
 struct Lesson {
+    // The catalogue name, or the kind's name for a solid of given sizes.
     QString Solid;
     Placement Place;
     int Perspective = 1;
@@ -45,13 +48,20 @@ struct Lesson {
     // Exact places; a face point is where the scene has it.
     std::vector<PointRef> Points;
     std::optional<DrawingPreferencesRecord> Preferences;
+    // A solid of given sizes; none for the catalogue's.
+    std::optional<SolidSizes> Sizes;
     bool operator==(const Lesson& other) const;
 };
 
-// The scene of a solid of the named catalogue entry. Throws LessonError when its vertices are no
-// longer an image of the catalogue's (they always are).
+// The scene of a solid of the named catalogue entry, or of the given sizes. Throws LessonError
+// when its vertices are no longer an image of the catalogue's (they always are).
 Lesson LessonOfSolid(const gxObject& solid, const QString& name,
-                     const std::optional<DrawingPreferencesRecord>& preferences);
+                     const std::optional<DrawingPreferencesRecord>& preferences,
+                     const std::optional<SolidSizes>& sizes = std::nullopt);
+
+// The lesson's solid as its tables; a sized solid's are good until the next generator call.
+// Throws LessonError.
+CatalogueEntry EntryOf(const Lesson& lesson);
 
 QByteArray LessonToJson(const Lesson& lesson);
 // Checks everything: a lesson that comes back can be shown. Throws LessonError.

@@ -1,6 +1,7 @@
 #include "lesson/scene.h"
 #include "construction/labels.h"
 #include "construction/picturelayers.h"
+#include "section/vector3.h"
 #include "prefs/preferences.h"
 #include <algorithm>
 
@@ -46,6 +47,9 @@ void PrepareSolid(gxObject& solid, const CatalogueEntry& entry, TCanvas* canvas,
     FitToDrawingArea(solid, width, height);
     solid.SetKind(entry.Kind);
     solid.VertexLabels = LabelsOf(entry);
+    const EdgeRecord& first = solid.Edges[0];
+    solid.OwnFirstEdgeLength =
+        entry.OwnLengths ? Length(entry.VertexTable[first.Vertex2] - entry.VertexTable[first.Vertex1]) : 0;
     AttachPictureLayers(solid);
     solid.SetCamera(ScreenDistance, double(entry.EyeDistance));
     // The scale is the catalogue's single-precision value widened, as it always was.

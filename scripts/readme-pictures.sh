@@ -95,6 +95,34 @@ construction_steps() {
   save_window construction-steps
 }
 
+# Objects > New solid... over the window, set to the cuboid 3 x 4 x 5; the dialog alone is saved.
+new_solid_dialog() {
+  start_program '[Window]\nLeft=0\nTop=0\nWidth=720\nHeight=560\n'
+  xdotool key alt+o s
+  sleep 0.8
+  local dialog
+  dialog=$(xdotool search --onlyvisible --name '^New solid$' | head -n 1)
+  /usr/bin/import -window "$dialog" "png:docs/pictures/new-solid.png"
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+  echo "docs/pictures/new-solid.png"
+}
+
+# The textbook's cuboid problem: AB = 3, AD = 4, AA1 = 5, the section through A, C and C1, its points
+# typed into the point entry, the facts in the cuboid's own lengths.
+cuboid_problem() {
+  start_program '[Window]\nLeft=0\nTop=0\nWidth=860\nHeight=560\nSectionFacts=1\n[Display]\nLabels=1\n[Main]\nsStyle=0\nsColor=16767152\n' \
+    --solid cuboid:3,4,5
+  xdotool key ctrl+0 period
+  for point in A C C1; do
+    xdotool type "$point"
+    xdotool key Return
+    sleep 0.3
+  done
+  save_window cuboid-problem
+}
+
 # The cube at View > Presentation size > Large, as a projector shows it: thicker pens, larger
 # markers and names, a section through three points.
 presentation_large() {
@@ -142,5 +170,7 @@ start_session_xvfb
 smooth_cube_section
 construction
 construction_steps
+new_solid_dialog
+cuboid_problem
 presentation_large
 keys_and_mouse

@@ -98,6 +98,9 @@ public:
     // vertices while ShowLabels is set, with the picked points named P, Q, R.
     std::vector<QString> VertexLabels;
     bool ShowLabels = false;
+    // For a solid made to given sizes: the true length of its first edge, so that lengths can be
+    // given in the solid's own units. Zero for the catalogue's solids, measured in their edge a.
+    double OwnFirstEdgeLength = 0;
     // The place a click would pick, highlighted while the mouse rests on it; index -1 for none.
     PointRef Hover;
     // Laid over the picture at every pass, after the edges: the steps of a construction being

@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/newsoliddialog.h"
 #include "app/objectcommands.h"
 #include "app/paintbox.h"
 #include "app/statusbar.h"
@@ -11,6 +12,10 @@
 #include "storagefixtures.h"
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -244,7 +249,7 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
     EXPECT_EQ(objects.join(","), "Trian&gular prism,5&x prism,6x &prism,-,&4x pyramid,&5x pyramid,&6x pyramid,-,"
                                  "T&runcated triangular pyramid,Tr&uncated 4x pyramid,Tru&ncated 5x pyramid,"
                                  "Trunc&ated 6x pyramid,-,C&one,C&ylinder,T&runcated cone,-,&Cube,"
-                                 "&Tetrahedron,&Octahedron,&Icosahedron,&Dodecahedron");
+                                 "&Triangular pyramid,&Octahedron,&Icosahedron,&Dodecahedron,-,New &solid...");
 
     QStringList view;
     for (QAction* a : form->menuBar()->actions()[3]->menu()->actions())
@@ -293,7 +298,7 @@ TEST_F(MainWindow, SpeedButtonsSitInTwoColumnsWithTheirHints)
     const Row rows[] = {
         {"Prism3Bt", {8, 8, 40, 40}, "Triangular prism"}, {"CubeBt", {48, 8, 40, 40}, "Cube"},
         {"Prism5Bt", {8, 48, 40, 40}, "5x prism"}, {"Prism6Bt", {48, 48, 40, 40}, "6x prism"},
-        {"TetraBt", {8, 96, 40, 40}, "Tetrahedron"}, {"Piram4Bt", {48, 96, 40, 40}, "4x pyramid"},
+        {"TetraBt", {8, 96, 40, 40}, "Triangular pyramid"}, {"Piram4Bt", {48, 96, 40, 40}, "4x pyramid"},
         {"PentaBt", {8, 136, 40, 40}, "5x pyramid"}, {"Piram6Bt", {48, 136, 40, 40}, "6x pyramid"},
         {"UTetraBt", {8, 184, 40, 40}, "Truncated triangular pyramid"},
         {"UPiram4Bt", {48, 184, 40, 40}, "Truncated 4x pyramid"},
@@ -1556,4 +1561,122 @@ TEST_F(MainWindow, APressOnAMarkerDragsThePointAlongItsEdge)
         << PlaceText(s, s.PickedRefs[1]).toStdString();
     EXPECT_EQ(s.SectionCount, 6);
     EXPECT_EQ(panel(0), "OK");
+}
+
+TEST_F(MainWindow, PointsTypedByNamePickAsClicksDoAndBadLinesPickNothing)
+{
+    openWithCube();
+    gxObject& s = *CurrentSolid;
+    QWidget* bar = child<QWidget>("PointEntryBar");
+    EXPECT_FALSE(bar->isVisible());
+    press(Qt::Key_Period);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_TRUE(form->PointEntry->hasFocus());
+    const auto enter = [&](const char* text) {
+        form->PointEntry->setText(text);
+        press(Qt::Key_Return, {}, 1, form->PointEntry);
+    };
+    // Enter reaches the entry, not the window's Enter (which resets the view).
+    const Vertices before = s.Vertices;
+    enter("A");
+    EXPECT_EQ(s.Vertices, before);
+    EXPECT_EQ(s.PickedCount, 1) << form->PointEntryMessage->text().toStdString();
+    EXPECT_TRUE(form->PointEntry->text().isEmpty());
+    enter("mid:AC");
+    EXPECT_EQ(s.PickedCount, 1);
+    EXPECT_TRUE(form->PointEntryMessage->text().contains("'AC' is no edge of the cube"));
+    EXPECT_EQ(form->PointEntry->text(), "mid:AC") << "a bad line stays to be corrected";
+    enter("B");
+    // Typed keys are the entry's: the dot and Backspace edit the line, not the scene.
+    form->PointEntry->clear();
+    QTest::keyClicks(form->PointEntry, "CC1 1:3.");
+    press(Qt::Key_Backspace, {}, 1, form->PointEntry);
+    EXPECT_EQ(form->PointEntry->text(), "CC1 1:3");
+    EXPECT_EQ(s.PickedCount, 2);
+    press(Qt::Key_Return, {}, 1, form->PointEntry);
+    ASSERT_EQ(s.PickedCount, 3);
+    EXPECT_EQ(s.SectionCount, 4);
+    EXPECT_TRUE(form->PointEntryMessage->text().isEmpty());
+    EXPECT_TRUE(form->FactsLabel->text().contains("Shape: rectangle"));
+    EXPECT_TRUE(form->FactsLabel->text().contains("CC1: CR : RC1 = 1 : 3")) << form->FactsLabel->text().toStdString();
+    enter("B");
+    EXPECT_TRUE(form->PointEntryMessage->text().contains("undo one first"));
+
+    form->Undo1->trigger();
+    EXPECT_EQ(s.PickedCount, 2);
+    EXPECT_EQ(s.SectionCount, 0);
+    press(Qt::Key_Escape, {}, 1, form->PointEntry);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(form->isVisible()) << "Esc in the entry closes the entry, not the window";
+    press(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(bar->isVisible());
+}
+
+TEST_F(MainWindow, DraggingAlongAnEdgeSnapsToAThirdAndTheStatusBarGivesTheRatio)
+{
+    openWithCube();
+    gxObject& s = *CurrentSolid;
+    const auto named = [&](const char* l) { return int32_t(std::ranges::find(s.VertexLabels, l) - s.VertexLabels.begin()); };
+    int32_t cc1 = 0;
+    while (std::minmax(s.Edges[cc1].Vertex1, s.Edges[cc1].Vertex2) != std::minmax(named("C"), named("C1")))
+        ++cc1;
+    const double fromC = s.Edges[cc1].Vertex1 == named("C") ? 1.0 / 3 : 2.0 / 3;
+    const auto pixel = [&](double t) {
+        const Point3D p = s.PointAt({PointRef::Kind::Edge, cc1, t, {}});
+        double x = p.x, y = p.y;
+        s.Project(x, y, p.z);
+        return QPoint(qRound(x), qRound(y));
+    };
+    form->Run([&] {
+        s.PickRef({PointRef::Kind::Vertex, named("A"), 0, {}});
+        s.PickRef({PointRef::Kind::Vertex, named("B"), 0, {}});
+        s.PickRef({PointRef::Kind::Edge, cc1, 0.5, {}});
+    });
+    ASSERT_GT(s.SectionCount, 0);
+    // Two pixels short of the third: it snaps there exactly.
+    const QPoint third = pixel(fromC);
+    drag(Qt::LeftButton, pixel(0.5), third + QPoint(2, 0) - pixel(0.5));
+    EXPECT_EQ(s.PickedRefs[2].t, fromC);
+    EXPECT_EQ(panel(2), "CR : RC1 = 1 : 2");
+    // Without snapping it stays where it was let go.
+    form->Snap1->trigger();
+    drag(Qt::LeftButton, third, QPoint(2, 12));
+    EXPECT_NE(s.PickedRefs[2].t, fromC);
+    EXPECT_EQ(panel(2), "");
+}
+
+TEST_F(MainWindow, TheNewSolidDialogOffersOnlySizesThatMakeASolidAndTheSolidKeepsItsLengths)
+{
+    open();
+    NewSolidDialog dialog(form.get());
+    auto* kind = dialog.findChild<QComboBox*>("Kind");
+    auto* preview = dialog.findChild<QLabel*>("Preview");
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    const auto size = [&](int i) { return dialog.findChild<QDoubleSpinBox*>(QString("Size%1").arg(i)); };
+    EXPECT_EQ(kind->count(), int(SizedKinds().size()));
+    EXPECT_TRUE(dialog.sizes() == (SolidSizes{SizedKind::Cuboid, {3, 4, 5}}));
+    EXPECT_FALSE(preview->pixmap().isNull());
+    EXPECT_TRUE(ok->isEnabled());
+
+    kind->setCurrentIndex(int(SizedKind::Pyramid3SA));
+    EXPECT_TRUE(size(4)->isVisibleTo(&dialog));
+    size(3)->setValue(9);
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_TRUE(preview->text().contains("make no triangle")) << preview->text().toStdString();
+    kind->setCurrentIndex(int(SizedKind::Tetrahedron));
+    EXPECT_FALSE(size(2)->isVisibleTo(&dialog));
+    EXPECT_TRUE(ok->isEnabled()) << "a new kind starts from sizes that make it";
+    size(1)->setValue(3);
+    EXPECT_TRUE(dialog.sizes() == (SolidSizes{SizedKind::Tetrahedron, {3}}));
+
+    form->Run([&] { form->LoadSizedSolid({SizedKind::Cuboid, {3, 4, 5}}); });
+    EXPECT_EQ(form->SolidName, "cuboid");
+    press(Qt::Key_Period);
+    for (const char* point : {"A", "C", "C1"}) {
+        form->PointEntry->setText(point);
+        press(Qt::Key_Return, {}, 1, form->PointEntry);
+    }
+    const QString facts = form->FactsLabel->text();
+    EXPECT_TRUE(facts.contains("Area: 25.000")) << facts.toStdString();
+    EXPECT_FALSE(facts.contains("Unit:")) << facts.toStdString();
 }

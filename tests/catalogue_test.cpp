@@ -1,6 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/glyph.h"
 #include "catalogue/revolution.h"
+#include "catalogue/sizedsolids.h"
 #include <gtest/gtest.h>
 #include <set>
 #include <algorithm>
@@ -381,4 +382,86 @@ TEST(CatalogueIndex, EveryNameFindsItsOwnSolidAndNoOther)
     ReleaseGeneratedBuffers();
 }
 
+}
+
+// ---------------------------------------------------------------------------------------------
+// Solids of given sizes
+
+TEST(SizedSolids, AreClosedPlanarOutwardSolidsOfTheirSizes)
+{
+    const SolidSizes cases[] = {
+        {SizedKind::Cuboid, {3, 4, 5}},      {SizedKind::Cuboid, {0.2, 5, 0.2}},
+        {SizedKind::Prism, {3, 1, 2}},       {SizedKind::Prism, {12, 0.2, 5}},
+        {SizedKind::Pyramid, {4, 6, 4}},     {SizedKind::Pyramid, {12, 5, 0.2}},
+        {SizedKind::Tetrahedron, {2}},       {SizedKind::Pyramid3SA, {3, 4, 5, 6}},
+        {SizedKind::Frustum, {5, 2, 1, 3}},  {SizedKind::Frustum, {3, 5, 0.2, 0.2}},
+        {SizedKind::Cone, {1, 2}},           {SizedKind::Cylinder, {0.2, 5}},
+        {SizedKind::ConeFrustum, {2, 1, 3}},
+    };
+    for (const SolidSizes& sizes : cases) {
+        SCOPED_TRACE(SizesText(sizes).toStdString());
+        ASSERT_TRUE(SizesProblem(sizes).isEmpty()) << SizesProblem(sizes).toStdString();
+        const CatalogueEntry entry = SizedEntry(sizes);
+        EXPECT_TRUE(entry.OwnLengths);
+        const gxObject solid = build(entry);
+        EXPECT_EQ(solid.EdgeCount, solid.VertexCount + solid.FaceCount - 2);
+        const Point3D centre = mean(solid.Vertices);
+        for (int32_t f = 0; f < solid.FaceCount; ++f) {
+            const std::vector<Point3D> corners = faceVertices(solid, solid.Faces[f]);
+            const Point3D normal = cross(corners[1] - corners[0], corners[2] - corners[1]);
+            EXPECT_GT(dot(normal, mean(corners) - centre), 0) << "face " << f;
+            for (const Point3D& p : corners)
+                EXPECT_NEAR(dot(normal, p - corners[0]) / std::sqrt(dot(normal, normal)), 0, 1e-12) << "face " << f;
+        }
+    }
+    // The sizes are the solid's own: edges and heights measure what was asked.
+    const auto edge = [](const CatalogueEntry& e, int p, int q) { return distance(e.VertexTable[p], e.VertexTable[q]); };
+    const CatalogueEntry cuboid = SizedEntry({SizedKind::Cuboid, {3, 4, 5}});
+    EXPECT_NEAR(edge(cuboid, 0, 1), 3, 1e-12);  // AB
+    EXPECT_NEAR(edge(cuboid, 0, 3), 4, 1e-12);  // AD
+    EXPECT_NEAR(edge(cuboid, 0, 4), 5, 1e-12);  // AA1
+    const CatalogueEntry tetrahedron = SizedEntry({SizedKind::Tetrahedron, {2}});
+    for (int p = 0; p < 4; ++p)
+        for (int q = p + 1; q < 4; ++q)
+            EXPECT_NEAR(edge(tetrahedron, p, q), 2, 1e-12) << p << q;
+    const CatalogueEntry pyramid = SizedEntry({SizedKind::Pyramid3SA, {3, 4, 5, 6}});
+    EXPECT_NEAR(edge(pyramid, 1, 2), 3, 1e-12);  // BC
+    EXPECT_NEAR(edge(pyramid, 2, 0), 4, 1e-12);  // CA
+    EXPECT_NEAR(edge(pyramid, 0, 1), 5, 1e-12);  // AB
+    EXPECT_NEAR(edge(pyramid, 0, 3), 6, 1e-12);  // SA
+    EXPECT_NEAR(dot(pyramid.VertexTable[3] - pyramid.VertexTable[0], pyramid.VertexTable[1] - pyramid.VertexTable[0]), 0, 1e-12);
+    EXPECT_NEAR(dot(pyramid.VertexTable[3] - pyramid.VertexTable[0], pyramid.VertexTable[2] - pyramid.VertexTable[0]), 0, 1e-12);
+    const CatalogueEntry frustum = SizedEntry({SizedKind::Frustum, {6, 4, 2, 3}});
+    EXPECT_NEAR(edge(frustum, 0, 1), 4, 1e-12);
+    EXPECT_NEAR(edge(frustum, 6, 7), 2, 1e-12);
+    EXPECT_NEAR(frustum.VertexTable[6].y - frustum.VertexTable[0].y, 3, 1e-12);
+    ReleaseGeneratedBuffers();
+}
+
+TEST(SizedSolids, SizesThatMakeNoSolidAreRefusedWithTheReason)
+{
+    const struct {
+        SolidSizes sizes;
+        const char* why;
+    } cases[] = {
+        {{SizedKind::Cuboid, {3, 4}}, "takes 3 sizes"},
+        {{SizedKind::Cuboid, {3, 0, 5}}, "AD must be a positive number, not 0"},
+        {{SizedKind::Cuboid, {3, -1, 5}}, "must be a positive number"},
+        {{SizedKind::Cuboid, {3, NAN, 5}}, "must be a positive number"},
+        {{SizedKind::Cuboid, {3, INFINITY, 5}}, "must be a positive number"},
+        {{SizedKind::Prism, {2, 1, 1}}, "whole number from 3 to 12"},
+        {{SizedKind::Prism, {13, 1, 1}}, "whole number from 3 to 12"},
+        {{SizedKind::Pyramid, {4.5, 1, 1}}, "whole number from 3 to 12"},
+        {{SizedKind::Pyramid, {4, 6, 0}}, "the height must be a positive number"},
+        {{SizedKind::Pyramid3SA, {3, 4, 8, 6}}, "make no triangle"},
+        {{SizedKind::Pyramid3SA, {3, 4, 7, 6}}, "make no triangle"},
+        {{SizedKind::Pyramid3SA, {3, 4, 5, 0}}, "SA must be a positive number"},
+        {{SizedKind::Frustum, {4, 2, 2, 1}}, "upper edge must be shorter"},
+        {{SizedKind::ConeFrustum, {1, 2, 1}}, "upper radius must be smaller"},
+        {{SizedKind::Cylinder, {0.001, 5}}, "too flat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SizesText(c.sizes).toStdString());
+        EXPECT_TRUE(SizesProblem(c.sizes).contains(c.why)) << SizesProblem(c.sizes).toStdString();
+    }
 }

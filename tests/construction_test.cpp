@@ -4,6 +4,9 @@
 #include "construction/history.h"
 #include "construction/labelplacement.h"
 #include "construction/labels.h"
+#include "construction/pointentry.h"
+#include "catalogue/sizedsolids.h"
+#include "lesson/scene.h"
 #include "construction/sectionfacts.h"
 #include "construction/snapping.h"
 #include "section/messages.h"
@@ -88,6 +91,7 @@ TEST(Labels, EverySolidIsNamedAsTextbooksNameIt)
         {"truncatedpyramid3", "A B C A1 B1 C1"},
         {"truncatedpyramid4", "A B C D A1 B1 C1 D1"},
         {"pyramid4", "A B C D S"},
+        {"pyramid3", "A B C S"},
         {"tetrahedron", "A B C S"},
         {"cube", "D A B C D1 A1 B1 C1"},
         {"octahedron", "A B C D E F"},
@@ -325,6 +329,46 @@ TEST(Snapping, EveryPointPickedOnAFaceLiesOnIt)
     EXPECT_GT(picked, 1000);
 }
 
+// Under perspective the true midpoint lies off the middle of the edge's image: on the edge, a
+// click within 10 px of its tick takes it, and hovering the edge shows the tick.
+TEST(Snapping, OnAnEdgeAClickNearTheMidpointsTickTakesTheMidpoint)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    s.SetCamera(4.0, 8);
+    s.Redraw();
+    const PointRef middle = midpoint(s, "A", "B");
+    const QPointF tick = imageOf(s, s.PointAt(middle));
+    const QPointF along = imageOf(s, s.PointAt(vertex(s, "B"))) - imageOf(s, s.PointAt(vertex(s, "A")));
+    const QPointF unit = along / std::hypot(along.x(), along.y());
+    const QPointF across(-unit.y(), unit.x());
+    struct Case {
+        QPointF at;
+        bool midpoint;
+    };
+    for (const Case& c : {Case{tick + 9 * unit, true}, Case{tick - 9 * unit + 2 * across, true},
+                          Case{tick + 12 * unit, false}, Case{tick + 9 * across, false}}) {
+        s.PickedCount = 0;
+        PickAt(s, c.at.x(), c.at.y(), true);
+        EXPECT_EQ(s.PickedCount == 1 && samePlace(s.PickedRefs[0], middle), c.midpoint) << c.at.x() << "," << c.at.y();
+    }
+    s.PickedCount = 0;
+    const auto redNear = [&](QPointF p) {
+        int red = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                red += scene.picture().pixel(p.toPoint() + QPoint(dx, dy)) == qRgb(255, 0, 0);
+        return red > 0;
+    };
+    s.PaintPicture();
+    EXPECT_FALSE(redNear(tick + 4 * across));
+    s.Hover = *PlaceAt(s, (tick + 20 * unit).x(), (tick + 20 * unit).y(), true);
+    ASSERT_EQ(s.Hover.kind, PointRef::Kind::Edge);
+    s.PaintPicture();
+    EXPECT_TRUE(redNear(tick + 4 * across));
+    EXPECT_TRUE(redNear(tick - 4 * across));
+}
+
 TEST(Snapping, TheStatusTextNamesThePlace)
 {
     Scene scene(CubeEntry, {20, -30, 0});
@@ -435,7 +479,7 @@ TEST(SectionFactsTest, KnownSectionsAreNamedAndMeasured)
         {"cube", {at("A", "B", 0.5), at("B", "C", 0.5), at("B", "B1", 0.5)}, "equilateral triangle", {h, h, h},
          std::sqrt(3.0) / 8, {}},
         {"cube", {v("A"), v("C"), at("B", "B1", 1.0 / 3)}, "isosceles triangle", {}, 0, {"BB1: BR : RB1 = 1 : 2"}},
-        {"tetrahedron", {at("A", "S", 0.5), at("B", "S", 0.5), at("C", "S", 0.5)}, "equilateral triangle",
+        {"pyramid3", {at("A", "S", 0.5), at("B", "S", 0.5), at("C", "S", 0.5)}, "equilateral triangle",
          {0.5, 0.5, 0.5}, std::sqrt(3.0) / 16, {"AS: AP : PS = 1 : 1", "BS: BQ : QS = 1 : 1", "CS: CR : RS = 1 : 1"}},
     };
     for (const Case& c : cases) {
@@ -577,4 +621,120 @@ TEST(LabelLayout, AMovingPictureKeepsItsLabelsOffsetsUntilALayoutIsDue)
     QTest::qSleep(LabelPlacement::RelayoutMs + 10);
     placement.boxes({"A", "B", "C", "E"}, moved(11), surroundings);
     EXPECT_EQ(layouts, 4) << "the motion went on past the interval";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Points by name
+
+TEST(PointEntry, GoodLinesNameTheirPlacesExactly)
+{
+    const Scene scene(CubeEntry);
+    const gxObject& s = *scene.Solid;
+    struct Case {
+        const char* Text;
+        PointRef Expected;
+    };
+    const Case cases[] = {
+        {"D1", vertex(s, "D1")},
+        {"  A ", vertex(s, "A")},
+        {"mid:AB", midpoint(s, "A", "B")},
+        {"BB1@1/4", onEdge(s, "B", "B1", 0.25)},
+        {"B1B@1/4", onEdge(s, "B1", "B", 0.25)},
+        {"CC1@0.3", onEdge(s, "C", "C1", 0.3)},
+        {"BB1 1:3", onEdge(s, "B", "B1", 0.25)},
+        {"B1B 1:3", onEdge(s, "B1", "B", 0.25)},
+        {"BB1  2 : 1", onEdge(s, "B", "B1", 2.0 / 3)},
+        {"A1D1 1.5:0.5", onEdge(s, "A1", "D1", 0.75)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const PointRef got = ParsePointEntry(c.Text, {s, "cube"});
+        EXPECT_EQ(got.kind, c.Expected.kind);
+        EXPECT_EQ(got.index, c.Expected.index);
+        EXPECT_DOUBLE_EQ(got.t, c.Expected.t);
+    }
+}
+
+TEST(PointEntry, BadLinesSayWhatIsWrong)
+{
+    const Scene scene(CubeEntry);
+    const struct {
+        const char* Text;
+        const char* Why;
+    } cases[] = {
+        {"", "type a point"},
+        {"Q", "'Q' is no vertex of the cube"},
+        {"AE", "'AE' is no vertex of the cube"},
+        {"mid:AC", "'AC' is no edge of the cube"},
+        {"AE 1:3", "'AE' is no edge of the cube"},
+        {"BB1@3/2", "not a number from 0 to 1"},
+        {"BB1@x", "not a number from 0 to 1"},
+        {"BB1 0:3", "a ratio needs two positive numbers"},
+        {"BB1 -1:3", "a ratio needs two positive numbers"},
+        {"BB1 1:3:4", "a ratio needs two positive numbers"},
+        {"BB1 1/3", "a ratio needs two positive numbers"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        try {
+            ParsePointEntry(c.Text, {*scene.Solid, "cube"});
+            ADD_FAILURE() << "accepted";
+        } catch (const PointEntryError& e) {
+            EXPECT_TRUE(QString(e.what()).contains(c.Why)) << e.what();
+        }
+    }
+    const Scene cylinder(CylinderEntry());
+    EXPECT_THROW(ParsePointEntry("A", {*cylinder.Solid, "cylinder"}), PointEntryError);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Solids of given sizes: their facts in their own lengths, recomputed by hand
+
+TEST(SizedSolidFacts, TextbookAnswers)
+{
+    const double r2 = std::sqrt(2.0), r3 = std::sqrt(3.0);
+    struct Case {
+        SolidSizes sizes;
+        const char* picks;  // as typed into the point entry
+        QString shape;
+        std::vector<double> sides;
+        double area;
+    };
+    const Case cases[] = {
+        // Through the midpoints of the three edges at D: half the face DAB's size.
+        {{SizedKind::Tetrahedron, {2}}, "mid:DA,mid:DB,mid:DC", "equilateral triangle", {1, 1, 1}, r3 / 4},
+        // AC = 5 by Pythagoras and CC1 = 5: a rectangle with equal sides, so a square.
+        {{SizedKind::Cuboid, {3, 4, 5}}, "A,C,C1", "square", {5, 5, 5, 5}, 25},
+        // Through the apex and a diagonal: base AC = 6 sqrt 2, height 4; SA = sqrt(18 + 16).
+        {{SizedKind::Pyramid, {4, 6, 4}}, "S,A,C", "isosceles triangle", {std::sqrt(34.0), std::sqrt(34.0), 6 * r2},
+         12 * r2},
+        // Halfway up a regular pyramid: the base's shape at half its size.
+        {{SizedKind::Pyramid, {6, 2, 3}}, "mid:SA,mid:SC,mid:SE", "regular hexagon", {1, 1, 1, 1, 1, 1},
+         3 * r3 / 2},
+        // The base is right-angled at C (3, 4, 5) and SA stands on it, so BC is perpendicular to
+        // the plane SAC: KBC is right-angled at C, with KC = sqrt(4^2 + 3^2) = 5 and KB = sqrt(34).
+        {{SizedKind::Pyramid3SA, {3, 4, 5, 6}}, "B,C,mid:SA", "", {3, 5, std::sqrt(34.0)}, 7.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picks);
+        const CatalogueEntry entry = SizedEntry(c.sizes);
+        gxObject s(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
+        PrepareSolid(s, entry, nullptr, 600, 400);
+        s.Rotate(20, -30, 10);
+        s.Redraw();
+        for (const QString& pick : QString(c.picks).split(','))
+            s.PickRef(ParsePointEntry(pick, {s, entry.Name}));
+        const std::optional<SectionFacts> facts = FactsOf(s);
+        ASSERT_TRUE(facts);
+        EXPECT_TRUE(facts->Unit.isEmpty());
+        if (!c.shape.isEmpty()) {
+            EXPECT_EQ(facts->Shape, c.shape);
+        }
+        std::vector<double> sides = facts->Sides;
+        std::ranges::sort(sides);
+        ASSERT_EQ(sides.size(), c.sides.size());
+        for (size_t j = 0; j < c.sides.size(); ++j)
+            EXPECT_NEAR(sides[j], c.sides[j], 1e-9) << j;
+        EXPECT_NEAR(facts->Area, c.area, 1e-9);
+    }
 }

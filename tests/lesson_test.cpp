@@ -1,5 +1,7 @@
 #include "catalogue/revolution.h"
 #include "lesson/commandline.h"
+#include "construction/pointentry.h"
+#include "construction/sectionfacts.h"
 #include "lesson/lessonfile.h"
 #include "lesson/picture.h"
 #include "lesson/scene.h"
@@ -123,6 +125,58 @@ TEST(LessonFile, ReopeningGivesTheSameSolidPointsSectionAndPicture)
     ReleaseGeneratedBuffers();
 }
 
+// Every kind at a textbook's sizes, turned and with a section where it has named vertices: the
+// file names the kind and its sizes, and brings back the same solid.
+TEST(LessonFile, SolidsOfGivenSizesComeBackWithTheirSizes)
+{
+    for (const SizedKindInfo& info : SizedKinds()) {
+        SCOPED_TRACE(info.Name);
+        const SolidSizes sizes{info.Kind, {info.Defaults.begin(), info.Defaults.begin() + info.SizeCount}};
+        const CatalogueEntry entry = SizedEntry(sizes);
+        gxObject shown(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
+        PrepareSolid(shown, entry, nullptr, Area.width(), Area.height());
+        shown.Rotate(20, 30, 0);
+        shown.Redraw();
+        if (std::ranges::count(shown.VertexLabels, "A") > 0)
+            for (const QString& point : {QString("mid:AB"), QString("mid:BC"), shown.VertexLabels.back()})
+                shown.PickRef(ParsePointEntry(point, {shown, info.Name}));
+        const Lesson lesson = LessonOfSolid(shown, info.Name, std::nullopt, sizes);
+        const QByteArray json = LessonToJson(lesson);
+        const QJsonObject o = QJsonDocument::fromJson(json).object();
+        EXPECT_EQ(o.value("version").toInt(), 2);
+        const QJsonObject solid = o.value("solid").toObject();
+        EXPECT_EQ(solid.value("kind").toString(), info.Name);
+        EXPECT_EQ(solid.value(info.Keys[info.SizeCount - 1]).toDouble(), info.Defaults[info.SizeCount - 1]);
+        const Lesson back = LessonFromJson(json);
+        EXPECT_TRUE(back == lesson);
+        const std::unique_ptr<gxObject> reopened = BuildLessonSolid(back, DefaultDrawingPreferences, nullptr,
+                                                                    Area.width(), Area.height());
+        EXPECT_EQ(reopened->SectionCount, shown.SectionCount);
+        EXPECT_EQ(shown.SectionCount > 0, shown.PickedCount == 3);
+        for (int32_t i = 0; i < shown.VertexCount; ++i)
+            expectSame(reopened->Vertices[i], shown.Vertices[i], "vertex " + std::to_string(i));
+        EXPECT_EQ(reopened->OwnFirstEdgeLength, shown.OwnFirstEdgeLength);
+    }
+    ReleaseGeneratedBuffers();
+}
+
+// A lesson written before solids had sizes, and one naming the triangular pyramid by its old name.
+TEST(LessonFile, VersionOneLessonsStillOpen)
+{
+    const QByteArray cube = R"({"format": "vekplane", "version": 1, "solid": "cube",
+        "placement": [2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0], "perspective": 1,
+        "points": [{"vertex": 0}, {"edge": 1, "t": 0.25}]})";
+    const Lesson lesson = LessonFromJson(cube);
+    EXPECT_EQ(lesson.Solid, "cube");
+    EXPECT_FALSE(lesson.Sizes);
+    EXPECT_EQ(lesson.Points.size(), 2u);
+    EXPECT_EQ(QJsonDocument::fromJson(LessonToJson(lesson)).object().value("version").toInt(), 1)
+        << "a catalogue lesson is still written so that the readers of version 1 read it";
+    QByteArray tetrahedron = cube;
+    tetrahedron.replace("\"cube\"", "\"tetrahedron\"").replace("{\"edge\": 1, \"t\": 0.25}", "{\"vertex\": 3}");
+    EXPECT_EQ(EntryOf(LessonFromJson(tetrahedron)).Name, std::string_view("pyramid3"));
+}
+
 QJsonObject goodLesson()
 {
     const SceneCase c{"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 2};
@@ -143,14 +197,37 @@ QByteArray changed(const std::function<void(QJsonObject&)>& change)
     return QJsonDocument(o).toJson();
 }
 
+// The good lesson with a solid of given sizes in place of its cube.
+QByteArray sized(int version, const QJsonObject& solid)
+{
+    return changed([&](QJsonObject& o) {
+        o["version"] = version;
+        o["solid"] = solid;
+    });
+}
+
 const BadLesson BadLessons[] = {
     {"not JSON", [] { return QByteArray("solid = cube\n"); }, "not a JSON file"},
     {"empty", [] { return QByteArray(); }, "not a JSON file"},
     {"other JSON", [] { return QByteArray(R"({"name": "cube"})"); }, "not a lesson of this program"},
-    {"newer version", [] { return changed([](QJsonObject& o) { o["version"] = 2; }); }, "newer version"},
+    {"newer version", [] { return changed([](QJsonObject& o) { o["version"] = 3; }); }, "newer version"},
     {"no version", [] { return changed([](QJsonObject& o) { o.remove("version"); }); }, "format version"},
     {"unknown solid", [] { return changed([](QJsonObject& o) { o["solid"] = "hypercube"; }); },
      "\"hypercube\", which this program does not know"},
+    {"sizes in version 1", [] { return sized(1, {{"kind", "cuboid"}, {"a", 3}, {"b", 4}, {"c", 5}}); },
+     "it names no solid"},
+    {"unknown kind", [] { return sized(2, {{"kind", "hypercuboid"}, {"a", 3}}); },
+     "the solid kind \"hypercuboid\", which this program does not know"},
+    {"missing size", [] { return sized(2, {{"kind", "cuboid"}, {"a", 3}, {"b", 4}}); },
+     "the size c of the cuboid is not a number"},
+    {"negative size", [] { return sized(2, {{"kind", "cuboid"}, {"a", 3}, {"b", -4}, {"c", 5}}); },
+     "its cuboid cannot be made: AD must be a positive number"},
+    {"too many sides", [] { return sized(2, {{"kind", "prism"}, {"n", 13}, {"a", 1}, {"h", 1}}); },
+     "whole number from 3 to 12"},
+    {"apex in the base plane", [] { return sized(2, {{"kind", "pyramid"}, {"n", 4}, {"a", 6}, {"h", 0}}); },
+     "the height must be a positive number"},
+    {"no base triangle", [] { return sized(2, {{"kind", "pyramid3sa"}, {"a", 1}, {"b", 1}, {"c", 5}, {"sa", 1}}); },
+     "make no triangle"},
     {"face out of range",
      [] { return changed([](QJsonObject& o) { o["points"] = QJsonArray{QJsonObject{{"face", 6}, {"at", QJsonArray{1, 0, 0}}}}; }); },
      "the face of point 1 is not a whole number from 0 to 5"},
@@ -361,7 +438,7 @@ TEST(LessonFile, AFailedSaveKeepsTheOldFile)
     rlimit small = before;
     small.rlim_cur = 100;
     setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(WriteLessonFile(path, Lesson{"cube", {}, 0, {}, {}, {}}), LessonError);
+    EXPECT_THROW(WriteLessonFile(path, Lesson{"cube", {}, 0, {}, {}, {}, {}}), LessonError);
     setrlimit(RLIMIT_FSIZE, &before);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
@@ -585,6 +662,7 @@ protected:
     struct Result {
         int Status;
         QString Error;
+        QString Output;
     };
 
     Result run(const QStringList& arguments) { return run(VEKFORGE_BINARY, arguments); }
@@ -609,7 +687,8 @@ protected:
         program.start(binary, arguments);
         EXPECT_TRUE(program.waitForFinished(60000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        return {program.exitCode(), QString::fromUtf8(program.readAllStandardError()).trimmed()};
+        return {program.exitCode(), QString::fromUtf8(program.readAllStandardError()).trimmed(),
+                QString::fromUtf8(program.readAllStandardOutput())};
     }
 
     QString path(const char* name) const { return dir.filePath(name); }
@@ -737,6 +816,48 @@ TEST_F(CommandLine, AWritePastTheFileSizeLimitFailsWithAMessageAndKeepsTheOldFil
     EXPECT_TRUE(r.Error.startsWith("vekforge: cannot write a.png")) << r.Error.toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old");
+}
+
+TEST_F(CommandLine, PrintsTheFactsAndStepsOfASectionWithoutAFigure)
+{
+    const Result facts = run({"--solid", "cube", "--points", "A,C,C1", "--facts"});
+    EXPECT_EQ(facts.Status, 0) << facts.Error.toStdString();
+    EXPECT_TRUE(facts.Output.startsWith("Shape: rectangle\n")) << facts.Output.toStdString();
+    EXPECT_TRUE(facts.Output.contains(QString::fromUtf8("Area: 1.414 a\u00b2\n"))) << facts.Output.toStdString();
+
+    // The facts of a lesson file, after its figure.
+    const std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});
+    WriteLessonFile(path("lesson.vekplane"), LessonOfSolid(*solid, "cube", DefaultDrawingPreferences));
+    const Result fromLesson = run({"--export", "a.png", "lesson.vekplane", "--facts"});
+    EXPECT_EQ(fromLesson.Status, 0) << fromLesson.Error.toStdString();
+    EXPECT_TRUE(QFile::exists(path("a.png")));
+    EXPECT_EQ(fromLesson.Output.split('\n', Qt::SkipEmptyParts).join('\n'), FactsText(*solid).join('\n'));
+
+    // The steps as Copy steps gives them, numbered, after the facts; a textbook ratio among the points.
+    const Result both = run({"--solid", "cube", "--turn", "20,30,0", "--points", "mid:AB,CC1 1:3,D1", "--steps", "--facts"});
+    EXPECT_EQ(both.Status, 0) << both.Error.toStdString();
+    EXPECT_TRUE(both.Output.contains("CC1: CQ : QC1 = 1 : 3")) << both.Output.toStdString();
+    const QStringList steps = both.Output.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^\\d+\\. "));
+    ASSERT_GE(steps.size(), 3);
+    for (qsizetype i = 0; i < steps.size(); ++i)
+        EXPECT_TRUE(steps[i].startsWith(QString("%1. ").arg(i + 1))) << steps[i].toStdString();
+    EXPECT_TRUE(both.Output.endsWith(steps.back() + '\n'));
+
+    const struct {
+        QStringList Arguments;
+        const char* Error;
+    } bad[] = {
+        {{"--solid", "cube", "--points", "A,C", "--steps"}, "--steps needs a section"},
+        {{"--solid", "cube", "--facts", "--size", "300x300"}, "--size and --scale go with --export"},
+        {{"--solid", "cube", "--points", "A,BB1 0:1", "--facts"}, "a ratio needs two positive numbers"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const Result r = run(c.Arguments);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_TRUE(r.Error.contains(c.Error)) << r.Error.toStdString();
+        EXPECT_TRUE(r.Output.isEmpty());
+    }
 }
 
 TEST_F(CommandLine, AFailedWriteIsStatusOneAndTheOtherFiguresAreWritten)

@@ -1,0 +1,86 @@
+#include "app/form1.h"
+#include "app/paintbox.h"
+#include "construction/pointentry.h"
+#include "solid/solidlist.h"
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+// Edit > Point by name: a line below the drawing area where a point is typed as on the command
+// line. It stays open after a point is picked, so the three points of a problem go in one after
+// another.
+QWidget* TForm1::buildPointEntry()
+{
+    auto* bar = new QWidget;
+    bar->setObjectName("PointEntryBar");
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(4, 2, 4, 2);
+    auto* caption = new QLabel("&Point:");
+    PointEntry = new QLineEdit;
+    PointEntry->setObjectName("PointEntry");
+    PointEntry->setPlaceholderText("D1, mid:AB, BB1@1/4 or BB1 1:3, then Enter");
+    PointEntry->setToolTip("A vertex, a midpoint, a share of an edge from its first-named end, or a ratio "
+                           "measured from the first-named end; Esc closes");
+    caption->setBuddy(PointEntry);
+    PointEntryMessage = new QLabel;
+    PointEntryMessage->setObjectName("PointEntryMessage");
+    PointEntryMessage->setStyleSheet("color: #b00000");
+    layout->addWidget(caption);
+    layout->addWidget(PointEntry, 1);
+    layout->addWidget(PointEntryMessage, 2);
+    bar->hide();
+
+    Pointbyname1 = new QAction("Point by &name...", this);
+    Pointbyname1->setObjectName("Pointbyname1");
+    Pointbyname1->setStatusTip("Pick a point by typing it: D1, mid:AB, BB1@1/4, BB1 1:3");
+    Pointbyname1->setShortcuts({QKeySequence(Qt::Key_Period), QKeySequence(Qt::CTRL | Qt::Key_L)});
+    connect(Pointbyname1, &QAction::triggered, this, [this] { Run(&TForm1::PointbynameClick); });
+    return bar;
+}
+
+void TForm1::PointbynameClick()
+{
+    PointEntry->parentWidget()->show();
+    PointEntry->setFocus();
+    PointEntry->selectAll();
+}
+
+void TForm1::PointEntryReturn()
+{
+    QString message;
+    if (!CurrentSolid)
+        message = "Choose a solid first.";
+    else if (CurrentSolid->PickedCount >= 3)
+        message = "Three points are picked: undo one first.";
+    else {
+        try {
+            const PointRef place = ParsePointEntry(PointEntry->text(), {*CurrentSolid, SolidName});
+            CurrentSolid->UndonePoints.clear();
+            CurrentSolid->PickRef(place);
+            PointEntry->clear();
+        } catch (const PointEntryError& e) {
+            message = e.what();
+        }
+    }
+    PointEntryMessage->setText(message);
+}
+
+// Esc also gives the keys back to the drawing area.
+bool TForm1::pointEntryKey(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Run(&TForm1::PointEntryReturn);
+        return true;
+    case Qt::Key_Escape:
+        PointEntry->parentWidget()->hide();
+        PointEntryMessage->clear();
+        PaintBox1->setFocus();
+        return true;
+    default:
+        return false;
+    }
+}
