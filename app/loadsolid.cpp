@@ -52,3 +52,11 @@ void TForm1::PaintBox1Paint()
 {
     SolidList.RedrawAll();
 }
+
+void TForm1::loadAnother(const CatalogueEntry& entry)
+{
+    if (!mayDiscardLesson())
+        return;
+    LoadSolid(entry);
+    forgetLesson();
+}

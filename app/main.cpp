@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         if (firstSolid)
             form.Run(firstSolid->Handler);
         if (!commandLine.lessonFile().isEmpty())
-            form.OpenLesson(commandLine.lessonFile());
+            form.Run([&] { form.OpenLesson(commandLine.lessonFile()); });
         app.exec();
     });
     return 0;

@@ -132,6 +132,9 @@ bool TForm1::FormKeyDown(const QKeyEvent& key)
         {Qt::Key_Equal, &TForm1::ZinBtnClick},
         {Qt::Key_Minus, &TForm1::ZoutBtnClick},
     };
+    // Esc first ends a drag under way; only a second Esc closes.
+    if (key.key() == Qt::Key_Escape && PaintBox1->CancelGesture())
+        return true;
     for (const KeyBinding& b : Bindings) {
         if (b.Key == key.key()) {
             (this->*b.Handler)();

@@ -6,3 +6,7 @@
 // points would make no section the point waits at its last good place. A section is rebuilt and
 // the picture painted afresh. Returns whether the point moved.
 bool DragPoint(gxObject& solid, int32_t index, double x, double y);
+
+// Puts picked point `index` at an exact place (where a drag started, when Esc cancels it), with
+// the same checks, section and painting as a drag. Returns whether the point moved.
+bool MovePickedPoint(gxObject& solid, int32_t index, const PointRef& place);
