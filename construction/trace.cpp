@@ -1,4 +1,5 @@
 #include "construction/trace.h"
+#include "construction/pointnames.h"
 #include "construction/tracenames.h"
 #include "section/plane.h"
 #include "section/pointplace.h"
@@ -206,6 +207,10 @@ public:
         const double l = NormalLength(plane);
         cut_ = {{plane.a / l, plane.b / l, plane.c / l}, plane.d / l};
         target_ = buildTarget(solid, plane, facts_);
+        std::vector<Point3D> given;
+        for (const PointRef& p : input.points)
+            given.push_back(solid.PointAt(p));
+        cornerNames_ = CornerNames(solid, target_.points, given, {input.names.begin(), input.names.end()});
         for (const EdgeRecord& e : solid.Edges) {
             const Point3D& p = solid.Vertices[e.Vertex1];
             const Point3D dir = solid.Vertices[e.Vertex2] - p;
@@ -284,6 +289,7 @@ private:
             s.used << names_.vertex(int32_t(v));
         for (const QString& name : input_.names)
             s.used << name;
+        s.used << cornerNames_;
         for (int i = 0; i < 3; ++i) {
             TracePoint p{TracePoint::Kind::Given, solid_.PointAt(input_.points[i]), input_.names[i]};
             addPoint(s, p, FacesThrough(solid_, input_.points[i]));
@@ -333,7 +339,7 @@ private:
             int32_t index = s.targetKnown[t];
             if (index < 0) {
                 const int32_t v = target_.vertexOf[t];
-                const QString name = v >= 0 ? names_.vertex(v) : names_.nextVertexName(s.used);
+                const QString& name = cornerNames_[qsizetype(t)];
                 index = addPoint(s, {TracePoint::Kind::SectionVertex, target_.points[t], name},
                                  target_.faces[t]);
                 step.newPoints.push_back(index);
@@ -740,6 +746,8 @@ private:
     TraceNames names_;
     UnitPlane cut_;
     Target target_;
+    // The section's corners named as everywhere else, in the order of target_.points.
+    QStringList cornerNames_;
     std::vector<std::optional<Point3D>> edgeCuts_;
     int budget_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "lesson/scene.h"
 #include "construction/labels.h"
+#include "construction/pointnames.h"
 #include "prefs/preferences.h"
 #include <algorithm>
 
@@ -45,6 +46,8 @@ void PrepareSolid(gxObject& solid, const CatalogueEntry& entry, TCanvas* canvas,
     FitToDrawingArea(solid, width, height);
     solid.SetKind(entry.Kind);
     solid.VertexLabels = LabelsOf(entry);
+    solid.NamedPoints = [](const gxObject& s) { return NamedPointsOf(s, false); };
+    solid.NameInPicture = PictureName;
     solid.SetCamera(ScreenDistance, double(entry.EyeDistance));
     // The scale is the catalogue's single-precision value widened, as it always was.
     const double scale = entry.Scale;

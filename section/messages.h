@@ -6,6 +6,8 @@
 inline constexpr char SectionOkText[] = "OK";
 inline constexpr char OneFaceErrorText[] = "ERROR: three points can't be on one facet";
 inline constexpr char OneLineErrorText[] = "ERROR: three points must not lie on one line";
+// A second click on a picked point would only lead to the misleading "one line" error later.
+inline constexpr char AlreadyPickedText[] = "This point is already picked.";
 
 inline void ShowSectionMessage(TStatusPanel* panel, const char* text)
 {

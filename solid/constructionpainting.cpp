@@ -143,8 +143,8 @@ void gxObject::drawHover()
     Canvas->Ellipse(toPixel(at->x() - r), toPixel(at->y() - r), toPixel(at->x() + r), toPixel(at->y() + r));
 }
 
-// Vertex names beside their vertices, hidden ones in the hidden pen's colour; picked points
-// named P, Q, R beside their markers.
+// Vertex names beside their vertices, hidden ones in the hidden pen's colour; the other named
+// points (the picked points, the section's corners) beside them, in the markers' colour.
 void gxObject::drawLabels()
 {
     if (!ShowLabels)
@@ -178,10 +178,13 @@ void gxObject::drawLabels()
         if (v < int32_t(VertexLabels.size()) && !VertexLabels[v].isEmpty())
             labels.push_back({VertexLabels[v], *at, shown[v] ? VisibleColor : HiddenColor});
     }
-    for (int32_t i = 0; i < PickedCount; ++i)
-        if (PickedRefs[i].kind != PointRef::Kind::Vertex)
-            if (const std::optional<QPointF> at = markerPixel(PickedPoints[i]))
-                labels.push_back({QString(QChar(PickedPointLetters[i])), *at, PointColor});
+    if (NamedPoints)
+        for (const NamedPoint& point : NamedPoints(*this))
+            if (const std::optional<QPointF> at = markerPixel(point.at))
+                labels.push_back({point.name, *at, PointColor});
+    if (NameInPicture)
+        for (Label& label : labels)
+            label.text = NameInPicture(label.text);
     if (images.empty())
         return;
     QPointF centre;
