@@ -503,6 +503,7 @@ TEST_F(PreferencesDialog, NotOkLeavesTheFileUntouched)
     const std::pair<const char*, std::function<void(TForm3&)>> ways[] = {
         {"Cancel", [](TForm3& d) { d.Button3->click(); }},
         {"close box", [](TForm3& d) { d.close(); }},
+        {"Esc", [](TForm3& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
     };
     for (const auto& [way, leave] : ways) {
         writeFile(old);
@@ -512,8 +513,6 @@ TEST_F(PreferencesDialog, NotOkLeavesTheFileUntouched)
             dialog.vsCombo->setCurrentIndex(3);
             dialog.sCombo->setCurrentIndex(0);
             dialog.vwSpin->setValue(40);
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-            EXPECT_TRUE(dialog.isVisible()) << "Esc closed the dialog";
             leave(dialog);
         });
         RunPreferencesDialog(dialog);
