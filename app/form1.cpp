@@ -30,6 +30,9 @@ constexpr int ObjectToolBarWidth = 97;
 constexpr int SpeedButtonHeight = 40;
 constexpr int SpeedButtonIconSize = 36;
 constexpr int TimerInterval = 25;
+// How often the texts follow a motion, and how soon after it stops: quick enough to read as
+// live, rare enough to leave the frames their time.
+constexpr int SettleInterval = 100;
 
 // A hint is "tooltip|status text"; without a "|" both are the same text.
 template <class T>
@@ -113,7 +116,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(TimerInterval);
-    connect(Timer1, &QTimer::timeout, this, [this] { Run(&TForm1::Timer1Timer); });
+    connect(Timer1, &QTimer::timeout, this, [this] { RunFrame(&TForm1::Timer1Timer); });
+    settle_ = new QTimer(this);
+    settle_->setSingleShot(true);
+    settle_->setInterval(SettleInterval);
+    connect(settle_, &QTimer::timeout, this, [this] { showSceneState(); });
 
     buildMainMenu();
     buildMainToolBar();
@@ -324,12 +331,37 @@ bool TForm1::Run(Handler handler)
 bool TForm1::Run(const std::function<void()>& command)
 {
     const bool completed = RunReportingErrors(command);
+    settle_->stop();
+    showSceneState();
+    PaintBox1->ShowChanges();
+    return completed;
+}
+
+bool TForm1::RunFrame(Handler handler)
+{
+    return RunFrame([&] { (this->*handler)(); });
+}
+
+// The timer is started by the first frame of a burst, not restarted by each: a spin that goes on
+// for minutes still has its title and panels brought up to date every SettleInterval.
+bool TForm1::RunFrame(const std::function<void()>& frame)
+{
+    const bool completed = RunReportingErrors(frame);
+    PaintBox1->ShowChanges();
+    // The title marks unsaved changes from the first frame that makes them.
+    if (!lessonPath_.isEmpty() && !isWindowModified())
+        showLessonState();
+    if (!settle_->isActive())
+        settle_->start();
+    return completed;
+}
+
+void TForm1::showSceneState()
+{
     if (ConstructionSteps)
         ConstructionSteps->Follow(CurrentSolid);
     showLessonState();
     showConstructionState();
-    PaintBox1->ShowChanges();
-    return completed;
 }
 
 void TForm1::DisplayHint(const QString& hint)
@@ -363,7 +395,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (widget->window() != this || (bar && bar->activeAction()))
         return false;
     bool handled = false;
-    Run([&] { handled = FormKeyDown(*static_cast<QKeyEvent*>(event)); });
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto command = [&] { handled = FormKeyDown(*key); };
+    if (MovesViewOnly(key->key()))
+        RunFrame(command);
+    else
+        Run(command);
     return handled;
 }
 

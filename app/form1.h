@@ -65,6 +65,8 @@ public:
     void FormClose();
     // Returns whether the key is one of the window's keys; those go nowhere else.
     bool FormKeyDown(const QKeyEvent& key);
+    // Whether the key only turns, moves or zooms the view: such a key is a frame of a motion.
+    static bool MovesViewOnly(int key);
     void FormResize();
     void PaintBox1Paint();
     // A click picks a point; Shift held turns snapping off for it.
@@ -167,9 +169,16 @@ public:
     QSize DrawingAreaSize() const;
 
     // Runs a handler as a user command does: an error it raises is shown and the program goes on,
-    // and the drawing area shows whatever the handler painted. Returns whether it completed.
+    // the drawing area shows whatever the handler painted, and the window's texts, panels and menu
+    // states are brought up to date with the scene. Returns whether it completed.
     bool Run(Handler handler);
     bool Run(const std::function<void()>& command);
+    // Runs one frame of a motion (a spin tick, a key turn, a drag, a wheel notch, the mouse
+    // passing over the area) as Run does, but only the picture is shown at once: the texts, panels
+    // and menu states follow at most every SettleInterval while the motion goes on, and once after
+    // it stops.
+    bool RunFrame(const std::function<void()>& frame);
+    bool RunFrame(Handler handler);
 
 protected:
     bool event(QEvent* event) override;
@@ -202,6 +211,8 @@ private:
     void buildDrawingArea();
     void connectHandler(QAction* action, Handler handler);
     void connectGestures();
+    // Brings the texts, panels and menu states up to date with the scene.
+    void showSceneState();
     void buildConstruction();
     void buildConstructionSteps();
     void readDisplaySettings();
@@ -227,6 +238,8 @@ private:
     void turnFromLoadedPose(double tiltX, double turnY);
     std::array<QAction*, 5> perspectiveItems() const { return {mi1, mi2, mi3, mi4, mi5}; }
 
+    // Fires after a frame of a motion, to bring the window's texts up to date.
+    QTimer* settle_ = nullptr;
     QString lessonPath_;
     // Where the point being dragged was when the drag began: Esc puts it back there.
     PointRef dragOrigin_;

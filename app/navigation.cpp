@@ -25,11 +25,11 @@ void TForm1::connectGestures()
     connect(PaintBox1, &TPaintBox::Clicked, this,
             [this](int x, int y, Qt::KeyboardModifiers modifiers) { Run([&] { PaintBox1MouseDown(x, y, modifiers); }); });
     connect(PaintBox1, &TPaintBox::TurnDragged, this,
-            [this](int dx, int dy) { Run([&] { PaintBox1TurnDrag(dx, dy); }); });
+            [this](int dx, int dy) { RunFrame([&] { PaintBox1TurnDrag(dx, dy); }); });
     connect(PaintBox1, &TPaintBox::MoveDragged, this,
-            [this](int dx, int dy) { Run([&] { PaintBox1MoveDrag(dx, dy); }); });
+            [this](int dx, int dy) { RunFrame([&] { PaintBox1MoveDrag(dx, dy); }); });
     connect(PaintBox1, &TPaintBox::Wheeled, this,
-            [this](double notches) { Run([&] { PaintBox1Wheel(notches); }); });
+            [this](double notches) { RunFrame([&] { PaintBox1Wheel(notches); }); });
 }
 
 // Horizontal motion turns about the screen's vertical axis, vertical motion about the horizontal

@@ -1,5 +1,5 @@
 #pragma once
-#include "construction/pointref.h"
+#include "section/pointref.h"
 #include <QDockWidget>
 #include <functional>
 #include <memory>

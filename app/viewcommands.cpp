@@ -112,6 +112,11 @@ void TForm1::closeForm()
 // Only the key counts, never Shift or Ctrl. The main keyboard's + and - zoom as the keypad's do,
 // and so does = (the + key unshifted on most layouts). Navigation keys count from either block, as
 // the keypad with Num Lock off sends the same keys.
+bool TForm1::MovesViewOnly(int key)
+{
+    return key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape;
+}
+
 bool TForm1::FormKeyDown(const QKeyEvent& key)
 {
     static constexpr KeyBinding Bindings[] = {

@@ -3,6 +3,7 @@
 // look, a filled section brush and three picked points inside it.
 #include "catalogue/catalogue.h"
 #include "catalogue/revolution.h"
+#include "construction/picturelayers.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -42,6 +43,7 @@ struct BenchScene {
         image.fill(Qt::white);
         canvas.setSmooth(smooth);
         solid = std::make_unique<gxObject>(e.VertexTable, e.VertexCount, e.FaceList, e.FaceCount);
+        AttachPictureLayers(*solid);
         solid->SetCanvas(&canvas, width, height);
         solid->SetFit(double(width) / (height / 6), 6.0);
         solid->SetKind(e.Kind);

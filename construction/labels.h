@@ -15,6 +15,9 @@
 // - cylinders and anything unknown: none.
 std::vector<QString> LabelsOf(const CatalogueEntry& entry);
 
+// The letters that name the picked points, in the order they were picked.
+inline constexpr char16_t PickedPointLetters[] = u"PQR";
+
 // The picked points' names, in the order they were picked: P, Q, R.
 QString PickedPointLabel(int index);
 

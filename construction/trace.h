@@ -1,5 +1,5 @@
 #pragma once
-#include "construction/pointref.h"
+#include "section/pointref.h"
 #include "solid/gxobject.h"
 #include <QString>
 #include <array>

@@ -1,5 +1,6 @@
 #include "lesson/scene.h"
 #include "construction/labels.h"
+#include "construction/picturelayers.h"
 #include "construction/pointnames.h"
 #include "prefs/preferences.h"
 #include <algorithm>
@@ -46,6 +47,7 @@ void PrepareSolid(gxObject& solid, const CatalogueEntry& entry, TCanvas* canvas,
     FitToDrawingArea(solid, width, height);
     solid.SetKind(entry.Kind);
     solid.VertexLabels = LabelsOf(entry);
+    AttachPictureLayers(solid);
     solid.NamedPoints = [](const gxObject& s) { return NamedPointsOf(s, false); };
     solid.NameInPicture = PictureName;
     solid.SetCamera(ScreenDistance, double(entry.EyeDistance));

@@ -1,5 +1,5 @@
 #pragma once
-#include "construction/pointref.h"
+#include "section/pointref.h"
 #include "platform/tcanvas.h"
 #include "platform/tcolor.h"
 #include "solid/transformmatrix.h"
@@ -21,9 +21,6 @@ using SolidKind = uint8_t;
 constexpr TColor BackgroundColor = clWhite;
 
 constexpr int MaxFaceVertices = 100;
-
-// The letters that name the picked points, in the order they were picked.
-inline constexpr char16_t PickedPointLetters[] = u"PQR";
 
 struct FaceRecord {
     int32_t Count = 0;
@@ -104,6 +101,15 @@ public:
     // Laid over the picture at every pass, after the edges: the steps of a construction being
     // shown, which lead to the section; while SectionHidden is set the section is not filled.
     std::function<void(TCanvas&)> Overlay;
+    // What the layers above the solid paint into its picture, where PaintPicture stacks them: the
+    // highlight of the place under the mouse after the overlay, each picked point's marker, the
+    // labels last. A solid without a marker painter marks its points with plain rings.
+    struct PictureLayers {
+        std::function<void(const gxObject&, TCanvas&)> Hover;
+        std::function<void(const gxObject&, TCanvas&, int32_t point)> Marker;
+        std::function<void(const gxObject&, TCanvas&)> Labels;
+    };
+    PictureLayers Layers;
     bool SectionHidden = false;
     TStatusPanel* StatusPanel = nullptr;
     SolidKind Kind = 0;
@@ -156,6 +162,8 @@ public:
     int32_t PickRef(const PointRef& ref);
     // The coordinates of an exact place, as the solid stands now.
     Point3D PointAt(const PointRef& ref) const;
+    // The pixel where a point shows, or none where it is behind the eye or off the area.
+    std::optional<QPointF> MarkerPixel(const Point3D& p) const;
     void BuildSection();
     void OrderSectionPolygon();
     void ResetSection();
@@ -165,13 +173,7 @@ private:
     int32_t pickedAfter(int32_t before);
     void drawEdges();
     void drawPickedPoints();
-    // A picked point's marker shows what it lies on: a disc on a vertex, a ring with a tick on an
-    // edge's midpoint, a ring elsewhere.
-    void drawMarker(const Point3D& p, const PointRef& ref);
-    void drawHover();
-    void drawLabels();
-    // The pixel where a point shows, or none where it is behind the eye or off the area.
-    std::optional<QPointF> markerPixel(const Point3D& p) const;
+    void drawPlainMarker(const Point3D& p);
     void drawSection();
     void BuildFaceTable(std::span<const int32_t> faceList);
     void BuildEdgeTable();

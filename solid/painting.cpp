@@ -82,7 +82,35 @@ void gxObject::drawEdges()
 void gxObject::drawPickedPoints()
 {
     for (int32_t i = 0; i < PickedCount; ++i)
-        drawMarker(PickedPoints[i], PickedRefs[i]);
+        if (Layers.Marker)
+            Layers.Marker(*this, *Canvas, i);
+        else
+            drawPlainMarker(PickedPoints[i]);
+}
+
+std::optional<QPointF> gxObject::MarkerPixel(const Point3D& p) const
+{
+    if (p.z > NearPlaneZ(EyeDist, ScreenDist))
+        return std::nullopt;
+    double x = p.x, y = p.y;
+    Project(x, y, p.z);
+    if (!std::isfinite(x) || !std::isfinite(y) || !DrawingBounds(CanvasWidth, CanvasHeight).contains(x, y))
+        return std::nullopt;
+    return QPointF(x, y);
+}
+
+void gxObject::drawPlainMarker(const Point3D& p)
+{
+    const std::optional<QPointF> at = MarkerPixel(p);
+    if (!at)
+        return;
+    const double r = PointRadius;
+    Canvas->setPart(PointsGroup);
+    Canvas->Pen.setWidth(PointWidth);
+    Canvas->Pen.setStyle(psSolid);
+    Canvas->Pen.setColor(PointColor);
+    Canvas->Brush.setStyle(bsClear);
+    Canvas->Ellipse(toPixel(at->x() - r), toPixel(at->y() - r), toPixel(at->x() + r), toPixel(at->y() + r));
 }
 
 void gxObject::drawSection()
@@ -133,10 +161,12 @@ void gxObject::PaintPicture(PicturePart leftOut)
         drawEdges();
     if (Overlay)
         Overlay(*Canvas);
-    drawHover();
+    if (Layers.Hover)
+        Layers.Hover(*this, *Canvas);
     if (leftOut != PicturePart::Points)
         drawPickedPoints();
-    drawLabels();
+    if (Layers.Labels)
+        Layers.Labels(*this, *Canvas);
     Canvas->flush();
 }
 

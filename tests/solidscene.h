@@ -1,6 +1,7 @@
 #pragma once
 #include "catalogue/catalogue.h"
 #include "construction/labels.h"
+#include "construction/picturelayers.h"
 #include "platform/tcanvas.h"
 #include "platform/tstatuspanel.h"
 #include "solid/gxobject.h"
@@ -28,6 +29,7 @@ public:
         gxObject& s = *Solid;
         s.SetStatusPanel(&Panel);
         s.VertexLabels = LabelsOf(e);
+        AttachPictureLayers(s);
         s.SetCanvas(&canvas_, width, height);
         if (width >= height)
             s.SetFit(double(width) / (height / 6), 6.0);

@@ -1,5 +1,6 @@
+#include "construction/labels.h"
+#include "construction/picturelayers.h"
 #include "solid/clipping.h"
-#include "solid/gxobject.h"
 #include "solid/picturegroups.h"
 #include <QLineF>
 #include <QPolygonF>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace {
+
+using EdgeLook = gxObject::EdgeLook;
 
 
 bool crosses(const QLineF& line, const QRectF& box)
@@ -80,74 +83,9 @@ QRectF labelBox(QPointF at, QSizeF size, QPointF centre, const std::vector<QLine
 
 }
 
-std::optional<QPointF> gxObject::markerPixel(const Point3D& p) const
+void PaintLabels(const gxObject& solid, TCanvas& canvas)
 {
-    if (p.z > NearPlaneZ(EyeDist, ScreenDist))
-        return std::nullopt;
-    double x = p.x, y = p.y;
-    Project(x, y, p.z);
-    if (!std::isfinite(x) || !std::isfinite(y) || !DrawingBounds(CanvasWidth, CanvasHeight).contains(x, y))
-        return std::nullopt;
-    return QPointF(x, y);
-}
-
-void gxObject::drawMarker(const Point3D& p, const PointRef& ref)
-{
-    const std::optional<QPointF> at = markerPixel(p);
-    if (!at)
-        return;
-    const double r = PointRadius, cx = at->x(), cy = at->y();
-    Canvas->setPart(PointsGroup);
-    Canvas->Pen.setWidth(PointWidth);
-    Canvas->Pen.setStyle(psSolid);
-    Canvas->Pen.setColor(PointColor);
-    if (ref.kind == PointRef::Kind::Vertex)
-        Canvas->Brush.setColor(PointColor);
-    else
-        Canvas->Brush.setStyle(bsClear);
-    Canvas->Ellipse(toPixel(cx - r), toPixel(cy - r), toPixel(cx + r), toPixel(cy + r));
-    if (ref.kind == PointRef::Kind::Edge && ref.t == 0.5) {
-        Canvas->MoveTo(toPixel(cx), toPixel(cy - r - 4));
-        Canvas->LineTo(toPixel(cx), toPixel(cy + r + 4));
-    }
-}
-
-// The place under the mouse: its edge thicker, a vertex or midpoint ringed.
-void gxObject::drawHover()
-{
-    if (Hover.index < 0 || Hover.kind == PointRef::Kind::Face)
-        return;
-    Canvas->Brush.setStyle(bsClear);
-    if (Hover.kind == PointRef::Kind::Edge) {
-        const EdgeRecord& e = Edges[Hover.index];
-        const std::optional<QPointF> p = markerPixel(Vertices[e.Vertex1]);
-        const std::optional<QPointF> q = markerPixel(Vertices[e.Vertex2]);
-        if (p && q) {
-            const bool visible = LookOf(e) == EdgeLook::Visible;
-            Canvas->Pen.setWidth((visible ? VisibleWidth : HiddenWidth) + 2);
-            Canvas->Pen.setStyle(psSolid);
-            Canvas->Pen.setColor(visible ? VisibleColor : HiddenColor);
-            Canvas->MoveTo(toPixel(p->x()), toPixel(p->y()));
-            Canvas->LineTo(toPixel(q->x()), toPixel(q->y()));
-        }
-        if (Hover.t != 0.5)
-            return;
-    }
-    const std::optional<QPointF> at = markerPixel(PointAt(Hover));
-    if (!at)
-        return;
-    const double r = PointRadius + 4;
-    Canvas->Pen.setWidth(1);
-    Canvas->Pen.setStyle(psSolid);
-    Canvas->Pen.setColor(PointColor);
-    Canvas->Ellipse(toPixel(at->x() - r), toPixel(at->y() - r), toPixel(at->x() + r), toPixel(at->y() + r));
-}
-
-// Vertex names beside their vertices, hidden ones in the hidden pen's colour; the other named
-// points (the picked points, the section's corners) beside them, in the markers' colour.
-void gxObject::drawLabels()
-{
-    if (!ShowLabels)
+    if (!solid.ShowLabels)
         return;
     struct Label {
         QString text;
@@ -156,35 +94,35 @@ void gxObject::drawLabels()
     };
     std::vector<Label> labels;
     std::vector<QPointF> images;
-    std::vector<bool> shown(VertexCount, false);
+    std::vector<bool> shown(solid.VertexCount, false);
     std::vector<QLineF> lines;
-    for (const EdgeRecord& e : Edges) {
-        const EdgeLook look = LookOf(e);
+    for (const EdgeRecord& e : solid.Edges) {
+        const EdgeLook look = solid.LookOf(e);
         if (look == EdgeLook::None)
             continue;
-        const std::optional<QPointF> p = markerPixel(Vertices[e.Vertex1]);
-        const std::optional<QPointF> q = markerPixel(Vertices[e.Vertex2]);
+        const std::optional<QPointF> p = solid.MarkerPixel(solid.Vertices[e.Vertex1]);
+        const std::optional<QPointF> q = solid.MarkerPixel(solid.Vertices[e.Vertex2]);
         if (!p || !q)
             continue;
         lines.emplace_back(*p, *q);
         for (const int32_t v : {e.Vertex1, e.Vertex2})
             shown[v] = shown[v] || look == EdgeLook::Visible;
     }
-    for (int32_t v = 0; v < VertexCount; ++v) {
-        const std::optional<QPointF> at = markerPixel(Vertices[v]);
+    for (int32_t v = 0; v < solid.VertexCount; ++v) {
+        const std::optional<QPointF> at = solid.MarkerPixel(solid.Vertices[v]);
         if (!at)
             continue;
         images.push_back(*at);
-        if (v < int32_t(VertexLabels.size()) && !VertexLabels[v].isEmpty())
-            labels.push_back({VertexLabels[v], *at, shown[v] ? VisibleColor : HiddenColor});
+        if (v < int32_t(solid.VertexLabels.size()) && !solid.VertexLabels[v].isEmpty())
+            labels.push_back({solid.VertexLabels[v], *at, shown[v] ? solid.VisibleColor : solid.HiddenColor});
     }
-    if (NamedPoints)
-        for (const NamedPoint& point : NamedPoints(*this))
-            if (const std::optional<QPointF> at = markerPixel(point.at))
-                labels.push_back({point.name, *at, PointColor});
-    if (NameInPicture)
+    if (solid.NamedPoints)
+        for (const gxObject::NamedPoint& point : solid.NamedPoints(solid))
+            if (const std::optional<QPointF> at = solid.MarkerPixel(point.at))
+                labels.push_back({point.name, *at, solid.PointColor});
+    if (solid.NameInPicture)
         for (Label& label : labels)
-            label.text = NameInPicture(label.text);
+            label.text = solid.NameInPicture(label.text);
     if (images.empty())
         return;
     QPointF centre;
@@ -192,12 +130,12 @@ void gxObject::drawLabels()
         centre += p;
     centre /= double(images.size());
     const QPolygonF outline = hullOf(images);
-    Canvas->setPart(LabelsGroup);
+    canvas.setPart(LabelsGroup);
     for (const Label& label : labels) {
-        const QRectF box = labelBox(label.at, Canvas->TextExtent(label.text), centre, lines, outline);
-        Canvas->Pen.setWidth(1);
-        Canvas->Pen.setStyle(psSolid);
-        Canvas->Pen.setColor(label.color);
-        Canvas->TextOut(toPixel(box.left()), toPixel(box.top()), label.text);
+        const QRectF box = labelBox(label.at, canvas.TextExtent(label.text), centre, lines, outline);
+        canvas.Pen.setWidth(1);
+        canvas.Pen.setStyle(psSolid);
+        canvas.Pen.setColor(label.color);
+        canvas.TextOut(toPixel(box.left()), toPixel(box.top()), label.text);
     }
 }

@@ -76,14 +76,14 @@ void TForm1::buildConstruction()
     readDisplaySettings();
 
     PaintBox1->MarkerAt = [this](int x, int y) { return CurrentSolid ? ::MarkerAt(*CurrentSolid, x, y) : -1; };
-    connect(PaintBox1, &TPaintBox::Hovered, this, [this](int x, int y) { Run([&] { PaintBox1Hover(x, y); }); });
-    connect(PaintBox1, &TPaintBox::Left, this, [this] { Run([this] { PaintBox1Left(); }); });
+    connect(PaintBox1, &TPaintBox::Hovered, this, [this](int x, int y) { RunFrame([&] { PaintBox1Hover(x, y); }); });
+    connect(PaintBox1, &TPaintBox::Left, this, [this] { RunFrame([this] { PaintBox1Left(); }); });
     connect(PaintBox1, &TPaintBox::PointGrabbed, this, [this](int index) {
         if (CurrentSolid && index < CurrentSolid->PickedCount)
             dragOrigin_ = CurrentSolid->PickedRefs[index];
     });
     connect(PaintBox1, &TPaintBox::PointDragged, this, [this](int index, int x, int y) {
-        Run([&] { if (CurrentSolid) DragPoint(*CurrentSolid, index, x, y); });
+        RunFrame([&] { if (CurrentSolid) DragPoint(*CurrentSolid, index, x, y); });
     });
     connect(PaintBox1, &TPaintBox::PointDragCancelled, this, [this](int index) {
         Run([&] { if (CurrentSolid) MovePickedPoint(*CurrentSolid, index, dragOrigin_); });

@@ -1,0 +1,82 @@
+#pragma once
+#include "construction/tracenames.h"
+#include "construction/tracestate.h"
+#include <utility>
+
+namespace trace {
+
+// Works out a construction by the trace method: the state it acts on (tracestate.cpp), the rules
+// that draw a step (tracerules.cpp), and the search for the shortest order of them
+// (tracesearch.cpp).
+class TraceBuilder {
+public:
+    TraceBuilder(const gxObject& solid, const TraceInput& input, const Plane& plane);
+    TraceConstruction run();
+
+private:
+    double tolerance(double relative) const { return relative * facts_.size; }
+    QString label(const State& s, int32_t i) const { return s.point(i).label; }
+
+    // points and strokes
+    int32_t known(const State& s, const Point3D& p) const;
+    int32_t addPoint(State& s, TracePoint point, const std::vector<int32_t>& faces) const;
+    State initialState() const;
+    // The points of the cutting plane known to lie in the plane of face f.
+    std::vector<int32_t> pointsIn(const State& s, int32_t f) const;
+    QString lineName(const State& s, const TraceLine& line) const;
+    static void widen(TraceLine& line, const Point3D& p);
+    bool sideOpen(const State& s, int32_t f) const;
+
+    // the rules
+    // The side that the trace in face f gives, its new ends added; the clause that reports them.
+    QString drawSide(State& s, TraceStep& step, int32_t f, TraceLine& line);
+    void join(State& s, int32_t f, int32_t a, int32_t b);
+    void extend(State& s, int32_t f, int32_t e);
+    // The trace in face g through point a, parallel to the trace in face f: because the faces are
+    // parallel, or because that trace runs parallel to their common edge.
+    void parallel(State& s, int32_t g, int32_t f, int32_t edge, int32_t a);
+    // The direction in which points are projected onto face g's plane: along the edge that leaves
+    // the face most steeply (a prism's lateral edge onto its base), with the edge that names it.
+    std::pair<Point3D, int32_t> projectionDirection(int32_t g) const;
+    // Where line ab meets face g's plane, moved onto the cutting plane's trace there against
+    // rounding; none when ab runs along the plane or meets it off the paper.
+    std::optional<Point3D> meetingWithPlane(const State& s, int32_t a, int32_t b, int32_t g) const;
+    void project(State& s, int32_t g, int32_t a, int32_t b);
+    void apply(State& s, const Move& m);
+
+    // the search
+    // The two points of face f's plane to join: the ends of its side where both are known, else
+    // as many of them as are known, else the two farthest apart.
+    std::optional<std::pair<int32_t, int32_t>> joinPair(const State& s, int32_t f) const;
+    // Joins every face that still lacks its side and holds two points, until none is left: a
+    // join draws a side at the cost of one step, as any way of drawing it does.
+    void closure(State& s);
+    // The moves open in a state, best first: an extension that gives a face's plane its second
+    // point, a parallel trace, a trace in a face the section does not cross, any other extension;
+    // parallels that were not wanted, and then a projection, only where nothing else is open.
+    std::vector<Move> moves(const State& s) const;
+    // A projection onto the plane of a face that holds one point: of two points off that plane,
+    // the pair whose line meets it most steeply, a face the section crosses first.
+    std::optional<Move> projection(const State& s) const;
+    State greedy(State s);
+    // The first construction within `bound` steps, trying the moves best first; each side still
+    // missing costs at least one more step.
+    std::optional<State> search(State s, int32_t bound);
+    // The section read round from its earliest point towards the earlier of its neighbours:
+    // PQSRT, as the board has it.
+    QString polygonName(const State& s) const;
+    TraceConstruction finish(State s);
+
+    const gxObject& solid_;
+    const TraceInput& input_;
+    SolidFacts facts_;
+    TraceNames names_;
+    UnitPlane cut_;
+    Target target_;
+    // The section's corners named as everywhere else, in the order of target_.points.
+    QStringList cornerNames_;
+    std::vector<std::optional<Point3D>> edgeCuts_;
+    int budget_ = 0;
+};
+
+}

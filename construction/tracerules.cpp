@@ -1,0 +1,218 @@
+#include "construction/tracebuilder.h"
+#include <algorithm>
+#include <cmath>
+
+// The four rules of the trace method, each adding one step to a partial construction: join two
+// points of a face's plane, extend a trace to the line of an edge, draw a parallel trace in a
+// parallel face, project two points onto a face's plane.
+
+namespace trace {
+
+QString TraceBuilder::drawSide(State& s, TraceStep& step, int32_t f, TraceLine& line)
+{
+    const int32_t side = target_.faceSide[f];
+    const size_t ends[2] = {size_t(side), target_.next(size_t(side))};
+    // A parallel's trace is named by the point it was drawn through and the end it finds.
+    const QString lineSubject = line.b < 0 ? QStringLiteral("it") : QStringLiteral("line ") + lineName(s, line);
+    QStringList found;
+    int32_t endPoint[2];
+    for (int k = 0; k < 2; ++k) {
+        const size_t t = ends[k];
+        int32_t index = s.targetKnown[t];
+        if (index < 0) {
+            const int32_t v = target_.vertexOf[t];
+            const QString& name = cornerNames_[qsizetype(t)];
+            index = addPoint(s, {TracePoint::Kind::SectionVertex, target_.points[t], name},
+                             target_.faces[t]);
+            step.newPoints.push_back(index);
+            found << (v >= 0 ? QStringLiteral("passes through %1").arg(name)
+                             : QStringLiteral("meets %1 at %2").arg(names_.edge(target_.edgeOf[t]), name));
+        }
+        endPoint[k] = index;
+    }
+    const Point3D& u = s.point(endPoint[0]).position;
+    const Point3D& v = s.point(endPoint[1]).position;
+    line.from = line.to = u;
+    widen(line, v);
+    step.strokes.push_back({TraceStroke::Kind::Side, u, v, f});
+    for (const int32_t p : {line.a, line.b}) {
+        if (p < 0 || p == endPoint[0] || p == endPoint[1])
+            continue;
+        const Point3D& q = s.point(p).position;
+        if (segmentDistance(q, u, v) > tolerance(SameTolerance))
+            step.strokes.push_back({TraceStroke::Kind::TraceExtension, q,
+                                    Length(q - u) < Length(q - v) ? u : v, f});
+        widen(line, q);
+    }
+    if (line.b < 0)
+        line.b = endPoint[0] == line.a ? endPoint[1] : endPoint[0];
+    s.sideDone[side] = 1;
+    --s.undrawn;
+    // A side along an edge lies in both faces of the edge: both have their trace now.
+    for (const int32_t g : target_.sideFaces[side])
+        if (!s.traces[g]) {
+            s.traces[g] = line;
+            s.tracedOrder.push_back(g);
+        }
+    // Named from the points the line was drawn through: PQ, then RS for a side that R starts.
+    const auto rank = [&](int32_t p) { return p == line.a ? 0 : p == line.b ? 1 : 2; };
+    if (rank(endPoint[1]) < rank(endPoint[0]))
+        std::swap(endPoint[0], endPoint[1]);
+    const QString sideName = label(s, endPoint[0]) + label(s, endPoint[1]);
+    const QString clause = QStringLiteral("so %1 is a side of the section").arg(sideName);
+    return found.isEmpty() ? clause
+                           : QStringLiteral("%1 %2, %3").arg(lineSubject, found.join(" and "), clause);
+}
+
+void TraceBuilder::join(State& s, int32_t f, int32_t a, int32_t b)
+{
+    TraceStep step;
+    step.rule = TraceStep::Rule::Join;
+    step.uses = {a, b};
+    const Point3D& pa = s.point(a).position;
+    TraceLine line{a, b, pa, unit(s.point(b).position - pa), pa, pa};
+    widen(line, s.point(b).position);
+    const bool onFace = std::ranges::all_of(step.uses, [&](int32_t p) {
+        return s.point(p).kind != TracePoint::Kind::Auxiliary;
+    });
+    const QString where = QStringLiteral("%1 and %2 lie in %3 %4")
+                              .arg(label(s, a), label(s, b), onFace ? "face" : "plane", names_.face(f));
+    if (sideOpen(s, f)) {
+        const QString side = drawSide(s, step, f, line);
+        step.reason = where + (side.startsWith("so") ? ", " : ": ") + side + ".";
+    } else {
+        step.strokes.push_back({TraceStroke::Kind::TraceExtension, pa, s.point(b).position, f});
+        step.reason = where + QStringLiteral(": line %1 is the trace of the cutting plane there.")
+                                  .arg(label(s, a) + label(s, b));
+    }
+    if (!s.traces[f]) {
+        s.traces[f] = line;
+        s.tracedOrder.push_back(f);
+    }
+    s.built.steps.push_back(std::move(step));
+}
+
+void TraceBuilder::extend(State& s, int32_t f, int32_t e)
+{
+    TraceLine& line = *s.traces[f];
+    const EdgeRecord& edge = solid_.Edges[e];
+    const int32_t g = edge.Face1 == f ? edge.Face2 : edge.Face1;
+    const Point3D x = *edgeCuts_[e];
+    TraceStep step;
+    step.rule = TraceStep::Rule::Extend;
+    step.uses = {line.a, line.b};
+    const QString name = names_.nextAuxiliaryName(s.used);
+    TracePoint point{TracePoint::Kind::Auxiliary, x, name, e};
+    const Point3D nearEnd = Length(line.from - x) < Length(line.to - x) ? line.from : line.to;
+    const Point3D& v1 = solid_.Vertices[edge.Vertex1];
+    const Point3D& v2 = solid_.Vertices[edge.Vertex2];
+    step.strokes.push_back({TraceStroke::Kind::TraceExtension, nearEnd, x, f});
+    step.strokes.push_back({TraceStroke::Kind::EdgeExtension, Length(v1 - x) < Length(v2 - x) ? v1 : v2, x, g});
+    step.reason = QStringLiteral("Line %1 meets line %2 at %3; %3 lies in plane %4 too.")
+                      .arg(lineName(s, line), names_.edge(e), name, names_.face(g));
+    widen(line, x);
+    step.newPoints.push_back(addPoint(s, point, {edge.Face1, edge.Face2}));
+    s.built.steps.push_back(std::move(step));
+}
+
+void TraceBuilder::parallel(State& s, int32_t g, int32_t f, int32_t edge, int32_t a)
+{
+    const TraceLine& model = *s.traces[f];
+    TraceStep step;
+    step.rule = TraceStep::Rule::Parallel;
+    step.uses = {a, model.a, model.b};
+    const Point3D& pa = s.point(a).position;
+    TraceLine line{a, -1, pa, model.direction, pa, pa};
+    const QString modelName = lineName(s, model);
+    const QString side = drawSide(s, step, g, line);
+    const QString why =
+        edge >= 0 ? QStringLiteral("Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too")
+                        .arg(modelName, names_.edge(edge), names_.face(g))
+                  : QStringLiteral("Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3")
+                        .arg(names_.face(f), names_.face(g), modelName);
+    step.reason = QStringLiteral("%1; through %2, %3.").arg(why, label(s, a), side);
+    if (!s.traces[g]) {
+        s.traces[g] = line;
+        s.tracedOrder.push_back(g);
+    }
+    s.built.steps.push_back(std::move(step));
+}
+
+std::pair<Point3D, int32_t> TraceBuilder::projectionDirection(int32_t g) const
+{
+    const FaceRecord& face = solid_.Faces[g];
+    const auto onFace = [&](int32_t v) { return std::find(face.Index, face.Index + face.Count, v) != face.Index + face.Count; };
+    Point3D best = facts_.planes[g].n;
+    int32_t bestEdge = -1;
+    double steepest = 0.2;
+    for (size_t e = 0; e < solid_.Edges.size(); ++e) {
+        const EdgeRecord& r = solid_.Edges[e];
+        if (onFace(r.Vertex1) == onFace(r.Vertex2))
+            continue;
+        const Point3D d = unit(solid_.Vertices[r.Vertex2] - solid_.Vertices[r.Vertex1]);
+        if (std::abs(Dot(d, facts_.planes[g].n)) > steepest + 1e-9) {
+            steepest = std::abs(Dot(d, facts_.planes[g].n));
+            best = d;
+            bestEdge = int32_t(e);
+        }
+    }
+    return {best, bestEdge};
+}
+
+std::optional<Point3D> TraceBuilder::meetingWithPlane(const State& s, int32_t a, int32_t b, int32_t g) const
+{
+    const UnitPlane& plane = facts_.planes[g];
+    const Point3D pa = s.point(a).position, dir = s.point(b).position - pa;
+    const double slope = Dot(plane.n, dir);
+    if (std::abs(slope) <= 0.05 * Length(dir))
+        return std::nullopt;
+    const Point3D x = ontoBothPlanes(pa + (-plane.value(pa) / slope) * dir, cut_, plane);
+    if (Length(x - facts_.centre) > tolerance(FarLimit) || known(s, x) >= 0)
+        return std::nullopt;
+    return x;
+}
+
+void TraceBuilder::project(State& s, int32_t g, int32_t a, int32_t b)
+{
+    const auto [direction, edge] = projectionDirection(g);
+    const UnitPlane& plane = facts_.planes[g];
+    const Point3D x = *meetingWithPlane(s, a, b, g);
+    TraceStep step;
+    step.rule = TraceStep::Rule::Project;
+    step.uses = {a, b};
+    int32_t images[2];
+    for (int k = 0; k < 2; ++k) {
+        const TracePoint& p = s.point(k == 0 ? a : b);
+        const Point3D image = p.position + (-plane.value(p.position) / Dot(plane.n, direction)) * direction;
+        TracePoint q{TracePoint::Kind::Projection, image, p.label + "'", -1, g};
+        step.strokes.push_back({TraceStroke::Kind::Projection, p.position, image, -1});
+        images[k] = addPoint(s, q, {});
+        step.newPoints.push_back(images[k]);
+    }
+    const Point3D& ia = s.point(images[0]).position;
+    const Point3D& ib = s.point(images[1]).position;
+    step.strokes.push_back({TraceStroke::Kind::Projection, Length(ia - x) > Length(ib - x) ? ia : ib, x, g});
+    const Point3D& pa = s.point(a).position;
+    const Point3D& pb = s.point(b).position;
+    step.strokes.push_back({TraceStroke::Kind::TraceExtension, Length(pa - x) > Length(pb - x) ? pa : pb, x, -1});
+    const QString name = names_.nextAuxiliaryName(s.used);
+    step.newPoints.push_back(addPoint(s, {TracePoint::Kind::Auxiliary, x, name, -1, g}, {g}));
+    const QString along = edge >= 0 ? QStringLiteral("along %1").arg(names_.edge(edge))
+                                    : QStringLiteral("perpendicularly");
+    step.reason = QStringLiteral("Projected onto plane %1 %2, %3 and %4 go to %5 and %6; lines %3%4 and %5%6 meet at %7, which lies in plane %1.")
+                      .arg(names_.face(g), along, label(s, a), label(s, b), label(s, images[0]),
+                           label(s, images[1]), name);
+    s.built.steps.push_back(std::move(step));
+}
+
+void TraceBuilder::apply(State& s, const Move& m)
+{
+    switch (m.kind) {
+    case MoveKind::Extend: extend(s, m.from, m.edge); break;
+    case MoveKind::Parallel: parallel(s, m.face, m.from, m.edge, m.a); break;
+    case MoveKind::Join: join(s, m.face, m.a, m.b); break;
+    case MoveKind::Project: project(s, m.face, m.a, m.b); break;
+    }
+}
+
+}

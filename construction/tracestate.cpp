@@ -1,0 +1,212 @@
+#include "construction/tracebuilder.h"
+#include "construction/pointnames.h"
+#include "section/pointplace.h"
+#include "section/sectioncut.h"
+#include <algorithm>
+#include <cmath>
+
+namespace trace {
+
+Point3D unit(const Point3D& p)
+{
+    const double l = Length(p);
+    return l > 0 ? (1.0 / l) * p : p;
+}
+
+// The point nearest to p that lies in both planes.
+Point3D ontoBothPlanes(const Point3D& p, const UnitPlane& a, const UnitPlane& b)
+{
+    const double ab = Dot(a.n, b.n), det = 1 - ab * ab;
+    const double ra = -a.value(p), rb = -b.value(p);
+    const double alpha = (ra - ab * rb) / det, beta = (rb - ab * ra) / det;
+    return p + alpha * a.n + beta * b.n;
+}
+
+double segmentDistance(const Point3D& p, const Point3D& a, const Point3D& b)
+{
+    const Point3D ab = b - a;
+    const double t = std::clamp(Dot(p - a, ab) / Dot(ab, ab), 0.0, 1.0);
+    return Length(p - (a + t * ab));
+}
+
+SolidFacts::SolidFacts(const gxObject& solid)
+{
+    for (const Point3D& v : solid.Vertices)
+        centre = centre + v;
+    centre = (1.0 / double(solid.Vertices.size())) * centre;
+    for (const Point3D& v : solid.Vertices)
+        size = std::max(size, Length(v - centre));
+    facesAround.resize(solid.Vertices.size());
+    edgesOf.resize(solid.Faces.size());
+    for (size_t f = 0; f < solid.Faces.size(); ++f) {
+        const FaceRecord& face = solid.Faces[f];
+        // Newell's normal and the mean of the vertices: the best plane of a slightly warped face.
+        Point3D n, mean;
+        for (int32_t j = 0; j < face.Count; ++j) {
+            const Point3D& a = solid.Vertices[face.Index[j]];
+            const Point3D& b = solid.Vertices[face.Index[(j + 1) % face.Count]];
+            n = n + Point3D{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x),
+                            (a.x - b.x) * (a.y + b.y)};
+            mean = mean + a;
+            facesAround[face.Index[j]].push_back(int32_t(f));
+        }
+        n = unit(n);
+        planes.push_back({n, -Dot(n, (1.0 / face.Count) * mean)});
+    }
+    for (size_t e = 0; e < solid.Edges.size(); ++e)
+        for (const int32_t f : {solid.Edges[e].Face1, solid.Edges[e].Face2})
+            if (f >= 0)
+                edgesOf[f].push_back(int32_t(e));
+}
+
+Target buildTarget(const gxObject& solid, const Plane& plane, const SolidFacts& facts)
+{
+    Target target;
+    gxObject copy = solid;
+    const std::vector<SectionCut> cuts = CutSurface(copy, plane);
+    if (cuts.empty() || cuts.size() > size_t(copy.FaceCount))
+        return target;
+    copy.SectionCount = int32_t(cuts.size());
+    for (size_t k = 0; k < cuts.size(); ++k) {
+        copy.SectionPoints[k] = cuts[k].Point;
+        copy.SectionFaces[k] = {cuts[k].Face1, cuts[k].Face2};
+    }
+    copy.OrderSectionPolygon();
+    target.points.assign(copy.SectionPolygon.begin(), copy.SectionPolygon.begin() + copy.SectionCount);
+    for (const Point3D& p : target.points) {
+        const auto vertex = std::ranges::find(solid.Vertices, p);
+        const int32_t v = vertex == solid.Vertices.end() ? -1 : int32_t(vertex - solid.Vertices.begin());
+        const auto cut = std::ranges::find_if(cuts, [&](const SectionCut& c) { return c.Point == p; });
+        int32_t edge = -1;
+        if (v < 0)
+            for (size_t e = 0; e < solid.Edges.size() && edge < 0; ++e) {
+                const EdgeRecord& r = solid.Edges[e];
+                if ((r.Face1 == cut->Face1 && r.Face2 == cut->Face2) ||
+                    (r.Face1 == cut->Face2 && r.Face2 == cut->Face1))
+                    edge = int32_t(e);
+            }
+        target.vertexOf.push_back(v);
+        target.edgeOf.push_back(edge);
+        std::vector<int32_t> faces =
+            v >= 0 ? facts.facesAround[v] : std::vector<int32_t>{cut->Face1, cut->Face2};
+        std::ranges::sort(faces);
+        target.faces.push_back(faces);
+    }
+    const size_t n = target.points.size();
+    target.faceSide.assign(solid.Faces.size(), -1);
+    // Three points of the surface not on one line, and no face holding them all (the program
+    // refuses those), make a polygon.
+    if (n < 3)
+        return target;
+    target.valid = true;
+    for (size_t i = 0; i < target.sideCount(); ++i) {
+        std::vector<int32_t> common;
+        std::ranges::set_intersection(target.faces[i], target.faces[target.next(i)],
+                                      std::back_inserter(common));
+        if (common.empty())
+            target.valid = false;
+        for (const int32_t f : common)
+            if (target.faceSide[f] < 0)
+                target.faceSide[f] = int32_t(i);
+        target.sideFaces.push_back(common);
+    }
+    return target;
+}
+
+TraceBuilder::TraceBuilder(const gxObject& solid, const TraceInput& input, const Plane& plane)
+    : solid_(solid), input_(input), facts_(solid), names_(solid, input.vertexLabels)
+{
+    const double l = NormalLength(plane);
+    cut_ = {{plane.a / l, plane.b / l, plane.c / l}, plane.d / l};
+    target_ = buildTarget(solid, plane, facts_);
+    std::vector<Point3D> given;
+    for (const PointRef& p : input.points)
+        given.push_back(solid.PointAt(p));
+    cornerNames_ = CornerNames(solid, target_.points, given, {input.names.begin(), input.names.end()});
+    for (const EdgeRecord& e : solid.Edges) {
+        const Point3D& p = solid.Vertices[e.Vertex1];
+        const Point3D dir = solid.Vertices[e.Vertex2] - p;
+        const double slope = Dot(cut_.n, dir);
+        if (std::abs(slope) <= ParallelSine * Length(dir))
+            edgeCuts_.push_back(std::nullopt);
+        else
+            edgeCuts_.push_back(p + (-cut_.value(p) / slope) * dir);
+    }
+}
+
+int32_t TraceBuilder::known(const State& s, const Point3D& p) const
+{
+    for (size_t i = 0; i < s.built.points.size(); ++i)
+        if (s.built.points[i].kind != TracePoint::Kind::Projection &&
+            Length(s.built.points[i].position - p) <= tolerance(SameTolerance))
+            return int32_t(i);
+    return -1;
+}
+
+int32_t TraceBuilder::addPoint(State& s, TracePoint point, const std::vector<int32_t>& faces) const
+{
+    const int32_t index = int32_t(s.built.points.size());
+    std::vector<char> in(solid_.Faces.size(), 0);
+    for (const int32_t f : faces)
+        in[f] = 1;
+    if (point.kind != TracePoint::Kind::Projection)
+        for (size_t t = 0; t < target_.points.size(); ++t)
+            if (s.targetKnown[t] < 0 &&
+                Length(target_.points[t] - point.position) <= tolerance(SameTolerance)) {
+                s.targetKnown[t] = index;
+                for (const int32_t f : target_.faces[t])
+                    in[f] = 1;
+            }
+    s.built.points.push_back(std::move(point));
+    s.inPlane.push_back(std::move(in));
+    return index;
+}
+
+State TraceBuilder::initialState() const
+{
+    State s;
+    s.traces.resize(solid_.Faces.size());
+    s.sideDone.assign(target_.sideCount(), 0);
+    s.undrawn = int32_t(target_.sideCount());
+    s.targetKnown.assign(target_.points.size(), -1);
+    for (size_t v = 0; v < solid_.Vertices.size(); ++v)
+        s.used << names_.vertex(int32_t(v));
+    for (const QString& name : input_.names)
+        s.used << name;
+    s.used << cornerNames_;
+    for (int i = 0; i < 3; ++i) {
+        TracePoint p{TracePoint::Kind::Given, solid_.PointAt(input_.points[i]), input_.names[i]};
+        addPoint(s, p, FacesThrough(solid_, input_.points[i]));
+    }
+    return s;
+}
+
+std::vector<int32_t> TraceBuilder::pointsIn(const State& s, int32_t f) const
+{
+    std::vector<int32_t> found;
+    for (size_t i = 0; i < s.built.points.size(); ++i)
+        if (s.inPlane[i][f] && s.built.points[i].kind != TracePoint::Kind::Projection)
+            found.push_back(int32_t(i));
+    return found;
+}
+
+QString TraceBuilder::lineName(const State& s, const TraceLine& line) const
+{
+    return label(s, line.a) + label(s, line.b);
+}
+
+void TraceBuilder::widen(TraceLine& line, const Point3D& p)
+{
+    const double t = Dot(p - line.origin, line.direction);
+    if (t < Dot(line.from - line.origin, line.direction))
+        line.from = p;
+    if (t > Dot(line.to - line.origin, line.direction))
+        line.to = p;
+}
+
+bool TraceBuilder::sideOpen(const State& s, int32_t f) const
+{
+    return target_.faceSide[f] >= 0 && !s.sideDone[target_.faceSide[f]];
+}
+
+}
