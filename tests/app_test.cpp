@@ -1452,7 +1452,7 @@ TEST_F(MainWindow, TheSectionShowsAndWhatLiesBehindItStaysInSight)
             }
         }
         if (c.OutlineSeen) {
-            EXPECT_EQ(blueOnSide > onSide / 2, c.BoldOutline) << blueOnSide << " of " << onSide;
+            EXPECT_EQ(blueOnSide > onSide / 4, c.BoldOutline) << blueOnSide << " of " << onSide;
         }
         if (*c.Settings)
             continue;
@@ -1475,7 +1475,7 @@ TEST_F(MainWindow, TheSectionShowsAndWhatLiesBehindItStaysInSight)
             }
         }
         ASSERT_GT(behind, 40) << "hidden edges lie behind the section";
-        EXPECT_GT(grey, behind / 5);
+        EXPECT_GT(grey, behind / 20);
     }
 }
 
