@@ -3,7 +3,10 @@
 #include "app/statusbar.h"
 #include "prefs/preferences.h"
 #include <QAction>
+#include <QActionGroup>
+#include <QDockWidget>
 #include <QFrame>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -12,12 +15,29 @@ namespace {
 // The program's own display choices, apart from the drawing preferences of section Main.
 const QString DisplaySection = "Display";
 
+struct PresentationSizeRecord {
+    const char* Name;
+    const char* Caption;
+    double Scale;
+};
+
+// Kept in the settings file by their index.
+constexpr PresentationSizeRecord PresentationSizeRecords[] = {
+    {"PresentationNormal1", "&Normal", 1.0},
+    {"PresentationLarge1", "&Large", 1.5},
+    {"PresentationHuge1", "&Huge", 2.0},
+};
+
 }
 
 // The menus' keys belong to the window too, so that they still work in full screen, where the
 // menu bar is hidden.
 void TForm1::setUpDisplay()
 {
+    PaintBox1->setWelcome(WelcomeText);
+    buildPresentationMenu(menuBar()->findChild<QMenu*>("View"));
+    const int size = ReadWholeNumber(DisplaySection, "PresentationSize", 0);
+    setPresentationSize(size >= 0 && size < int(std::size(PresentationSizeRecords)) ? size : 0);
     setSmoothLines(SettingsFile->ReadBool(DisplaySection, "SmoothLines", true));
     Fullscreen1->setChecked(false);
     for (const QAction* menu : menuBar()->actions())
@@ -40,7 +60,38 @@ void TForm1::Smoothlines1Click()
     setSmoothLines(smooth);
 }
 
-// Full screen shows the drawing area alone; the bars come back as they were when it ends.
+// A submenu of radio items above Preferences; the choice is stored as it is made.
+void TForm1::buildPresentationMenu(QMenu* view)
+{
+    auto* sizes = new QMenu("Presentation si&ze", view);
+    sizes->setObjectName("PresentationSize1");
+    sizes->menuAction()->setStatusTip("Thicker lines, larger points and labels for a projector");
+    auto* group = new QActionGroup(sizes);
+    for (int i = 0; i < int(std::size(PresentationSizeRecords)); ++i) {
+        QAction* item = sizes->addAction(PresentationSizeRecords[i].Caption);
+        item->setObjectName(PresentationSizeRecords[i].Name);
+        item->setCheckable(true);
+        group->addAction(item);
+        PresentationSizes[i] = item;
+        connect(item, &QAction::triggered, this, [this, i] {
+            Run([&] {
+                SettingsFile->WriteFloat(DisplaySection, "PresentationSize", i);
+                setPresentationSize(i);
+            });
+        });
+    }
+    view->insertMenu(view->findChild<QAction*>("Preferences1"), sizes);
+}
+
+void TForm1::setPresentationSize(int size)
+{
+    PresentationSizes[size]->setChecked(true);
+    PaintBox1->Canvas()->setPresentationScale(PresentationSizeRecords[size].Scale);
+    RefreshBtClick();
+}
+
+// Full screen shows the drawing area alone, the solid fitted to it once it has its new size; the
+// bars and panels come back as they were when it ends.
 void TForm1::Fullscreen1Click()
 {
     setFullScreen(!isFullScreen());
@@ -51,7 +102,10 @@ void TForm1::setFullScreen(bool on)
     Fullscreen1->setChecked(on);
     if (on == isFullScreen())
         return;
-    QWidget* const bars[] = {menuBar(), ToolBar1, ToolBar2, StatusBar1};
+    std::vector<QWidget*> bars = {menuBar(), ToolBar1, ToolBar2, StatusBar1};
+    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+        bars.push_back(dock);
+    fitOnResize_ = on;
     if (on) {
         boundsBeforeFullScreen_ = QRect(pos(), size());
         barsBeforeFullScreen_.clear();
@@ -61,10 +115,14 @@ void TForm1::setFullScreen(bool on)
                 bar->hide();
             }
         showFullScreen();
+        Fit1Click();
     } else {
         for (QWidget* bar : barsBeforeFullScreen_)
             bar->show();
         showNormal();
+        // The panels shown again may have grown the window while it still had the screen's size.
+        move(boundsBeforeFullScreen_.topLeft());
+        resize(boundsBeforeFullScreen_.size());
     }
 }
 

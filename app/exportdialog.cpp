@@ -1,29 +1,51 @@
 #include "app/exportdialog.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-ExportDialog::ExportDialog(const PictureOptions& options, QSize area, QWidget* parent) : QDialog(parent)
+namespace {
+
+// Two choices, one above the other; the second is checked when second is set.
+QVBoxLayout* choiceOf(QRadioButton* first, QRadioButton* second, bool secondChecked)
+{
+    (secondChecked ? second : first)->setChecked(true);
+    auto* layout = new QVBoxLayout;
+    layout->addWidget(first);
+    layout->addWidget(second);
+    return layout;
+}
+
+}
+
+ExportDialog::ExportDialog(const PictureOptions& options, QSize area, PictureFormat format, QWidget* parent)
+    : QDialog(parent), options_(options)
 {
     setObjectName("ExportDialog");
     setWindowTitle("Export picture");
-    scale_ = new QComboBox;
-    scale_->setObjectName("ScaleCombo");
-    for (int k = 1; k <= MaxPictureScale; ++k)
-        scale_->addItem(QString("%1\u00d7 (%2 \u00d7 %3 pixels)").arg(k).arg(area.width() * k).arg(area.height() * k));
-    scale_->setCurrentIndex(std::clamp(options.Scale, 1, MaxPictureScale) - 1);
-    white_ = new QRadioButton("&White");
-    transparent_ = new QRadioButton("&Transparent");
-    transparent_->setObjectName("TransparentRadio");
-    (options.Transparent ? transparent_ : white_)->setChecked(true);
-    auto* background = new QVBoxLayout;
-    background->addWidget(white_);
-    background->addWidget(transparent_);
     auto* form = new QFormLayout;
-    form->addRow("&Scale:", scale_);
-    form->addRow("Background:", background);
+    wholeArea_ = new QCheckBox("&Whole drawing area (else the drawing and a small margin)");
+    wholeArea_->setObjectName("WholeAreaCheck");
+    wholeArea_->setChecked(options.WholeArea);
+    form->addRow(wholeArea_);
+    if (format == PictureFormat::Png) {
+        scale_ = new QComboBox;
+        scale_->setObjectName("ScaleCombo");
+        for (int k = 1; k <= MaxPictureScale; ++k)
+            scale_->addItem(QString("%1\u00d7 (at most %2 \u00d7 %3 pixels)").arg(k).arg(area.width() * k).arg(area.height() * k));
+        scale_->setCurrentIndex(std::clamp(options.Scale, 1, MaxPictureScale) - 1);
+        transparent_ = new QRadioButton("&Transparent");
+        transparent_->setObjectName("TransparentRadio");
+        form->addRow("&Scale:", scale_);
+        form->addRow("Background:", choiceOf(new QRadioButton("W&hite"), transparent_, options.Transparent));
+    }
+    if (format == PictureFormat::Pdf) {
+        a4_ = new QRadioButton("&A4, the figure fitted within margins");
+        a4_->setObjectName("A4Radio");
+        form->addRow("Page:", choiceOf(new QRadioButton("The &figure's own size"), a4_, options.PdfOnA4));
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -32,10 +54,16 @@ ExportDialog::ExportDialog(const PictureOptions& options, QSize area, QWidget* p
     layout->addWidget(buttons);
 }
 
+// Choices the format does not have keep what they were.
 PictureOptions ExportDialog::options() const
 {
-    PictureOptions o;
-    o.Scale = scale_->currentIndex() + 1;
-    o.Transparent = transparent_->isChecked();
+    PictureOptions o = options_;
+    o.WholeArea = wholeArea_->isChecked();
+    if (scale_) {
+        o.Scale = scale_->currentIndex() + 1;
+        o.Transparent = transparent_->isChecked();
+    }
+    if (a4_)
+        o.PdfOnA4 = a4_->isChecked();
     return o;
 }

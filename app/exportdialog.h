@@ -2,18 +2,22 @@
 #include "lesson/picture.h"
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QRadioButton;
 
-// The choices of a PNG picture: its scale and what lies behind the drawing.
+// The choices of an exported picture: how much of the drawing area it shows, and for a PNG its
+// scale and what lies behind the drawing, for a PDF its page.
 class ExportDialog : public QDialog {
     Q_OBJECT
 public:
-    ExportDialog(const PictureOptions& options, QSize area, QWidget* parent = nullptr);
+    ExportDialog(const PictureOptions& options, QSize area, PictureFormat format, QWidget* parent = nullptr);
     PictureOptions options() const;
 
 private:
+    PictureOptions options_;
+    QCheckBox* wholeArea_ = nullptr;
     QComboBox* scale_ = nullptr;
-    QRadioButton* white_ = nullptr;
     QRadioButton* transparent_ = nullptr;
+    QRadioButton* a4_ = nullptr;
 };

@@ -30,6 +30,8 @@ void TForm1::buildFileMenu()
          &TForm1::ExportPictureClick, QKeySequence(Qt::CTRL | Qt::Key_E)},
         {"Print1", "&Print...", "Print the drawing", &TForm1::PrintClick,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+        {"PrintPreview1", "Print pre&view...", "Show the printed page before printing it",
+         &TForm1::PrintPreviewClick},
         {"CopyPicture1", "&Copy picture", "Put the drawing on the clipboard", &TForm1::CopyPictureClick,
          QKeySequence(Qt::CTRL | Qt::Key_C)},
     };

@@ -62,7 +62,7 @@ struct MainToolButton {
 };
 
 constexpr MainToolButton MainToolButtons[] = {
-    {"ResetBt", ToolbarPicture::Reset, "Reset|Reset current sech", &TForm1::ResetBtClick},
+    {"ResetBt", ToolbarPicture::Reset, "Reset|Reset current section", &TForm1::ResetBtClick},
     {},
     {"LBtn", ToolbarPicture::RotateLeft, "Y-axes rotation|Rotate current figure over Y-axis clockwise",
      &TForm1::LBtnClick},
@@ -176,7 +176,7 @@ void TForm1::buildMainMenu()
          {}, true},
         {"Statusbar2", "&Statusbar", "Show or hide the statusbar", &TForm1::Statusbar2Click, {}, true},
         {},
-        {"Resetsech1", "R&eset sech", "Reset current sech", &TForm1::ResetBtClick},
+        {"Resetsech1", "R&eset section", "Reset current section", &TForm1::ResetBtClick},
         {"Refresh1", "&Refresh", "Refresh window", &TForm1::RefreshBtClick, QKeySequence(Qt::Key_F5)},
         {"Auto1", "&Auto", "Set on-off auto rotation", &TForm1::AutoBtnClick,
          QKeySequence(Qt::CTRL | Qt::Key_P)},
@@ -215,6 +215,10 @@ void TForm1::buildMainMenu()
     Fullscreen1 = view->findChild<QAction*>("Fullscreen1");
 
     QMenu* help = menuBar()->addMenu("&Help");
+    QAction* keys = help->addAction("&Keys and mouse...");
+    keys->setObjectName("KeysAndMouse1");
+    setHint(keys, "List every key and mouse gesture");
+    connectHandler(keys, &TForm1::KeysAndMouse1Click);
     QAction* about = help->addAction("&About...");
     about->setObjectName("About1");
     setHint(about, "Show program version and copyright information");

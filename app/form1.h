@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QDockWidget;
@@ -13,6 +14,7 @@ class QFrame;
 class QLabel;
 class QKeyEvent;
 class QMenu;
+class QPrinter;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -65,6 +67,19 @@ public:
     void FormClose();
     // Returns whether the key is one of the window's keys; those go nowhere else.
     bool FormKeyDown(const QKeyEvent& key);
+    // The window's own keys, which reach it from any of its controls, each with what it does in
+    // words. Help > Keys and mouse lists this very table, so the list cannot drift from the keys.
+    struct WindowKey {
+        int Key;
+        Handler Action;
+        const char* Does;
+    };
+    static std::span<const WindowKey> WindowKeys();
+    // Shown in the empty drawing area.
+    static constexpr const char* WelcomeText = "Choose a solid on the left, then click three points on it.";
+    // Help > Keys and mouse: the window's keys, every command's shortcut and the mouse's gestures.
+    QString KeysAndMouseText() const;
+    void KeysAndMouse1Click();
     // Whether the key only turns, moves or zooms the view: such a key is a frame of a motion.
     static bool MovesViewOnly(int key);
     void FormResize();
@@ -77,7 +92,7 @@ public:
     // moves it, the wheel zooms.
     void PaintBox1TurnDrag(int dx, int dy);
     void PaintBox1MoveDrag(int dx, int dy);
-    void PaintBox1Wheel(double notches);
+    void PaintBox1Wheel(double notches, int x, int y);
     void DisplayHint(const QString& hint);
 
     // Showing a solid.
@@ -114,6 +129,8 @@ public:
     // Centres the solid and scales it to fill most of the area's shorter side.
     void Fit1Click();
     void Smoothlines1Click();
+    // The sizes' items, Normal first.
+    std::array<QAction*, 3> PresentationSizes{};
     void Fullscreen1Click();
 
     // Layout and dialogs.
@@ -151,6 +168,7 @@ public:
     void SaveLessonAsClick();
     void ExportPictureClick();
     void PrintClick();
+    void PrintPreviewClick();
     void CopyPictureClick();
     // Opens the lesson unless the scene has changes the user keeps; a file that cannot be read is
     // reported and the scene stays as it was.
@@ -158,6 +176,8 @@ public:
     // Returns whether the lesson was written; a failure is reported and the old file stays.
     bool SaveLessonTo(const QString& path);
     void ExportPictureTo(const QString& path, const PictureOptions& options);
+    // The drawing on one page of the printer, fitted within its margins.
+    void PrintTo(QPrinter& printer, const PictureOptions& options);
     // The file of the open lesson, empty when the scene has never been saved or opened.
     const QString& LessonPath() const { return lessonPath_; }
     // Whether closing would lose something: changes to the open lesson, or picked points that
@@ -225,18 +245,30 @@ private:
     void toggleBar(QWidget* bar);
     void rotate(double ax, double ay, double az);
     void shift(double dx, double dy);
+    // Enlarges the picture about the area's centre, or about the pixel given.
     void zoom(double factor);
+    void zoomAt(double factor, double x, double y);
     void choosePerspective(int level);
     void closeForm();
     void warnIfSettingsUnreadable();
     void setUpDisplay();
     void setSmoothLines(bool smooth);
+    // Normal, Large or Huge: pens, markers and labels at 1, 1.5 or 2 times their size.
+    void setPresentationSize(int size);
+    void buildPresentationMenu(QMenu* view);
     void setFullScreen(bool on);
+    // A panel squeezed by a small window gets a width to read by again as the window grows.
+    void keepDocksReadable();
     // Ends full screen, if it is on, and returns the window's bounds outside it.
     QRect leaveFullScreen();
     void rememberLoadedPose();
     void turnFromLoadedPose(double tiltX, double turnY);
     std::array<QAction*, 5> perspectiveItems() const { return {mi1, mi2, mi3, mi4, mi5}; }
+
+    // A file name for a save dialog: the lesson's or the solid's name with the suffix, in the
+    // folder last used.
+    QString offeredPath(const QString& suffix) const;
+    void rememberFolder(const QString& path);
 
     // Fires after a frame of a motion, to bring the window's texts up to date.
     QTimer* settle_ = nullptr;
@@ -247,9 +279,13 @@ private:
     std::optional<Lesson> savedLesson_;
     QMenu* recentMenu_ = nullptr;
     QList<QAction*> solidCommands_;
-    PictureOptions pngOptions_;
+    PictureOptions exportOptions_;
+    // The folder of the last file chosen in a file dialog; empty before the first.
+    QString lastFolder_;
     // The shown solid's vertices as it was loaded, for the standard views.
     std::vector<Point3D> loadedPose_;
+    // Full screen fits the solid to the area once the area has grown to the screen.
+    bool fitOnResize_ = false;
     QRect boundsBeforeFullScreen_;
     std::vector<QWidget*> barsBeforeFullScreen_;
 };

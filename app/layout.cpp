@@ -17,6 +17,9 @@ const QRect DefaultBounds(162, 17, 497, 544);
 constexpr QSize MinimumUsableSize(120, 90);
 // A window must show at least this much of itself on some screen to be grabbed and moved.
 constexpr QSize MinimumVisiblePart(40, 20);
+// Room for the frame a window manager adds once the window is shown (borders and a title bar),
+// which the stored bounds do not hold.
+constexpr QSize FrameAllowance(12, 40);
 
 bool onSomeScreen(const QRect& bounds)
 {
@@ -27,14 +30,39 @@ bool onSomeScreen(const QRect& bounds)
     });
 }
 
+// The screen that shows most of the bounds, else the primary one.
+const QScreen* screenOf(const QRect& bounds)
+{
+    const QScreen* best = QGuiApplication::primaryScreen();
+    qint64 most = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect seen = screen->availableGeometry().intersected(bounds);
+        if (qint64(seen.width()) * seen.height() > most) {
+            most = qint64(seen.width()) * seen.height();
+            best = screen;
+        }
+    }
+    return best;
+}
+
 // Stored bounds are used as they stand unless they would leave the window out of the user's reach:
-// too small to handle, or nowhere on any screen. Then the defaults take their place.
+// too small to handle, or nowhere on any screen; then the defaults take their place. A window
+// stored on a larger screen is shrunk and moved onto the one it is restored on, frame and all,
+// so that its status bar and its edges can be reached.
 QRect reachableBounds(QRect bounds)
 {
     if (bounds.width() < MinimumUsableSize.width() || bounds.height() < MinimumUsableSize.height())
         bounds.setSize(DefaultBounds.size());
     if (!onSomeScreen(bounds))
         bounds.moveTopLeft(DefaultBounds.topLeft());
+    const QScreen* screen = screenOf(bounds);
+    if (!screen)
+        return bounds;
+    const QRect available = screen->availableGeometry();
+    bounds.setSize(bounds.size().boundedTo(available.size() - FrameAllowance));
+    const QSize room = available.size() - FrameAllowance;
+    bounds.moveLeft(std::clamp(bounds.left(), available.left(), available.left() + room.width() - bounds.width()));
+    bounds.moveTop(std::clamp(bounds.top(), available.top(), available.top() + room.height() - bounds.height()));
     return bounds;
 }
 

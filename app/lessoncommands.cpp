@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace {
 
@@ -31,12 +30,6 @@ QStringList recentLessons()
         if (const QString path = SettingsFile->ReadString(RecentSection, recentKey(i), {}); !path.isEmpty())
             paths << path;
     return paths;
-}
-
-QString startFolder(const QString& lessonPath)
-{
-    return lessonPath.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                : QFileInfo(lessonPath).absolutePath();
 }
 
 }
@@ -104,9 +97,11 @@ void TForm1::forgetLesson()
 void TForm1::OpenLessonClick()
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, "Open lesson", startFolder(lessonPath_), LessonFilter);
-    if (!path.isEmpty())
-        OpenLesson(path);
+        QFileDialog::getOpenFileName(this, "Open lesson", QFileInfo(offeredPath(LessonSuffix)).path(), LessonFilter);
+    if (path.isEmpty())
+        return;
+    rememberFolder(path);
+    OpenLesson(path);
 }
 
 void TForm1::OpenLesson(const QString& path)
@@ -160,9 +155,10 @@ bool TForm1::saveLessonAs()
 {
     if (!CurrentSolid)
         return false;
-    QString path = QFileDialog::getSaveFileName(this, "Save lesson", startFolder(lessonPath_), LessonFilter);
+    QString path = QFileDialog::getSaveFileName(this, "Save lesson", offeredPath(LessonSuffix), LessonFilter);
     if (path.isEmpty())
         return false;
+    rememberFolder(path);
     if (QFileInfo(path).suffix().isEmpty())
         path += QString(".") + LessonSuffix;
     return SaveLessonTo(path);

@@ -15,8 +15,10 @@ void TForm1::LoadSolid(const CatalogueEntry& entry)
         delete CurrentSolid;
         CurrentSolid = nullptr;
     }
+    PaintBox1->setWelcome(WelcomeText);
     PBt->setEnabled(true);
     CurrentSolid = new gxObject(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
+    PaintBox1->setWelcome({});
     CurrentSolid->SetStatusPanel(StatusBar1->Panels[0]);
     PrepareSolid(*CurrentSolid, entry, PaintBox1->Canvas(), PaintBox1->width(), PaintBox1->height());
     setUpConstruction();
@@ -41,11 +43,14 @@ void TForm1::SetPerspective(int level)
 
 void TForm1::FormResize()
 {
+    keepDocksReadable();
     if (!CurrentSolid)
         return;
     const int width = PaintBox1->width(), height = PaintBox1->height();
     CurrentSolid->SetCanvas(PaintBox1->Canvas(), width, height);
     FitToDrawingArea(*CurrentSolid, width, height);
+    if (fitOnResize_)
+        Fit1Click();
 }
 
 void TForm1::PaintBox1Paint()

@@ -29,7 +29,7 @@ void TForm1::connectGestures()
     connect(PaintBox1, &TPaintBox::MoveDragged, this,
             [this](int dx, int dy) { RunFrame([&] { PaintBox1MoveDrag(dx, dy); }); });
     connect(PaintBox1, &TPaintBox::Wheeled, this,
-            [this](double notches) { RunFrame([&] { PaintBox1Wheel(notches); }); });
+            [this](double notches, int x, int y) { RunFrame([&] { PaintBox1Wheel(notches, x, y); }); });
 }
 
 // Horizontal motion turns about the screen's vertical axis, vertical motion about the horizontal
@@ -46,12 +46,13 @@ void TForm1::PaintBox1MoveDrag(int dx, int dy)
     if (!CurrentSolid)
         return;
     const gxObject& s = *CurrentSolid;
-    const double perPixel = (s.EyeDist - meanDepth(s)) / (s.EyeDist - s.ScreenDist);
+    const double perPixel = (s.EyeDist - meanDepth(s)) / ((s.EyeDist - s.ScreenDist) * s.View.Zoom);
     shift(dx * perPixel * s.FitX / std::max(s.CanvasWidth, 1),
           -dy * perPixel * s.FitY / std::max(s.CanvasHeight, 1));
 }
 
-void TForm1::PaintBox1Wheel(double notches)
+// The place under the cursor stays under it.
+void TForm1::PaintBox1Wheel(double notches, int x, int y)
 {
-    zoom(std::pow(ZoomPerNotch, notches));
+    zoomAt(std::pow(ZoomPerNotch, notches), x, y);
 }

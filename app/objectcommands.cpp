@@ -8,13 +8,13 @@ namespace {
 constexpr int L = 8, R = 48, Narrow = 40, Wide = 41;
 
 constexpr ObjectCommand Commands[] = {
-    {"Prism3", "N3xprism1", "&3x prism", "3x prism", &TForm1::Prism3BtClick, L, 8, Narrow, false},
+    {"Prism3", "N3xprism1", "Trian&gular prism", "Triangular prism", &TForm1::Prism3BtClick, L, 8, Narrow, false},
     {"Prism5", "N4xprism1", "5&x prism", "5x prism", &TForm1::Prism5BtClick, L, 48, Narrow, false},
     {"Prism6", "N6xprism1", "6x &prism", "6x prism", &TForm1::Prism6BtClick, R, 48, Narrow, false},
     {"Piram4", "N4xpyramid1", "&4x pyramid", "4x pyramid", &TForm1::Piram4BtClick, R, 96, Narrow, true},
     {"Penta", "N5xpiramid1", "&5x pyramid", "5x pyramid", &TForm1::PentaBtClick, L, 136, Narrow, false},
     {"Piram6", "N6xpiramid1", "&6x pyramid", "6x pyramid", &TForm1::Piram6BtClick, R, 136, Narrow, false},
-    {"UTetra", "Truncatedtetrahedron1", "T&runcated 3x pyramid", "Truncated tetrahedron",
+    {"UTetra", "Truncatedtetrahedron1", "T&runcated triangular pyramid", "Truncated triangular pyramid",
      &TForm1::UTetraBtClick, L, 184, Narrow, true},
     {"UPiram4", "Truncated4xpiramid1", "Tr&uncated 4x pyramid", "Truncated 4x pyramid",
      &TForm1::UPiram4BtClick, R, 184, Narrow, false},

@@ -56,7 +56,23 @@ void TPaintBox::paintEvent(QPaintEvent* event)
     canvas_.release();
     const QRect r = event->rect();
     const qreal ratio = image_.devicePixelRatio();
-    QPainter(this).drawImage(r, image_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    QPainter painter(this);
+    painter.drawImage(r, image_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    if (!welcome_.isEmpty()) {
+        QFont font = painter.font();
+        font.setPixelSize(WelcomePixelSize);
+        painter.setFont(font);
+        painter.setPen(QColor(WelcomeColor));
+        painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, welcome_);
+    }
+}
+
+void TPaintBox::setWelcome(const QString& text)
+{
+    if (text == welcome_)
+        return;
+    welcome_ = text;
+    update();
 }
 
 void TPaintBox::resizeEvent(QResizeEvent*)
@@ -132,7 +148,7 @@ void TPaintBox::wheelEvent(QWheelEvent* event)
 {
     const double notches = event->angleDelta().y() / NotchAngle;
     if (notches != 0)
-        emit Wheeled(notches);
+        emit Wheeled(notches, qRound(event->position().x()), qRound(event->position().y()));
     event->accept();
 }
 

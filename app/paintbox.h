@@ -16,6 +16,10 @@ public:
     TCanvas* Canvas() { return &canvas_; }
     const QImage& Image() const { return image_; }
 
+    // A line shown in the middle of the area over the picture, never part of it; empty for none.
+    void setWelcome(const QString& text);
+    const QString& welcome() const { return welcome_; }
+
     // Clears the picture to white and asks for it to be painted anew.
     void Refresh();
     // Sends the part of the picture changed since the last call to the screen, and no more.
@@ -27,6 +31,10 @@ public:
     // Set by the window: the index of the picked point whose marker is under (x, y), or -1.
     // Unset (empty) means no marker can be grabbed.
     std::function<int(int x, int y)> MarkerAt;
+
+    // The welcome is large enough to read from a distance, in a grey that is no part of a drawing.
+    static constexpr int WelcomePixelSize = 18;
+    static constexpr unsigned WelcomeColor = 0x707070;
 
     // A press that moves less than this, in pixels, before its release is a click.
     static constexpr int DragThreshold = 4;
@@ -45,8 +53,8 @@ signals:
     void TurnDragged(int dx, int dy);
     // Right or middle button drag: the motion since the last signal (move the solid).
     void MoveDragged(int dx, int dy);
-    // Wheel: notches, positive away from the user (zoom in).
-    void Wheeled(double notches);
+    // Wheel: notches, positive away from the user (zoom in), and the cursor's place.
+    void Wheeled(double notches, int x, int y);
     // Left press on a picked point's marker, then motion: that point follows the cursor.
     void PointGrabbed(int index);
     void PointDragged(int index, int x, int y);
@@ -70,6 +78,7 @@ private:
 
     QImage image_;
     TCanvas canvas_;
+    QString welcome_;
 
     // The gesture under way, from the press of its button to that button's release.
     enum class Gesture { None, Pending, Turn, Move, PointDrag };

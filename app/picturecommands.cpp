@@ -10,8 +10,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <stdexcept>
 
 QSize TForm1::DrawingAreaSize() const
@@ -23,6 +23,7 @@ QSize TForm1::DrawingAreaSize() const
 PictureOptions TForm1::screenLook(PictureOptions options) const
 {
     options.Smooth = PaintBox1->Canvas()->smooth();
+    options.PresentationScale = PaintBox1->Canvas()->presentationScale();
     return options;
 }
 
@@ -31,21 +32,19 @@ void TForm1::ExportPictureClick()
     if (!CurrentSolid)
         return;
     QString filter = "PNG picture (*.png)";
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QString path = QFileDialog::getSaveFileName(this, "Export picture", folder,
+    QString path = QFileDialog::getSaveFileName(this, "Export picture", offeredPath("png"),
                                                 "PNG picture (*.png);;SVG picture (*.svg);;PDF document (*.pdf)",
                                                 &filter);
     if (path.isEmpty())
         return;
     if (!PictureFormatOf(path))
         path += filter.contains("svg") ? ".svg" : filter.contains("pdf") ? ".pdf" : ".png";
-    if (PictureFormatOf(path) == PictureFormat::Png) {
-        ExportDialog dialog(pngOptions_, DrawingAreaSize(), this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        pngOptions_ = dialog.options();
-    }
-    ExportPictureTo(path, pngOptions_);
+    rememberFolder(path);
+    ExportDialog dialog(exportOptions_, DrawingAreaSize(), *PictureFormatOf(path), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    exportOptions_ = dialog.options();
+    ExportPictureTo(path, exportOptions_);
 }
 
 void TForm1::ExportPictureTo(const QString& path, const PictureOptions& options)
@@ -69,11 +68,14 @@ void TForm1::CopyPictureClick()
     QApplication::clipboard()->setMimeData(data);
 }
 
+// A4 or Letter, portrait or landscape, as the print dialog sets them; the drawing is fitted within
+// the margins and centred.
 void TForm1::PrintClick()
 {
     if (!CurrentSolid)
         return;
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageMargins(QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, this);
     auto* options = new QWidget;
     options->setWindowTitle("Picture");
@@ -82,8 +84,25 @@ void TForm1::PrintClick()
     dialog.setOptionTabs({options});
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
     PictureOptions look = screenLook({});
     look.BlackAndWhite = blackAndWhite->isChecked();
-    PaintFitted(*CurrentSolid, printer, page, DrawingAreaSize(), look);
+    PrintTo(printer, look);
+}
+
+void TForm1::PrintTo(QPrinter& printer, const PictureOptions& options)
+{
+    PaintOnPage(*CurrentSolid, printer, DrawingAreaSize(), options);
+}
+
+void TForm1::PrintPreviewClick()
+{
+    if (!CurrentSolid)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageMargins(QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm), QPageLayout::Millimeter);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle("Print preview");
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* shown) { PrintTo(*shown, screenLook({})); });
+    preview.exec();
 }

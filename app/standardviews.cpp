@@ -4,7 +4,6 @@
 #include "solid/solidlist.h"
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -98,32 +97,6 @@ void transformAbout(gxObject& solid, const Matrix3& m, const Point3D& centre, co
     solid.Redraw();
 }
 
-// The image of the centred vertices scaled by f and shifted across the view by (dx, dy); empty
-// when a vertex would reach the eye.
-QRectF imageBox(const gxObject& solid, const std::vector<Point3D>& centred, double f, double dx, double dy)
-{
-    const double nearZ = NearPlaneZ(solid.EyeDist, solid.ScreenDist);
-    QRectF box;
-    for (const Point3D& p : centred) {
-        if (f * p.z >= nearZ)
-            return {};
-        double x = f * p.x + dx, y = f * p.y + dy;
-        solid.Project(x, y, f * p.z);
-        box |= QRectF(x, y, 1e-9, 1e-9);
-    }
-    return box;
-}
-
-// The value in [low, high] at which an increasing function reaches the target, by halving.
-double solveIncreasing(const std::function<double(double)>& fn, double low, double high, double target)
-{
-    for (int step = 0; step < 60; ++step) {
-        const double middle = (low + high) / 2;
-        (fn(middle) > target ? high : low) = middle;
-    }
-    return low;
-}
-
 }
 
 void TForm1::rememberLoadedPose()
@@ -154,46 +127,34 @@ void TForm1::turnFromLoadedPose(double tiltX, double turnY)
 void TForm1::Standardview1Click() { turnFromLoadedPose(StandardTiltX, StandardTurnY); }
 void TForm1::Frontview1Click() { turnFromLoadedPose(0, 0); }
 
-// The middle of the solid's bounding box goes to the axis of view at depth 0, and the solid is
-// scaled there and shifted across the view until its image has the wanted larger side and its
-// middle at the area's centre. In perspective the three interact a little (a solid near the eye
-// grows faster than its scale, and its image leaves the centre as it is shifted), so they are
-// solved one after the other, by halving, a few times over.
+// Fit enlarges and shifts the picture, never the solid: the solid's box on the screen goes to the
+// area's centre with the wanted larger side, and the perspective stays as it was. Vertices behind
+// the eye have no picture and are left out.
 void TForm1::Fit1Click()
 {
     if (!CurrentSolid)
         return;
     gxObject& solid = *CurrentSolid;
-    Point3D low = solid.Vertices.front(), high = low;
+    const double nearZ = NearPlaneZ(solid.EyeDist, solid.ScreenDist);
+    double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
     for (const Point3D& p : solid.Vertices) {
-        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+        if (!(p.z < nearZ))
+            continue;
+        double x = p.x, y = p.y;
+        solid.Project(x, y, p.z);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
     }
-    const Point3D middle{(low.x + high.x) / 2, (low.y + high.y) / 2, (low.z + high.z) / 2};
-    std::vector<Point3D> centred;
-    double nearest = 0;
-    for (const Point3D& p : solid.Vertices) {
-        centred.push_back({p.x - middle.x, p.y - middle.y, p.z - middle.z});
-        nearest = std::max(nearest, centred.back().z);
-    }
+    const double larger = std::max(right - left, bottom - top);
     const double wanted = FitShare * std::min(solid.CanvasWidth, solid.CanvasHeight);
-    if (nearest <= 0 || wanted <= 0)
+    const double zoom = solid.View.Zoom * wanted / larger;
+    if (!(zoom >= PictureView::SmallestZoom && zoom <= PictureView::LargestZoom))
         return;
-    const double largest = NearPlaneZ(solid.EyeDist, solid.ScreenDist) / nearest;
-    const double reach = 1e3 * std::max(solid.FitX, solid.FitY);
-    double f = 0, dx = 0, dy = 0;
-    const auto box = [&] { return imageBox(solid, centred, f, dx, dy); };
-    for (int round = 0; round < 4; ++round) {
-        f = solveIncreasing([&](double v) {
-            f = v;
-            const QRectF b = box();
-            return b.isNull() ? INFINITY : std::max(b.width(), b.height());
-        }, 0, largest, wanted);
-        dx = solveIncreasing([&](double v) { dx = v; return box().center().x(); }, -reach, reach,
-                             solid.CanvasWidth / 2.0);
-        dy = solveIncreasing([&](double v) { dy = v; return -box().center().y(); }, -reach, reach,
-                             -solid.CanvasHeight / 2.0);
-    }
-    const Matrix3 scale = {{{f, 0, 0}, {0, f, 0}, {0, 0, f}}};
-    transformAbout(solid, scale, middle, {dx, dy, 0});
+    const double middleX = (left + right) / 2, middleY = (top + bottom) / 2;
+    solid.ZoomPicture(wanted / larger, middleX, middleY);
+    solid.View.ShiftX += solid.CanvasWidth / 2 - middleX;
+    solid.View.ShiftY += solid.CanvasHeight / 2 - middleY;
+    solid.PaintPicture();
 }

@@ -138,12 +138,9 @@ void TracePlayer::end()
     if (solid_) {
         solid_->Overlay = nullptr;
         solid_->SectionHidden = false;
-        if (zoomedOut_ != 1) {
-            solid_->SetScale(1 / zoomedOut_, 1 / zoomedOut_, 1 / zoomedOut_);
-            solid_->Redraw();
-        } else {
-            solid_->PaintPicture();
-        }
+        if (zoomedOut_ != 1)
+            zoomAboutCentre(1 / zoomedOut_);
+        solid_->PaintPicture();
     }
     zoomedOut_ = 1;
     solid_ = nullptr;
@@ -172,15 +169,16 @@ void TracePlayer::keepInView()
     } else {
         // The points shown reach this far from the centre; the solid's own outline fits already.
         const QRectF area(0, 0, s.CanvasWidth, s.CanvasHeight);
+        const QPointF centre(s.CanvasWidth / 2, s.CanvasHeight / 2);
         for (int k = 0; k < MostZoomSteps; ++k) {
             bool inside = true;
             const TraceConstruction& c = picture_->construction();
             for (int step = 0; step < picture_->shown() && inside; ++step)
                 for (const int32_t p : c.steps[step].newPoints) {
                     const Point3D at = picture_->pointNow(s, c.points[p].position);
-                    double x = zoom * at.x, y = zoom * at.y;
-                    s.Project(x, y, zoom * at.z);
-                    inside = inside && area.adjusted(10, 10, -10, -10).contains(x, y);
+                    double x = at.x, y = at.y;
+                    s.Project(x, y, at.z);
+                    inside = inside && area.adjusted(10, 10, -10, -10).contains(centre + zoom * (QPointF(x, y) - centre));
                 }
             if (inside)
                 break;
@@ -188,12 +186,15 @@ void TracePlayer::keepInView()
         }
     }
     zoomedOut_ *= zoom;
-    if (zoom != 1) {
-        s.SetScale(zoom, zoom, zoom);
-        s.Redraw();
-    } else {
-        s.PaintPicture();
-    }
+    if (zoom != 1)
+        zoomAboutCentre(zoom);
+    s.PaintPicture();
+}
+
+// The picture shrinks, never the solid, so that the perspective stays as it is.
+void TracePlayer::zoomAboutCentre(double factor)
+{
+    solid_->ZoomPicture(factor, solid_->CanvasWidth / 2, solid_->CanvasHeight / 2);
 }
 
 void TracePlayer::Back()

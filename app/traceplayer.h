@@ -42,6 +42,7 @@ private:
     void show(int steps);
     // Zooms out until the points shown are in the drawing area, or back when all is done.
     void keepInView();
+    void zoomAboutCentre(double factor);
     void updateControls();
 
     std::function<void(const std::function<void()>&)> run_;
@@ -54,6 +55,6 @@ private:
     std::unique_ptr<TracePicture> picture_;
     gxObject* solid_ = nullptr;
     PointRef refs_[3];
-    // How much the solid was zoomed out to show the points outside it.
+    // How much the picture was zoomed out to show the points outside it.
     double zoomedOut_ = 1;
 };

@@ -11,11 +11,6 @@ constexpr double RotationStep = 3.0;
 constexpr double MoveStep = 0.1;
 constexpr double ZoomStep = 0.1;
 
-struct KeyBinding {
-    int Key;
-    TForm1::Handler Handler;
-};
-
 }
 
 void TForm1::rotate(double ax, double ay, double az)
@@ -32,7 +27,12 @@ void TForm1::shift(double dx, double dy)
 
 void TForm1::zoom(double factor)
 {
-    SolidList.ScaleAll(factor, factor, factor);
+    zoomAt(factor, PaintBox1->width() / 2, PaintBox1->height() / 2);
+}
+
+void TForm1::zoomAt(double factor, double x, double y)
+{
+    SolidList.ZoomPictureAll(factor, x, y);
     SolidList.RedrawAll();
 }
 
@@ -109,9 +109,8 @@ void TForm1::closeForm()
         close();
 }
 
-// Only the key counts, never Shift or Ctrl. The main keyboard's + and - zoom as the keypad's do,
-// and so does = (the + key unshifted on most layouts). Navigation keys count from either block, as
-// the keypad with Num Lock off sends the same keys.
+// Enter and Esc change the scene or end the program; every other key of the window's only
+// turns, moves or zooms the view.
 bool TForm1::MovesViewOnly(int key)
 {
     return key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape;
@@ -119,30 +118,12 @@ bool TForm1::MovesViewOnly(int key)
 
 bool TForm1::FormKeyDown(const QKeyEvent& key)
 {
-    static constexpr KeyBinding Bindings[] = {
-        {Qt::Key_Return, &TForm1::ResetBtClick},
-        {Qt::Key_Enter, &TForm1::ResetBtClick},
-        {Qt::Key_Escape, &TForm1::closeForm},
-        {Qt::Key_PageUp, &TForm1::ZBtn2Click},
-        {Qt::Key_PageDown, &TForm1::RBtnClick},
-        {Qt::Key_End, &TForm1::DBtnClick},
-        {Qt::Key_Home, &TForm1::UBtnClick},
-        {Qt::Key_Left, &TForm1::LMBtnClick},
-        {Qt::Key_Up, &TForm1::UMBtnClick},
-        {Qt::Key_Right, &TForm1::RMBtnClick},
-        {Qt::Key_Down, &TForm1::DMBtnClick},
-        {Qt::Key_Insert, &TForm1::ZBtn1Click},
-        {Qt::Key_Delete, &TForm1::LBtnClick},
-        {Qt::Key_Plus, &TForm1::ZinBtnClick},
-        {Qt::Key_Equal, &TForm1::ZinBtnClick},
-        {Qt::Key_Minus, &TForm1::ZoutBtnClick},
-    };
     // Esc first ends a drag under way; only a second Esc closes.
     if (key.key() == Qt::Key_Escape && PaintBox1->CancelGesture())
         return true;
-    for (const KeyBinding& b : Bindings) {
-        if (b.Key == key.key()) {
-            (this->*b.Handler)();
+    for (const WindowKey& k : WindowKeys()) {
+        if (k.Key == key.key()) {
+            (this->*k.Action)();
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/revolution.h"
+#include <utility>
 
 namespace {
 
@@ -12,6 +13,11 @@ constexpr CatalogueMaker Makers[] = {
     [] { return OktaEntry; },    [] { return IcosaEntry; },        [] { return DodecaEntry; },
 };
 
+// The names that solids had before, as older lessons and scripts give them.
+constexpr std::pair<std::string_view, std::string_view> FormerNames[] = {
+    {"truncatedtetrahedron", "truncatedpyramid3"},
+};
+
 }
 
 std::span<const CatalogueMaker> CatalogueSolids()
@@ -21,6 +27,9 @@ std::span<const CatalogueMaker> CatalogueSolids()
 
 std::optional<CatalogueEntry> FindCatalogueEntry(std::string_view name)
 {
+    for (const auto& [former, now] : FormerNames)
+        if (name == former)
+            name = now;
     for (const CatalogueMaker make : Makers)
         if (const CatalogueEntry entry = make(); name == entry.Name)
             return entry;

@@ -165,7 +165,7 @@ constinit const CatalogueEntry PentaEntry = polyhedronEntry(PentaVertices, Penta
 constinit const CatalogueEntry Piram6Entry =
     polyhedronEntry(Piram6Vertices, Piram6Faces, 1000, 1.5f, "pyramid6");
 constinit const CatalogueEntry UTetraEntry =
-    polyhedronEntry(UTetraVertices, UTetraFaces, 1000, 2.0f, "truncatedtetrahedron");
+    polyhedronEntry(UTetraVertices, UTetraFaces, 1000, 2.0f, "truncatedpyramid3");
 constinit const CatalogueEntry UPiram4Entry =
     polyhedronEntry(UPiram4Vertices, UPiram4Faces, 1000, 1.7f, "truncatedpyramid4");
 constinit const CatalogueEntry UPentaEntry =

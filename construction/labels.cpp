@@ -14,8 +14,7 @@ Scheme schemeOf(std::string_view name)
         return Scheme::Cone;
     if (name == "tetrahedron" || name.starts_with("pyramid"))
         return Scheme::Pyramid;
-    if (name.starts_with("prism") || name.starts_with("truncatedpyramid") ||
-        name == "truncatedtetrahedron")
+    if (name.starts_with("prism") || name.starts_with("truncatedpyramid"))
         return Scheme::Prism;
     if (name == "octahedron" || name == "icosahedron" || name == "dodecahedron")
         return Scheme::ByIndex;

@@ -14,7 +14,7 @@ void PaintMarker(const gxObject& solid, TCanvas& canvas, int32_t point)
     const std::optional<QPointF> at = solid.MarkerPixel(solid.PickedPoints[point]);
     if (!at)
         return;
-    const double r = solid.PointRadius, cx = at->x(), cy = at->y();
+    const double r = canvas.markerRadius(solid.PointRadius), cx = at->x(), cy = at->y();
     canvas.setPart(PointsGroup);
     canvas.Pen.setWidth(solid.PointWidth);
     canvas.Pen.setStyle(psSolid);
@@ -54,7 +54,7 @@ void PaintHover(const gxObject& solid, TCanvas& canvas)
     const std::optional<QPointF> at = solid.MarkerPixel(solid.PointAt(hover));
     if (!at)
         return;
-    const double r = solid.PointRadius + 4;
+    const double r = canvas.markerRadius(solid.PointRadius + 4);
     canvas.Pen.setWidth(1);
     canvas.Pen.setStyle(psSolid);
     canvas.Pen.setColor(solid.PointColor);

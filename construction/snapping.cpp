@@ -116,11 +116,13 @@ int32_t PickAt(gxObject& solid, double x, double y, bool snap)
 // A vertex point cannot move, so its marker is not for grabbing: a press on it turns the solid.
 int32_t MarkerAt(const gxObject& solid, double x, double y)
 {
+    // A marker grown for a projector is grabbed where it shows.
+    const int radius = solid.Canvas ? solid.Canvas->markerRadius(solid.PointRadius) : solid.PointRadius;
     for (int32_t i = solid.PickedCount - 1; i >= 0; --i) {
         if (solid.PickedRefs[i].kind == PointRef::Kind::Vertex)
             continue;
         const std::optional<QPointF> p = ImageOf(solid, solid.PickedPoints[i]);
-        if (p && distance(*p, {x, y}) <= solid.PointRadius + 2)
+        if (p && distance(*p, {x, y}) <= radius + 2)
             return i;
     }
     return -1;

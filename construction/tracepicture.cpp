@@ -96,15 +96,15 @@ void TracePicture::paintPoint(const gxObject& solid, TCanvas& canvas, const Trac
     canvas.Pen.setStyle(psSolid);
     canvas.Pen.setColor(color);
     canvas.Brush.setColor(color);
-    canvas.Ellipse(toPixel(x - PointRadius), toPixel(y - PointRadius), toPixel(x + PointRadius) + 1,
-                   toPixel(y + PointRadius) + 1);
+    const int r = canvas.markerRadius(PointRadius);
+    canvas.Ellipse(toPixel(x - r), toPixel(y - r), toPixel(x + r) + 1, toPixel(y + r) + 1);
     // Where the solid shows its labels it names the section's points itself, with the same
     // names: only the construction's own points are named here, so no name is printed twice.
     const bool ownPoint = point.kind == TracePoint::Kind::Auxiliary || point.kind == TracePoint::Kind::Projection;
     if (solid.ShowLabels && !ownPoint)
         return;
     const QString label = PictureName(point.label);
-    canvas.TextOut(toPixel(x + PointRadius + 2), toPixel(y - PointRadius - canvas.TextExtent(label).height()), label);
+    canvas.TextOut(toPixel(x + r + 2), toPixel(y - r - canvas.TextExtent(label).height()), label);
 }
 
 void TracePicture::paint(const gxObject& solid, TCanvas& canvas) const

@@ -221,7 +221,9 @@ int ProgramCommandLine::runFigures() const
 {
     std::unique_ptr<gxObject> figure;
     QSize area = DefaultFigureSize;
+    // --size names the figure's size, so a figure shows the whole area it gives.
     PictureOptions options;
+    options.WholeArea = true;
     try {
         if (parser_.positionalArguments().size() > 1)
             throw ArgumentError("one lesson file at most, not '" + parser_.positionalArguments()[1] + "'");

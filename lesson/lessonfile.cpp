@@ -74,6 +74,26 @@ Point3D pointFromJson(const QJsonValue& value, const QString& what)
     return {number(a[0], what), number(a[1], what), number(a[2], what)};
 }
 
+QJsonObject viewToJson(const PictureView& view)
+{
+    return {{"zoom", view.Zoom}, {"shift", QJsonArray{view.ShiftX, view.ShiftY}}};
+}
+
+PictureView viewFromJson(const QJsonValue& value)
+{
+    if (!value.isObject())
+        reject("the view is not an object");
+    const QJsonObject o = value.toObject();
+    PictureView view;
+    view.Zoom = number(o["zoom"], "the view's zoom");
+    if (!(view.Zoom >= PictureView::SmallestZoom && view.Zoom <= PictureView::LargestZoom))
+        reject(QString("the view's zoom is not from %1 to %2").arg(PictureView::SmallestZoom).arg(PictureView::LargestZoom));
+    const QJsonArray shift = array(o["shift"], "the view's shift", 2, 2);
+    view.ShiftX = number(shift[0], "the view's shift");
+    view.ShiftY = number(shift[1], "the view's shift");
+    return view;
+}
+
 // A vertex {"vertex": i}, a place on an edge {"edge": i, "t": t} (0 at the edge's first vertex,
 // 1 at its second), or a point of a face {"face": i, "at": [x, y, z]}.
 QJsonObject pointRefToJson(const PointRef& p)
@@ -227,6 +247,7 @@ Lesson LessonOfSolid(const gxObject& solid, const QString& name,
     lesson.Solid = name;
     lesson.Place = *place;
     lesson.Perspective = std::max(PerspectiveLevelOf(solid.EyeDist), 0);
+    lesson.View = solid.View;
     lesson.Points.assign(solid.PickedRefs, solid.PickedRefs + solid.PickedCount);
     lesson.Preferences = preferences;
     return lesson;
@@ -235,6 +256,7 @@ Lesson LessonOfSolid(const gxObject& solid, const QString& name,
 bool Lesson::operator==(const Lesson& other) const
 {
     return Solid == other.Solid && Place == other.Place && Perspective == other.Perspective &&
+           View == other.View &&
            std::ranges::equal(Points, other.Points, samePlace) && Preferences == other.Preferences;
 }
 
@@ -249,6 +271,8 @@ QByteArray LessonToJson(const Lesson& lesson)
         place.append(v);
     o["placement"] = place;
     o["perspective"] = lesson.Perspective;
+    if (lesson.View != PictureView{})
+        o["view"] = viewToJson(lesson.View);
     QJsonArray points;
     for (const PointRef& p : lesson.Points)
         points.append(pointRefToJson(p));
@@ -275,8 +299,9 @@ Lesson LessonFromJson(const QByteArray& json)
     Lesson lesson;
     if (!o["solid"].isString())
         reject("it names no solid");
-    lesson.Solid = o["solid"].toString();
-    const CatalogueEntry entry = entryOf(lesson.Solid);
+    const CatalogueEntry entry = entryOf(o["solid"].toString());
+    // A former name of the solid is written back as its name now.
+    lesson.Solid = entry.Name;
     const QJsonArray place = array(o["placement"], "the placement", 12, 12);
     for (int i = 0; i < 12; ++i)
         lesson.Place.m[i] = number(place[i], "the placement");
@@ -284,6 +309,8 @@ Lesson LessonFromJson(const QByteArray& json)
         reject("its placement flattens the solid");
     lesson.Perspective = wholeNumber(o["perspective"], "the perspective level", 0,
                                      int(PerspectiveLevels().size()) - 1);
+    if (o.contains("view"))
+        lesson.View = viewFromJson(o["view"]);
     if (o.contains("points")) {
         const gxObject solid(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
         for (const QJsonValue& v : array(o["points"], "the list of points", 0, 3))
@@ -336,6 +363,7 @@ void PlaceLesson(gxObject& solid, const Lesson& lesson)
     for (int32_t i = 0; i < solid.VertexCount; ++i)
         solid.Vertices[i] = lesson.Place.apply(entry.VertexTable[i]);
     solid.SetCamera(ScreenDistance, PerspectiveLevels()[lesson.Perspective].EyeDistance);
+    solid.View = lesson.View;
     solid.SectionCount = 0;
     solid.PickedCount = 0;
     for (const PointRef& p : lesson.Points)

@@ -17,6 +17,8 @@ class TCanvas;
 //   "placement": 12 numbers, the rows (a, b, c, t) of the affine map from the catalogue's
 //       vertices to the scene's
 //   "perspective": the level, 0 (Super big) to 4 (OFF)
+//   "view": optional, the picture's zoom and shift: {"zoom": z, "shift": [x, y]} (pixels from
+//       the area's centre); without it the picture is not zoomed
 //   "points": up to three picked points in the order picked, each a vertex {"vertex": i}, a place
 //       on an edge {"edge": i, "t": t} (i into the solid's edge table, t from 0 at its first
 //       vertex to 1 at its second) or a point of a face {"face": i, "at": [x, y, z]} in the scene
@@ -39,6 +41,7 @@ struct Lesson {
     QString Solid;
     Placement Place;
     int Perspective = 1;
+    PictureView View;
     // Exact places; a face point is where the scene has it.
     std::vector<PointRef> Points;
     std::optional<DrawingPreferencesRecord> Preferences;

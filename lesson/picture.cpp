@@ -6,7 +6,9 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QSvgGenerator>
@@ -37,18 +39,61 @@ void makeBlackAndWhite(gxObject& solid)
     solid.SectionStyle = bsSolid;
 }
 
-// One group's strokes as QSvgGenerator writes them: a whole document, empty when the group has
-// no stroke.
-QByteArray svgOfGroup(const gxObject& solid, QSize area, const PictureOptions& options, const char* group)
+// One group's strokes as QSvgGenerator writes them, the box's corner at the origin: a whole
+// document, empty when the group has no stroke.
+QByteArray svgOfGroup(const gxObject& solid, QSize area, const QRect& box, const PictureOptions& options,
+                      const char* group)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setSize(area);
-    generator.setViewBox(QRect(QPoint(0, 0), area));
-    RenderPicture(solid, generator, area, options, group);
+    generator.setSize(box.size());
+    generator.setViewBox(QRect(QPoint(0, 0), box.size()));
+    RenderPicture(solid, generator, area, options, group, QTransform::fromTranslate(-box.left(), -box.top()));
     return buffer.data();
+}
+
+// The attributes that hold lengths and places; colours and names are left as they are.
+bool isGeometry(QStringView attribute)
+{
+    static const QStringList names = {"d", "points", "transform", "x", "y", "x1", "y1", "x2", "y2", "cx",
+                                      "cy", "rx", "ry", "r", "width", "height", "stroke-width", "font-size"};
+    return names.contains(attribute);
+}
+
+// Every fractional number with at most two decimals: a hundredth of a pixel is far below what
+// shows, and a drawing program's file stays readable.
+QString withTwoDecimals(const QString& value)
+{
+    static const QRegularExpression number(R"([-+]?(?:\d+\.\d*|\.\d+|\d+)(?:[eE][-+]?\d+)?)");
+    QString out;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& m : number.globalMatch(value)) {
+        out += value.mid(from, m.capturedStart() - from);
+        const QString text = m.captured();
+        if (text.contains('.') || text.contains('e') || text.contains('E')) {
+            QString rounded = QString::number(text.toDouble(), 'f', 2);
+            while (rounded.endsWith('0'))
+                rounded.chop(1);
+            if (rounded.endsWith('.'))
+                rounded.chop(1);
+            out += rounded == "-0" ? "0" : rounded;
+        } else {
+            out += text;
+        }
+        from = m.capturedEnd();
+    }
+    return out + value.mid(from);
+}
+
+void copyStartElement(const QXmlStreamReader& in, QXmlStreamWriter& out)
+{
+    out.writeStartElement(in.namespaceUri().toString(), in.name().toString());
+    for (const QXmlStreamAttribute& a : in.attributes()) {
+        const QString value = isGeometry(a.name()) ? withTwoDecimals(a.value().toString()) : a.value().toString();
+        out.writeAttribute(a.namespaceUri().toString(), a.name().toString(), value);
+    }
 }
 
 // Copies what lies inside the root element of one SVG document, leaving out its title and
@@ -70,6 +115,8 @@ void copyBody(const QByteArray& svg, QXmlStreamWriter& out)
             }
             if (depth++ == 0)
                 continue;
+            copyStartElement(in, out);
+            continue;
         } else if (in.isEndElement() && --depth == 0) {
             continue;
         }
@@ -104,12 +151,14 @@ std::optional<PictureFormat> PictureFormatOf(const QString& path)
     return std::nullopt;
 }
 
-void RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, const PictureOptions& options,
-                   const char* onlyGroup)
+QRect RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, const PictureOptions& options,
+                    const char* onlyGroup, const QTransform& transform)
 {
     TCanvas canvas(&device);
     canvas.keepOnly(onlyGroup);
     canvas.setSmooth(options.Smooth);
+    canvas.setTransform(transform);
+    canvas.setPresentationScale(options.PresentationScale);
     gxObject picture = solid;
     picture.SetStatusPanel(nullptr);
     // The highlight under the mouse is the screen's, not the picture's.
@@ -120,20 +169,35 @@ void RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, cons
         makeBlackAndWhite(picture);
     picture.PaintPicture();
     canvas.release();
+    return canvas.painted();
+}
+
+// The strokes are measured by painting them onto a picture that records them and draws nothing.
+QRect PictureBox(const gxObject& solid, QSize area, const PictureOptions& options)
+{
+    const QRect whole(QPoint(0, 0), area);
+    if (options.WholeArea)
+        return whole;
+    QPicture measure;
+    const QRect drawn = RenderPicture(solid, measure, area, options)
+                            .adjusted(-CropMargin, -CropMargin, CropMargin, CropMargin) & whole;
+    return drawn.isEmpty() ? whole : drawn;
 }
 
 QImage PngPicture(const gxObject& solid, QSize area, const PictureOptions& options)
 {
     const int scale = std::clamp(options.Scale, 1, MaxPictureScale);
-    QImage image(area * scale, QImage::Format_ARGB32_Premultiplied);
+    const QRect box = PictureBox(solid, area, options);
+    QImage image(box.size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(options.Transparent ? Qt::transparent : Qt::white);
-    RenderPicture(solid, image, area, options);
+    RenderPicture(solid, image, area, options, nullptr, QTransform::fromTranslate(-box.left(), -box.top()));
     return image;
 }
 
 QByteArray SvgPicture(const gxObject& solid, QSize area, const PictureOptions& options)
 {
+    const QRect box = PictureBox(solid, area, options);
     QByteArray svg;
     QXmlStreamWriter out(&svg);
     out.setAutoFormatting(true);
@@ -142,16 +206,16 @@ QByteArray SvgPicture(const gxObject& solid, QSize area, const PictureOptions& o
     out.writeNamespace(InkscapeNamespace, "inkscape");
     out.writeStartElement(SvgNamespace, "svg");
     out.writeAttribute("version", "1.1");
-    out.writeAttribute("width", QString::number(area.width()));
-    out.writeAttribute("height", QString::number(area.height()));
-    out.writeAttribute("viewBox", QString("0 0 %1 %2").arg(area.width()).arg(area.height()));
+    out.writeAttribute("width", QString::number(box.width()));
+    out.writeAttribute("height", QString::number(box.height()));
+    out.writeAttribute("viewBox", QString("0 0 %1 %2").arg(box.width()).arg(box.height()));
     out.writeTextElement(SvgNamespace, "title", "Vek Planeforge");
     for (const char* group : PictureGroups) {
         out.writeStartElement(SvgNamespace, "g");
         out.writeAttribute("id", group);
         out.writeAttribute(InkscapeNamespace, "groupmode", "layer");
         out.writeAttribute(InkscapeNamespace, "label", groupLabel(group));
-        copyBody(svgOfGroup(solid, area, options, group), out);
+        copyBody(svgOfGroup(solid, area, box, options, group), out);
         out.writeEndElement();
     }
     out.writeEndElement();
@@ -166,24 +230,40 @@ QByteArray PdfPicture(const gxObject& solid, QSize area, const PictureOptions& o
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setCreator("Vek Planeforge");
-    writer.setResolution(72);
-    writer.setPageSize(QPageSize(QSizeF(area), QPageSize::Point, {}, QPageSize::ExactMatch));
-    writer.setPageMargins({});
-    RenderPicture(solid, writer, area, options);
+    writer.setResolution(int(PicturePixelsPerInch));
+    const QRect box = PictureBox(solid, area, options);
+    if (options.PdfOnA4) {
+        const auto orientation = box.width() > box.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation,
+                                         QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm),
+                                         QPageLayout::Millimeter));
+        PaintOnPage(solid, writer, area, options);
+    } else {
+        const double mmPerPixel = 25.4 / PicturePixelsPerInch;
+        writer.setPageSize(QPageSize(QSizeF(box.size()) * mmPerPixel, QPageSize::Millimeter, {}, QPageSize::ExactMatch));
+        writer.setPageMargins({});
+        RenderPicture(solid, writer, area, options, nullptr, QTransform::fromTranslate(-box.left(), -box.top()));
+    }
     return pdf;
 }
 
 void PaintFitted(const gxObject& solid, QPaintDevice& device, const QRectF& target, QSize area,
                  const PictureOptions& options)
 {
-    QPicture picture;
-    RenderPicture(solid, picture, area, options);
-    const double scale = std::min(target.width() / area.width(), target.height() / area.height());
-    QPainter painter(&device);
-    painter.translate(target.center());
-    painter.scale(scale, scale);
-    painter.translate(-area.width() / 2.0, -area.height() / 2.0);
-    painter.drawPicture(0, 0, picture);
+    const QRectF box = PictureBox(solid, area, options);
+    const double scale = std::min(target.width() / box.width(), target.height() / box.height());
+    QTransform place;
+    place.translate(target.center().x(), target.center().y());
+    place.scale(scale, scale);
+    place.translate(-box.center().x(), -box.center().y());
+    RenderPicture(solid, device, area, options, nullptr, place);
+}
+
+// A painter on a paged device starts at the corner of the page's margins.
+void PaintOnPage(const gxObject& solid, QPagedPaintDevice& device, QSize area, const PictureOptions& options)
+{
+    const QRect inside = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    PaintFitted(solid, device, QRectF(QPointF(0, 0), inside.size()), area, options);
 }
 
 void WritePicture(const QString& path, const gxObject& solid, QSize area, const PictureOptions& options)

@@ -4,10 +4,12 @@
 #include <QImage>
 #include <QRectF>
 #include <QSize>
+#include <QTransform>
 #include <QString>
 #include <optional>
 
 class QPaintDevice;
+class QPagedPaintDevice;
 
 // Pictures of a solid, painted afresh by the solid's own painting code on another device: the
 // drawing area's picture at any size, never a copy of the screen.
@@ -21,7 +23,20 @@ struct PictureOptions {
     bool BlackAndWhite = false;
     // Antialiased strokes, as the drawing area has them when its smooth lines are on.
     bool Smooth = false;
+    // The whole drawing area, instead of the drawing cropped to its strokes and a margin.
+    bool WholeArea = false;
+    // A PDF on an A4 page with the figure fitted, instead of a page of the figure's own size.
+    bool PdfOnA4 = false;
+    // Pens, markers and labels grown as the drawing area's presentation size has them.
+    double PresentationScale = 1;
 };
+
+// Blank pixels kept around the strokes of a cropped picture.
+constexpr int CropMargin = 12;
+// A page's margins on paper, in millimetres.
+constexpr double PageMarginMm = 15;
+// A figure's size on paper: the drawing area's pixels at the screen's usual 96 an inch.
+constexpr double PicturePixelsPerInch = 96;
 
 constexpr int MaxPictureScale = 4;
 // The section fill of a black-and-white picture.
@@ -31,21 +46,28 @@ enum class PictureFormat { Png, Svg, Pdf };
 // By the file name's suffix, case ignored.
 std::optional<PictureFormat> PictureFormatOf(const QString& path);
 
+// The part of the area a picture shows: the box of the drawing's strokes grown by the margin and
+// kept within the area, or the whole area when the options ask for it or nothing is drawn.
+QRect PictureBox(const gxObject& solid, QSize area, const PictureOptions& options);
+
 // Paints the solid as a drawing area of the given size shows it (fitted to that size) onto the
-// device. Only the strokes of one picture group are painted when onlyGroup is given.
-void RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, const PictureOptions& options,
-                   const char* onlyGroup = nullptr);
+// device, its pixels placed by the transform. Only the strokes of one picture group are painted
+// when onlyGroup is given. Returns the box of the strokes, in the area's pixels.
+QRect RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, const PictureOptions& options,
+                    const char* onlyGroup = nullptr, const QTransform& transform = {});
 
 QImage PngPicture(const gxObject& solid, QSize area, const PictureOptions& options);
 // The picture groups in <g> elements of their own, with their names as ids.
 QByteArray SvgPicture(const gxObject& solid, QSize area, const PictureOptions& options);
-// One page of the area's size in points.
+// The picture's box at 96 pixels an inch as the page, or an A4 page with the picture fitted.
 QByteArray PdfPicture(const gxObject& solid, QSize area, const PictureOptions& options);
 
-// Paints the picture of the area's size scaled to fit the target rectangle, centred in it (a
-// printer's page).
+// Paints the picture's box scaled to fit the target rectangle, centred in it.
 void PaintFitted(const gxObject& solid, QPaintDevice& device, const QRectF& target, QSize area,
                  const PictureOptions& options);
+// The same within the page's margins (a printer's or a PDF's page, whatever its size and
+// orientation).
+void PaintOnPage(const gxObject& solid, QPagedPaintDevice& device, QSize area, const PictureOptions& options);
 
 // Writes the picture in the format of the path's suffix. Throws std::runtime_error with the reason.
 void WritePicture(const QString& path, const gxObject& solid, QSize area, const PictureOptions& options);

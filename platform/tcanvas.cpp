@@ -51,6 +51,14 @@ void TCanvas::setSmooth(bool smooth)
         painter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, smooth_);
 }
 
+void TCanvas::setPresentationScale(double scale)
+{
+    flush();
+    presentationScale_ = scale;
+    Font.setPixelSize(int(std::lround(TextPixelSize * scale)));
+    penApplied_ = false;
+}
+
 void TCanvas::forget()
 {
     painted_ = changed_ = QRect();
@@ -75,7 +83,7 @@ void TCanvas::ErasePainted(TColor background)
 // 0.71 w; smooth edges blend one pixel further. One pen width and two pixels cover both.
 void TCanvas::recordStroke(const QRect& bounds)
 {
-    const int reach = std::max(Pen.width(), 1) + 2;
+    const int reach = int(std::ceil(std::max(Pen.width(), 1) * presentationScale_)) + 2;
     const QRect box = bounds.normalized().adjusted(-reach, -reach, reach, reach);
     painted_ |= box;
     changed_ |= box;
@@ -94,6 +102,7 @@ QPainter& TCanvas::painter()
 {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(device_);
+        painter_->setTransform(transform_);
         painter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, smooth_);
     }
     return *painter_;
@@ -106,7 +115,7 @@ void TCanvas::applyPen(const TPen& pen)
     static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
         Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen, Qt::SolidLine};
     const Qt::PenStyle style = pen.style() < std::size(styles) ? styles[pen.style()] : Qt::NoPen;
-    painter().setPen(QPen(toQColor(pen.color()), std::max(pen.width(), 1), style));
+    painter().setPen(QPen(toQColor(pen.color()), std::max(pen.width(), 1) * presentationScale_, style));
     appliedPen_ = pen;
     penApplied_ = true;
 }

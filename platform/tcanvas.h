@@ -5,6 +5,8 @@
 #include <QLine>
 #include <QPoint>
 #include <QRect>
+#include <QTransform>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -69,6 +71,17 @@ public:
     // primitive, a fill and release() draw them first, so lines never cover what comes after them.
     void flush();
 
+    // Where the canvas's pixels land on the device (a crop, or a fitted page); the records stay
+    // in the canvas's pixels. Takes effect when the painter next opens.
+    void setTransform(const QTransform& transform) { transform_ = transform; }
+
+    // Pens, text and the markers that ask markerRadius() grow by this factor, so that a class at
+    // the back of the room can read the picture; 1 by default.
+    void setPresentationScale(double scale);
+    double presentationScale() const { return presentationScale_; }
+    // A marker's radius at the presentation scale.
+    int markerRadius(int radius) const { return int(std::lround(radius * presentationScale_)); }
+
     // Antialiased strokes; off by default, where every stroke has crisp whole pixels.
     void setSmooth(bool smooth);
     bool smooth() const { return smooth_; }
@@ -128,6 +141,8 @@ private:
     TBrush appliedBrush_;
     bool penApplied_ = false, brushApplied_ = false;
     bool smooth_ = false;
+    QTransform transform_;
+    double presentationScale_ = 1;
     QRect painted_, changed_;
     struct LineBatch {
         TPen pen;

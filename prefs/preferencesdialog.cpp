@@ -14,11 +14,12 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
+// In the order of the stored numbers, which stay as they are.
 constexpr std::array<const char*, PenStyleCount> PenStyleNames{
-    "psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear", "psInsideFrame"};
+    "Solid", "Dashed", "Dotted", "Dash and dot", "Dash and two dots", "None", "Solid, inside the outline"};
 constexpr std::array<const char*, BrushStyleCount> BrushStyleNames{
-    "bsSolid", "bsClear", "bsHorizontal", "bsVertical",
-    "bsFDiagonal", "bsBDiagonal", "bsCross", "bsDiagCross"};
+    "Solid", "None", "Horizontal lines", "Vertical lines",
+    "Diagonal lines /", "Diagonal lines \\", "Crossed lines", "Crossed diagonal lines"};
 
 QGroupBox* makeGroup(QWidget* parent, const char* title, QRect place)
 {
@@ -132,10 +133,10 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
 
-    GroupBox1 = makeGroup(this, "Object properties [Visual lines]", {8, 8, 217, 129});
-    GroupBox4 = makeGroup(this, "Object properties [nonVisual lines]", {232, 8, 209, 129});
-    GroupBox3 = makeGroup(this, "Sech properties", {8, 144, 217, 121});
-    GroupBox2 = makeGroup(this, "Points properties", {232, 144, 209, 121});
+    GroupBox1 = makeGroup(this, "Visible edges", {8, 8, 217, 129});
+    GroupBox4 = makeGroup(this, "Hidden edges", {232, 8, 209, 129});
+    GroupBox3 = makeGroup(this, "Section", {8, 144, 217, 121});
+    GroupBox2 = makeGroup(this, "Points", {232, 144, 209, 121});
 
     Label1 = makeLabel(GroupBox1, "Color:", 16, 40);
     vPanel = makeSwatch(GroupBox1, 56, 32);

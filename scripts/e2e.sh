@@ -2,7 +2,7 @@
 # End-to-end check of the real program under a real X server (Xvfb), driven with xdotool as a
 # person would drive it, judged on screenshots:
 #   load the cube from the Objects menu, turn it with the keys, click three of its visible faces
-#   and see the section filled; a mouse drag turns cube and section, the wheel zooms in; Reset
+#   and see the section filled; a mouse drag turns cube and section, the wheel zooms the picture in; Reset
 #   removes the section; another solid replaces the cube exactly as a
 #   fresh start on that solid shows it; Esc ends the program and the window layout is written; with
 #   the default look the section is filled light and translucent; Esc with unsaved points asks,
@@ -118,13 +118,15 @@ white_run() {
 }
 
 # The drawing area is the white region of the window: with no solid shown yet, the longest white
-# run through the middle column gives its top and bottom, the row between them its left and right.
+# run down a column near the window's left edge (no toolbar stands there in this test) gives its
+# top and bottom, the row just below its top its left and right. The welcome in its middle keeps
+# 16 pixels clear of its edges, so both runs pass beside it.
 find_drawing_area() {
   snap empty
   local w h top bottom left right
   read -r w h < <($convert "$shot" -format '%w %h\n' info:)
-  read -r top bottom < <(white_run "$shot" "1x$h+$((w / 2))+0" y)
-  read -r left right < <(white_run "$shot" "${w}x1+0+$(((top + bottom) / 2))" x)
+  read -r top bottom < <(white_run "$shot" "1x$h+8+0" y)
+  read -r left right < <(white_run "$shot" "${w}x1+0+$((top + 8))" x)
   area="$((right - left + 1))x$((bottom - top + 1))+$left+$top"
   area_left=$left area_top=$top
   [ $((right - left)) -gt $((w / 2)) ] && [ $((bottom - top)) -gt $((h / 2)) ]
@@ -162,6 +164,9 @@ cp "$settings" "$work/settings-fresh.ini"
 start_program "$work/program.log" --settings "$settings"
 wait_for "the empty drawing area" find_drawing_area
 step "drawing area $area"
+welcome=$(count_colour "$shot" '#707070')
+[ "$welcome" -gt 20 ] || fail "the empty drawing area shows no welcome ($shot)"
+step "the welcome is shown: $welcome pixels of its grey"
 
 step "Objects > Cube, then Home x8 and Delete x8"
 keys alt+o c
@@ -220,13 +225,19 @@ read -r bw bh bx by < <(black_box "$shot")
   fail "the section ${dw}x${dh}+$dx+$dy lies outside the cube ${bw}x${bh}+$bx+$by ($shot)"
 step "turned: $diff pixels changed, section ${gw}x${gh}+$gx+$gy -> ${dw}x${dh}+$dx+$dy inside the cube"
 
-step "three notches of the wheel zoom in by about a third"
+step "three notches of the wheel zoom the picture in by about a third, about the cursor"
 xdotool mousemove --window "$win" $((area_left + bx + bw / 2)) $((area_top + by + bh / 2))
 xdotool click --repeat 3 --delay 50 4
 snap_settled zoomed
-read -r zw zh _ _ < <(black_box "$shot")
+read -r zw zh zx zy < <(black_box "$shot")
 awk -v a="$bw" -v b="$zw" 'BEGIN { exit !(b >= 1.2 * a && b <= 1.45 * a) }' ||
   fail "the cube is ${zw} pixels wide after the wheel, was ${bw} ($shot)"
+# The same picture, larger: as much taller as wider, and its middle still under the cursor.
+awk -v w="$bw" -v h="$bh" -v zw="$zw" -v zh="$zh" 'BEGIN { d = zw / w - zh / h; exit !(d < 0.04 && d > -0.04) }' ||
+  fail "the cube grew ${bw}x${bh} -> ${zw}x${zh}, not by one factor ($shot)"
+awk -v a=$((2 * bx + bw)) -v b=$((2 * zx + zw)) -v c=$((2 * by + bh)) -v d=$((2 * zy + zh)) \
+  'BEGIN { exit !((a - b) ^ 2 <= 36 && (c - d) ^ 2 <= 36) }' ||
+  fail "the cube's middle moved from under the cursor: ${bw}x${bh}+$bx+$by -> ${zw}x${zh}+$zx+$zy ($shot)"
 green=$(count_colour "$shot" '#00FF00')
 [ "$green" -ge "$MIN_SECTION_PIXELS" ] || fail "the section is gone after the zoom: $green green pixels ($shot)"
 step "zoomed: the cube is $zw pixels wide (was $bw), the section still drawn"

@@ -105,6 +105,37 @@ construction_steps() {
   save_window construction-steps
 }
 
+# The cube at View > Presentation size > Large, as a projector shows it: thicker pens, larger
+# markers and names, a section through three points.
+presentation_large() {
+  start_program '[Main]\nsStyle=0\nsColor=16767152\n[Window]\nLeft=0\nTop=0\nWidth=720\nHeight=600\n[Display]\nLabels=1\nPresentationSize=1\n' \
+    --solid cube
+  xdotool key ctrl+0
+  sleep 0.3
+  click_points "400 232" "340 330" "490 300"
+  xdotool mousemove --window "$win" 700 580
+  save_window presentation-large
+}
+
+# Help > Keys and mouse, the list of every key and gesture.
+keys_and_mouse() {
+  start_program '[Window]\nLeft=0\nTop=0\nWidth=720\nHeight=600\n' --solid cube
+  xdotool key alt+h k
+  local dialog=""
+  for _ in $(seq 50); do
+    dialog=$(xdotool search --onlyvisible --name '^Keys and mouse$' 2>/dev/null | head -n 1) || true
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || { echo "Help > Keys and mouse showed no window" >&2; exit 1; }
+  sleep 0.5
+  /usr/bin/import -window "$dialog" "png:docs/pictures/keys-and-mouse.png"
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+  echo "docs/pictures/keys-and-mouse.png"
+}
+
 # Four figures of a worksheet, written by the command line with no window, side by side.
 picture_worksheet() {
   local n=0 solid
@@ -122,3 +153,5 @@ smooth_cube_section
 default_section
 construction
 construction_steps
+presentation_large
+keys_and_mouse

@@ -105,9 +105,8 @@ std::optional<Point3D> SightOnFace(const gxObject& solid, double x, double y, in
         solid.Vertices[f.Index[0]], solid.Vertices[f.Index[1]], solid.Vertices[f.Index[2]]);
     if (!plane)
         return std::nullopt;
-    const double w = solid.CanvasWidth, h = solid.CanvasHeight;
-    const double xs = (x - solid.CanvasWidth / 2) / (w / solid.FitX);
-    const double ys = -(y - solid.CanvasHeight / 2) / (h / solid.FitY);
+    const QPointF onScreen = solid.Unproject(x, y);
+    const double xs = onScreen.x(), ys = onScreen.y();
     const double toScreen = solid.ScreenDist - solid.EyeDist;
     const double slope = plane->a * xs + plane->b * ys + plane->c * toScreen;
     const double t = -(plane->c * solid.EyeDist + plane->d) / slope;

@@ -22,6 +22,18 @@ constexpr TColor BackgroundColor = clWhite;
 
 constexpr int MaxFaceVertices = 100;
 
+// The picture's own zoom and shift, in pixels: what the user's zoom changes. Enlarging the
+// picture instead of bringing the solid toward the eye keeps the perspective as chosen.
+struct PictureView {
+    // The user zooms within these, so that a picture never shrinks to a dot or overflows.
+    static constexpr double SmallestZoom = 1e-3;
+    static constexpr double LargestZoom = 1e4;
+    double Zoom = 1.0;
+    double ShiftX = 0.0;
+    double ShiftY = 0.0;
+    bool operator==(const PictureView&) const = default;
+};
+
 struct FaceRecord {
     int32_t Count = 0;
     int32_t Index[MaxFaceVertices] = {};
@@ -56,6 +68,7 @@ public:
     int32_t CanvasWidth = 0;
     int32_t CanvasHeight = 0;
     TCanvas* Canvas = nullptr;
+    PictureView View;
     double ScreenDist = 1.0;
     double EyeDist = 2.0;
     TPenStyle HiddenStyle = psClear;
@@ -133,6 +146,11 @@ public:
     void Move(double dx, double dy, double dz);
     void Redraw();
     void Project(double& x, double& y, double z) const;
+    // Enlarges the picture by factor about the pixel (atX, atY), which stays where it is; a zoom
+    // beyond the view's limits is refused and changes nothing.
+    void ZoomPicture(double factor, double atX, double atY);
+    // The point of the projection plane, in model units, that shows at the pixel (x, y).
+    QPointF Unproject(double x, double y) const;
 
     // Painting. The picture is made of parts painted in this order; it is only ever removed whole,
     // by one fill of the box its strokes covered, since smooth strokes cannot be painted over.

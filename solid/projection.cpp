@@ -66,6 +66,24 @@ void gxObject::Project(double& x, double& y, double z) const
 {
     const double xs = (EyeDist - ScreenDist) * x / (EyeDist - z);
     const double ys = (EyeDist - ScreenDist) * y / (EyeDist - z);
-    x = CanvasWidth * xs / FitX + (CanvasWidth / 2);
-    y = (CanvasHeight / 2) - CanvasHeight * ys / FitY;
+    x = (CanvasWidth / 2) + View.ShiftX + View.Zoom * CanvasWidth * xs / FitX;
+    y = (CanvasHeight / 2) + View.ShiftY - View.Zoom * CanvasHeight * ys / FitY;
+}
+
+QPointF gxObject::Unproject(double x, double y) const
+{
+    return {(x - (CanvasWidth / 2) - View.ShiftX) * FitX / (View.Zoom * CanvasWidth),
+            -(y - (CanvasHeight / 2) - View.ShiftY) * FitY / (View.Zoom * CanvasHeight)};
+}
+
+// A pixel p of the picture goes to at + factor (p - at); the centre of the area stays the
+// origin of the shift.
+void gxObject::ZoomPicture(double factor, double atX, double atY)
+{
+    const double zoom = View.Zoom * factor;
+    if (!(zoom >= PictureView::SmallestZoom && zoom <= PictureView::LargestZoom))
+        return;
+    View.Zoom = zoom;
+    View.ShiftX = factor * View.ShiftX + (1 - factor) * (atX - (CanvasWidth / 2));
+    View.ShiftY = factor * View.ShiftY + (1 - factor) * (atY - (CanvasHeight / 2));
 }

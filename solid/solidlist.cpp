@@ -46,3 +46,9 @@ void SolidListRecord::RotateAll(double ax, double ay, double az)
     for (int32_t i = 0; i < Count; ++i)
         Items[i]->Rotate(ax, ay, az);
 }
+
+void SolidListRecord::ZoomPictureAll(double factor, double atX, double atY)
+{
+    for (int32_t i = 0; i < Count; ++i)
+        Items[i]->ZoomPicture(factor, atX, atY);
+}

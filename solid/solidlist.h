@@ -14,6 +14,8 @@ struct SolidListRecord {
     void EraseAll();
     void MoveAll(double dx, double dy, double dz);
     void ScaleAll(double sx, double sy, double sz);
+    // Enlarges every picture about the pixel (atX, atY); the solids stay where they are.
+    void ZoomPictureAll(double factor, double atX, double atY);
     void RotateAll(double ax, double ay, double az);
 };
 

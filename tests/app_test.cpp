@@ -12,8 +12,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -29,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -232,9 +236,9 @@ protected:
         QApplication::sendEvent(form->PaintBox1, &event);
     }
 
-    void wheel(double notches)
+    void wheel(double notches, std::optional<QPointF> cursor = std::nullopt)
     {
-        const QPointF at = form->PaintBox1->rect().center();
+        const QPointF at = cursor.value_or(form->PaintBox1->rect().center());
         QWheelEvent e(at, form->PaintBox1->mapToGlobal(at), {}, QPoint(0, int(notches * 120)), {}, {},
                       Qt::NoScrollPhase, false);
         QApplication::sendEvent(form->PaintBox1, &e);
@@ -269,8 +273,8 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
     QStringList objects;
     for (QAction* a : form->menuBar()->actions()[1]->menu()->actions())
         objects << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(objects.join(","), "&3x prism,5&x prism,6x &prism,-,&4x pyramid,&5x pyramid,&6x pyramid,-,"
-                                 "T&runcated 3x pyramid,Tr&uncated 4x pyramid,Tru&ncated 5x pyramid,"
+    EXPECT_EQ(objects.join(","), "Trian&gular prism,5&x prism,6x &prism,-,&4x pyramid,&5x pyramid,&6x pyramid,-,"
+                                 "T&runcated triangular pyramid,Tr&uncated 4x pyramid,Tru&ncated 5x pyramid,"
                                  "Trunc&ated 6x pyramid,-,C&one,C&ylinder,T&runcated cone,-,&Cube,"
                                  "&Tetrahedron,&Octahedron,&Icosahedron,&Dodecahedron");
 
@@ -279,9 +283,9 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
         view << (a->isSeparator() ? "-"
                                   : a->text() + (a->isChecked() ? "[x]" : "") +
                                         (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
-    EXPECT_EQ(view.join(","), "&Main toolbar[x],&Object toolbar[x],&Statusbar[x],-,R&eset sech,&Refresh F5,"
+    EXPECT_EQ(view.join(","), "&Main toolbar[x],&Object toolbar[x],&Statusbar[x],-,R&eset section,&Refresh F5,"
                               "&Auto Ctrl+P,-,Smoot&h lines[x],Standar&d view Ctrl+0,&Front view,F&it Ctrl+9,"
-                              "F&ull screen F11,-,&Preferences...,-,S&nap to vertices and edges[x],&Labels[x],"
+                              "F&ull screen F11,-,Presentation si&ze,&Preferences...,-,S&nap to vertices and edges[x],&Labels[x],"
                               "Section &facts,&Construction steps");
     EXPECT_EQ(child<QAction>("About1")->text(), "&About...");
 
@@ -291,7 +295,7 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
     EXPECT_EQ(toolbar.join(" "), "ResetBt | LBtn RBtn UBtn DBtn ZBtn1 ZBtn2 | ZinBtn ZoutBtn | AutoBtn PrefBt | "
                                  "PBt | AboutBtn");
     EXPECT_EQ(child("ResetBt")->toolTip(), "Reset");
-    EXPECT_EQ(child("ResetBt")->statusTip(), "Reset current sech");
+    EXPECT_EQ(child("ResetBt")->statusTip(), "Reset current section");
     EXPECT_EQ(child("DBtn")->statusTip(), "Rotate current figure over X-axis otherwise");
 
     EXPECT_FALSE(form->PBt->isEnabled());
@@ -319,11 +323,11 @@ TEST_F(MainWindow, SpeedButtonsSitInTwoColumnsWithTheirHints)
         const char* hint;
     };
     const Row rows[] = {
-        {"Prism3Bt", {8, 8, 40, 40}, "3x prism"}, {"CubeBt", {48, 8, 40, 40}, "Cube"},
+        {"Prism3Bt", {8, 8, 40, 40}, "Triangular prism"}, {"CubeBt", {48, 8, 40, 40}, "Cube"},
         {"Prism5Bt", {8, 48, 40, 40}, "5x prism"}, {"Prism6Bt", {48, 48, 40, 40}, "6x prism"},
         {"TetraBt", {8, 96, 40, 40}, "Tetrahedron"}, {"Piram4Bt", {48, 96, 40, 40}, "4x pyramid"},
         {"PentaBt", {8, 136, 40, 40}, "5x pyramid"}, {"Piram6Bt", {48, 136, 40, 40}, "6x pyramid"},
-        {"UTetraBt", {8, 184, 40, 40}, "Truncated tetrahedron"},
+        {"UTetraBt", {8, 184, 40, 40}, "Truncated triangular pyramid"},
         {"UPiram4Bt", {48, 184, 40, 40}, "Truncated 4x pyramid"},
         {"UPentaBt", {8, 224, 40, 40}, "Truncated 5x pyramid"},
         {"UPiram6Bt", {48, 224, 40, 40}, "Truncated 6x pyramid"},
@@ -364,7 +368,7 @@ TEST_F(MainWindow, HintsReachPanelTwoAndTheDrawingAreaClearsIt)
 {
     open();
     QTest::mouseMove(child("ResetBt"));
-    EXPECT_EQ(panel(2), "Reset current sech");
+    EXPECT_EQ(panel(2), "Reset current section");
     QTest::mouseMove(child("CubeBt"));
     EXPECT_EQ(panel(2), "Cube");
     QTest::mouseMove(form->PaintBox1);
@@ -456,24 +460,21 @@ TEST_F(MainWindow, ArrowKeysMoveAndPlusAndMinusZoomFromEitherKeyboard)
         Qt::KeyboardModifiers modifiers;
         int times;
         std::function<Point3D(const Point3D&)> expected;
+        double zoom;
     };
     const double in20 = std::pow(1.1, 20);
+    const auto same = [](const Point3D& p) { return p; };
     const Row rows[] = {
-        {Qt::Key_Right, Qt::NoModifier, 1, [](const Point3D& p) { return Point3D{p.x + 0.1, p.y, p.z}; }},
-        {Qt::Key_Left, Qt::NoModifier, 1, [](const Point3D& p) { return Point3D{p.x - 0.1, p.y, p.z}; }},
-        {Qt::Key_Up, Qt::NoModifier, 1, [](const Point3D& p) { return Point3D{p.x, p.y + 0.1, p.z}; }},
-        {Qt::Key_Down, Qt::ShiftModifier, 1, [](const Point3D& p) { return Point3D{p.x, p.y - 0.1, p.z}; }},
-        {Qt::Key_Plus, Qt::KeypadModifier, 20,
-         [=](const Point3D& p) { return Point3D{p.x * in20, p.y * in20, p.z * in20}; }},
-        {Qt::Key_Minus, Qt::KeypadModifier, 1,
-         [](const Point3D& p) { return Point3D{p.x * 0.9, p.y * 0.9, p.z * 0.9}; }},
-        {Qt::Key_Plus, Qt::ShiftModifier, 20,
-         [=](const Point3D& p) { return Point3D{p.x * in20, p.y * in20, p.z * in20}; }},
-        {Qt::Key_Equal, Qt::NoModifier, 20,
-         [=](const Point3D& p) { return Point3D{p.x * in20, p.y * in20, p.z * in20}; }},
-        {Qt::Key_Minus, Qt::NoModifier, 1,
-         [](const Point3D& p) { return Point3D{p.x * 0.9, p.y * 0.9, p.z * 0.9}; }},
-        {Qt::Key_A, Qt::NoModifier, 1, [](const Point3D& p) { return p; }},
+        {Qt::Key_Right, Qt::NoModifier, 1, [](const Point3D& p) { return Point3D{p.x + 0.1, p.y, p.z}; }, 1},
+        {Qt::Key_Left, Qt::NoModifier, 1, [](const Point3D& p) { return Point3D{p.x - 0.1, p.y, p.z}; }, 1},
+        {Qt::Key_Up, Qt::NoModifier, 1, [](const Point3D& p) { return Point3D{p.x, p.y + 0.1, p.z}; }, 1},
+        {Qt::Key_Down, Qt::ShiftModifier, 1, [](const Point3D& p) { return Point3D{p.x, p.y - 0.1, p.z}; }, 1},
+        {Qt::Key_Plus, Qt::KeypadModifier, 20, same, in20},
+        {Qt::Key_Minus, Qt::KeypadModifier, 1, same, 0.9},
+        {Qt::Key_Plus, Qt::ShiftModifier, 20, same, in20},
+        {Qt::Key_Equal, Qt::NoModifier, 20, same, in20},
+        {Qt::Key_Minus, Qt::NoModifier, 1, same, 0.9},
+        {Qt::Key_A, Qt::NoModifier, 1, same, 1},
     };
     open();
     for (const Row& r : rows) {
@@ -482,7 +483,105 @@ TEST_F(MainWindow, ArrowKeysMoveAndPlusAndMinusZoomFromEitherKeyboard)
         start = CurrentSolid->Vertices;
         press(r.key, r.modifiers, r.times);
         expectVertices(CurrentSolid->Vertices, mapped(start, r.expected), 1e-9);
+        EXPECT_NEAR(CurrentSolid->View.Zoom, r.zoom, 1e-9);
     }
+}
+
+// Every zoom enlarges the picture the solid had, about the cursor or the area's centre, whatever
+// the perspective: the solid stays where it is, so the same faces show and the picture is the
+// same, larger. Fit too is such a zoom.
+TEST_F(MainWindow, ZoomingScalesTheProjectedPictureAtEveryPerspective)
+{
+    struct Row {
+        const char* zoom;
+        std::function<void()> act;
+        double factor;  // 0: whatever Fit needs
+        QPointF about;  // the fixed point; unused for Fit
+    };
+    const QSize area(500, 400);
+    const QPointF centre(area.width() / 2, area.height() / 2);
+    const Row rows[] = {
+        {"wheel in at the cursor", [&] { wheel(3, QPointF(120, 90)); }, std::pow(1.1, 3), {120, 90}},
+        {"wheel out at the cursor", [&] { wheel(-2, QPointF(400, 310)); }, std::pow(1.1, -2), {400, 310}},
+        {"+ key", [&] { press(Qt::Key_Plus, Qt::KeypadModifier, 4); }, std::pow(1.1, 4), centre},
+        {"- key", [&] { press(Qt::Key_Minus); }, 0.9, centre},
+        {"zoom button", [&] { child("ZinBtn")->click(); }, 1.1, centre},
+        {"Fit", [&] { press(Qt::Key_9, Qt::ControlModifier); }, 0, {}},
+    };
+    const auto projected = [] {
+        std::vector<QPointF> points;
+        for (const Point3D& v : CurrentSolid->Vertices) {
+            double x = v.x, y = v.y;
+            CurrentSolid->Project(x, y, v.z);
+            points.emplace_back(x, y);
+        }
+        return points;
+    };
+    const auto visibility = [] {
+        std::vector<int> v;
+        for (const FaceRecord& f : CurrentSolid->Faces)
+            v.push_back(f.Visible);
+        return v;
+    };
+    open();
+    form->PaintBox1->setFixedSize(area);
+    QApplication::processEvents();
+    for (int level = 0; level < 5; ++level) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.zoom) + ", perspective level " + std::to_string(level));
+            form->CubeBtClick();
+            QAction* const levels[] = {form->mi1, form->mi2, form->mi3, form->mi4, form->mi5};
+            levels[level]->trigger();
+            press(Qt::Key_0, Qt::ControlModifier);
+            press(Qt::Key_Right, Qt::NoModifier, 3);
+            const Vertices solid = CurrentSolid->Vertices;
+            const std::vector<int> faces = visibility();
+            const std::vector<QPointF> before = projected();
+            r.act();
+            EXPECT_EQ(CurrentSolid->Vertices, solid) << "the solid does not move";
+            EXPECT_EQ(visibility(), faces);
+            const std::vector<QPointF> after = projected();
+            // The zoom and its fixed point; for Fit, read from the first two vertices.
+            double k = r.factor;
+            QPointF about = r.about;
+            if (k == 0) {
+                k = QLineF(after[0], after[6]).length() / QLineF(before[0], before[6]).length();
+                about = (after[0] - k * before[0]) / (1 - k);
+            }
+            for (size_t i = 0; i < before.size(); ++i) {
+                const QPointF expected = about + k * (before[i] - about);
+                EXPECT_NEAR(after[i].x(), expected.x(), 1e-9) << "vertex " << i;
+                EXPECT_NEAR(after[i].y(), expected.y(), 1e-9) << "vertex " << i;
+            }
+        }
+    }
+}
+
+// The standard view shows the top of a box; Fit, even under the strongest perspective, keeps
+// showing it from above.
+TEST_F(MainWindow, FitAfterTheStandardViewShowsTheTopFromAbove)
+{
+    SettingsFile->WriteBool("Display", "Labels", false);  // the names stand outside what is fitted
+    open();
+    form->CubeBtClick();
+    form->mi1->trigger();
+    const auto height = [](int face) {
+        double y = 0;
+        for (int j = 0; j < 4; ++j)
+            y += CurrentSolid->Vertices[CurrentSolid->Faces[face].Index[j]].y;
+        return y;
+    };
+    int top = 0;
+    for (int f = 1; f < CurrentSolid->FaceCount; ++f)
+        if (height(f) > height(top))
+            top = f;
+    press(Qt::Key_0, Qt::ControlModifier);
+    ASSERT_EQ(CurrentSolid->Faces[top].Visible, 1);
+    press(Qt::Key_9, Qt::ControlModifier);
+    EXPECT_EQ(CurrentSolid->Faces[top].Visible, 1);
+    const QRect drawn = drawnBounds(picture());
+    const int shorter = std::min(form->PaintBox1->width(), form->PaintBox1->height());
+    EXPECT_NEAR(std::max(drawn.width(), drawn.height()), 0.8 * shorter, 0.02 * shorter);
 }
 
 // A key belongs to the window wherever the focus sits, also right after a button took a click.
@@ -689,10 +788,14 @@ TEST_F(MainWindow, StoredBoundsAreUsedUnlessTheWindowWouldBeOutOfReach)
         double left, top, width, height;
         QRect expected;
     };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const Row rows[] = {
-        {-4, 30.7, 600.9, 400, {-4, 30, 600, 400}},
+        {4, 30.7, 600.9, 400, {4, 30, 600, 400}},
         {5000, 5000, 300, 300, {162, 17, 300, 300}},
         {10, 10, 20, 5, {10, 10, 497, 544}},
+        // Stored on a larger screen: within this one, whole, with room for a window manager's frame.
+        {0, 0, 3000, 2500, {screen.topLeft(), screen.size() - QSize(12, 40)}},
+        {-300, 20, 500, 400, {screen.left(), 20, 500, 400}},
         {1e300, -1e300, 3e9, 1e12, {162, 17, 497, 544}},  // beyond any whole number a window has
     };
     for (const Row& r : rows) {
@@ -703,6 +806,7 @@ TEST_F(MainWindow, StoredBoundsAreUsedUnlessTheWindowWouldBeOutOfReach)
         SettingsFile->WriteBool("Window", "MToolBar", false);
         open();
         EXPECT_EQ(QRect(form->pos(), form->size()), r.expected);
+        EXPECT_TRUE(screen.contains(QRect(form->pos(), form->size())));
         EXPECT_TRUE(form->ToolBar1->isHidden());
         EXPECT_FALSE(form->Showorhidetoolbar1->isChecked());
         form.reset();
@@ -871,7 +975,7 @@ TEST_F(MainWindow, SectionPickedWithTheMouseTurnsWithTheSolidAndResetRemovesIt)
 
 // A left drag of 300 pixels is a quarter turn made by the very path of the keys, so the section and
 // the markers turn along and no pixel of an earlier picture is left; right and middle drags carry
-// the solid along with the cursor; the wheel zooms by a tenth a notch.
+// the solid along with the cursor; the wheel leaves the solid where it is.
 TEST_F(MainWindow, MouseTurnsMovesAndZoomsTheSolidAndTheSectionFollows)
 {
     struct Row {
@@ -887,9 +991,7 @@ TEST_F(MainWindow, MouseTurnsMovesAndZoomsTheSolidAndTheSectionFollows)
          [](const Point3D& p) { return Point3D{p.x, -p.z, p.y}; }},
         {"drag left and up", [&] { drag(Qt::LeftButton, from, {-300, 0}, 3); },
          [](const Point3D& p) { return Point3D{-p.z, p.y, p.x}; }},
-        {"wheel in", [&] { wheel(1); },
-         [](const Point3D& p) { return Point3D{1.1 * p.x, 1.1 * p.y, 1.1 * p.z}; }},
-        {"wheel in and out", [&] { wheel(2), wheel(-2); }, [](const Point3D& p) { return p; }},
+        {"wheel in, which zooms the picture only", [&] { wheel(1); }, [](const Point3D& p) { return p; }},
     };
     open();
     form->PaintBox1->setFixedSize(500, 400);
@@ -1024,7 +1126,7 @@ TEST_F(MainWindow, StandardAndFrontViewsTurnFromTheLoadedOrientation)
         r.choose();
         expectVertices(solid.Vertices, mapped(loaded, [&](const Point3D& p) {
             const Point3D t = r.turn(p);
-            return Point3D{middle.x + 1.21 * t.x, middle.y + 1.21 * t.y, middle.z + 1.21 * t.z};
+            return Point3D{middle.x + t.x, middle.y + t.y, middle.z + t.z};
         }), 1e-6);
         int visible = 0;
         for (const FaceRecord& f : solid.Faces)
@@ -1078,29 +1180,38 @@ TEST_F(MainWindow, FitCentresTheSolidAndFillsMostOfTheShorterSide)
 TEST_F(MainWindow, FullScreenHidesTheBarsAndIsNoPartOfTheStoredLayout)
 {
     SettingsFile->WriteBool("Window", "OToolBar", false);
+    SettingsFile->WriteBool("Window", "SectionFacts", true);
+    SettingsFile->WriteBool("Display", "Labels", false);  // the names stand outside what is fitted
     openWithCube();
     const QRect normal(form->pos(), form->size());
     const auto bars = [&] {
-        return QString("%1%2%3%4").arg(form->menuBar()->isHidden()).arg(form->ToolBar1->isHidden())
-            .arg(form->ToolBar2->isHidden()).arg(form->StatusBar1->isHidden());
+        return QString("%1%2%3%4%5").arg(form->menuBar()->isHidden()).arg(form->ToolBar1->isHidden())
+            .arg(form->ToolBar2->isHidden()).arg(form->StatusBar1->isHidden()).arg(form->FactsDock->isHidden());
     };
-    ASSERT_EQ(bars(), "0010");
+    ASSERT_EQ(bars(), "00100");
     press(Qt::Key_F11);
     EXPECT_TRUE(form->isFullScreen());
-    EXPECT_EQ(bars(), "1111");
+    EXPECT_EQ(bars(), "11111") << "the drawing area alone";
     EXPECT_TRUE(form->Fullscreen1->isChecked());
+    QApplication::processEvents();
+    // The solid is fitted to the whole screen's area.
+    const QRect drawn = drawnBounds(picture());
+    const QSize area = form->PaintBox1->size();
+    EXPECT_NEAR(std::max(drawn.width(), drawn.height()), 0.8 * std::min(area.width(), area.height()), 6);
+    EXPECT_NEAR(drawn.center().x(), area.width() / 2, 6);
+    EXPECT_NEAR(drawn.center().y(), area.height() / 2, 6);
     press(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(form->Timer1->isActive()) << "the menus' keys still work";
     press(Qt::Key_P, Qt::ControlModifier);
     press(Qt::Key_F11);
     EXPECT_FALSE(form->isFullScreen());
-    EXPECT_EQ(bars(), "0010");
+    EXPECT_EQ(bars(), "00100");
     press(Qt::Key_F11);
     press(Qt::Key_Escape);
     EXPECT_FALSE(form->isFullScreen());
     EXPECT_FALSE(form->Fullscreen1->isChecked());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(bars(), "0010");
+    EXPECT_EQ(bars(), "00100");
     press(Qt::Key_F11);
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(SettingsFile->ReadBool("Window", "MToolBar", false));
@@ -1108,6 +1219,108 @@ TEST_F(MainWindow, FullScreenHidesTheBarsAndIsNoPartOfTheStoredLayout)
     EXPECT_EQ(QRect(SettingsFile->ReadFloat("Window", "Left", 0), SettingsFile->ReadFloat("Window", "Top", 0),
                     SettingsFile->ReadFloat("Window", "Width", 0), SettingsFile->ReadFloat("Window", "Height", 0)),
               normal);
+}
+
+// A panel squeezed by a narrow window is wide enough to read again once the window has room.
+TEST_F(MainWindow, APanelGetsAReadableWidthBackWhenTheWindowGrows)
+{
+    SettingsFile->WriteBool("Window", "SectionFacts", true);
+    openWithCube();
+    form->resize(260, 400);
+    QApplication::processEvents();
+    ASSERT_LT(form->FactsDock->width(), 200);
+    form->resize(1000, 600);
+    QApplication::processEvents();
+    EXPECT_GE(form->FactsDock->width(), 240);
+    EXPECT_GE(form->PaintBox1->width(), 200);
+}
+
+// The empty area greets a new user over a picture that stays blank; a solid takes its place.
+TEST_F(MainWindow, TheEmptyAreaShowsAWelcome)
+{
+    open();
+    EXPECT_EQ(form->PaintBox1->welcome(), "Choose a solid on the left, then click three points on it.");
+    EXPECT_TRUE(drawnBounds(picture()).isEmpty());
+    EXPECT_FALSE(drawnBounds(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32)).isEmpty());
+    form->CubeBtClick();
+    EXPECT_EQ(form->PaintBox1->welcome(), "");
+}
+
+// Help > Keys and mouse lists the window's own keys from the table the key handling reads, the
+// shortcut of every command and the gestures; every key of the table does something.
+TEST_F(MainWindow, KeysAndMouseListsEveryKeyShortcutAndGesture)
+{
+    openWithCube();
+    const QString text = form->KeysAndMouseText();
+    for (const TForm1::WindowKey& k : TForm1::WindowKeys()) {
+        const QString name = QKeySequence(k.Key).toString(QKeySequence::NativeText);
+        EXPECT_TRUE(text.contains("<b>" + name.toHtmlEscaped()) || text.contains(", " + name.toHtmlEscaped()))
+            << name.toStdString();
+        EXPECT_TRUE(text.contains(QString(k.Does).toHtmlEscaped())) << k.Does;
+    }
+    for (const QAction* a : form->findChildren<QAction*>())
+        for (const QKeySequence& s : a->shortcuts())
+            EXPECT_TRUE(text.contains(s.toString(QKeySequence::NativeText).toHtmlEscaped())) << a->text().toStdString();
+    for (const char* gesture : {"Wheel", "Right or middle drag", "Shift+click", "Left drag from a point's marker"})
+        EXPECT_TRUE(text.contains(gesture)) << gesture;
+    QString title;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    timer.start(10);
+    child<QAction>("KeysAndMouse1")->trigger();
+    EXPECT_EQ(title, "Keys and mouse");
+}
+
+// Large and Huge draw pens, markers and labels 1.5 and 2 times as large, for the back of a room;
+// the choice is kept in section Display.
+TEST_F(MainWindow, PresentationSizeScalesPensMarkersAndLabels)
+{
+    open();
+    form->Smoothlines1->trigger();  // stepped strokes have whole pixels to count
+    form->PaintBox1->setFixedSize(600, 500);
+    QApplication::processEvents();
+    form->CubeBtClick();
+    // The cube's front face seen from the front: its top edge, crossed half way along.
+    const auto topEdgeThickness = [&] {
+        const QImage image = picture();
+        const int x = image.width() / 2 + 20;
+        int top = 0;
+        while (top < image.height() && qGray(image.pixel(x, top)) >= 128)
+            ++top;
+        int thick = 0;
+        while (top + thick < image.height() && qGray(image.pixel(x, top + thick)) < 128)
+            ++thick;
+        return thick;
+    };
+    const int normal = topEdgeThickness();
+    ASSERT_GT(normal, 0);
+    const TCanvas& canvas = *form->PaintBox1->Canvas();
+    const int normalText = canvas.TextExtent("A1").height();
+    struct Row {
+        const char* item;
+        double scale;
+    };
+    for (const Row& r : {Row{"PresentationLarge1", 1.5}, Row{"PresentationHuge1", 2}, Row{"PresentationNormal1", 1}}) {
+        SCOPED_TRACE(r.item);
+        child<QAction>(r.item)->trigger();
+        EXPECT_NEAR(topEdgeThickness(), normal * r.scale, 0.5);
+        EXPECT_EQ(canvas.markerRadius(4), std::lround(4 * r.scale));
+        EXPECT_NEAR(canvas.TextExtent("A1").height(), normalText * r.scale, 3);
+        if (r.scale == 1.5) {
+            EXPECT_GE(canvas.TextExtent("A1").height(), 20);
+        }
+    }
+    child<QAction>("PresentationHuge1")->trigger();
+    EXPECT_EQ(ReadWholeNumber("Display", "PresentationSize", -1), 2);
+    form.reset();
+    open();
+    EXPECT_TRUE(child<QAction>("PresentationHuge1")->isChecked());
+    EXPECT_EQ(form->PaintBox1->Canvas()->presentationScale(), 2);
 }
 
 // Smooth lines are on unless the settings file says otherwise; the choice is stored at once in a
@@ -1194,7 +1407,7 @@ TEST(PaintBoxGestures, EachGestureGivesItsSignals)
                          [&](int i, int x, int y) { heard << QString("drag %1 ").arg(i) + xy(x, y); });
         QObject::connect(&box, &TPaintBox::PointDropped, [&](int i) { heard << QString("drop %1").arg(i); });
         QObject::connect(&box, &TPaintBox::Hovered, [&](int x, int y) { heard << "hover " + xy(x, y); });
-        QObject::connect(&box, &TPaintBox::Wheeled, [&](double n) { heard << QString("wheel %1").arg(n); });
+        QObject::connect(&box, &TPaintBox::Wheeled, [&](double n, int, int) { heard << QString("wheel %1").arg(n); });
         Qt::MouseButtons held;
         for (const Step& s : c.steps) {
             if (s.kind == 'W') {

@@ -86,7 +86,7 @@ TEST(Labels, EverySolidIsNamedAsTextbooksNameIt)
     const Case cases[] = {
         {"prism3", "A B C A1 B1 C1"},
         {"prism6", "A B C D E F A1 B1 C1 D1 E1 F1"},
-        {"truncatedtetrahedron", "A B C A1 B1 C1"},
+        {"truncatedpyramid3", "A B C A1 B1 C1"},
         {"truncatedpyramid4", "A B C D A1 B1 C1 D1"},
         {"pyramid4", "A B C D S"},
         {"tetrahedron", "A B C S"},

@@ -5,6 +5,7 @@
 #include "app/paintbox.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -97,4 +98,21 @@ TEST_F(SharpScreen, ObjectButtonsHavePicturesAtTwiceTheDetail)
     }
 }
 
+}
+
+// A window stored on a larger screen opens whole within this one, in the window's units.
+TEST_F(SharpScreen, AWindowStoredLargerThanTheScreenOpensWithinIt)
+{
+    form.reset();
+    for (const char* key : {"Left", "Top"})
+        SettingsFile->WriteFloat("Window", key, 0);
+    SettingsFile->WriteFloat("Window", "Width", 3000);
+    SettingsFile->WriteFloat("Window", "Height", 2500);
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QRect available = form->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(QRect(form->pos(), form->size())));
+    EXPECT_GE(form->width(), available.width() / 2);
+    EXPECT_GE(form->height(), available.height() / 2);
 }

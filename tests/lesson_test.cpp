@@ -10,7 +10,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
@@ -31,6 +35,8 @@ struct SceneCase {
     int Points;
     // Then these exact places are picked.
     std::vector<PointRef> Places = {};
+    // The picture's zoom about a pixel away from the centre, as the wheel makes it.
+    double PictureZoom = 1;
 };
 
 // A solid set up as the window shows it, turned, moved and zoomed as the keys do it, with points
@@ -48,6 +54,7 @@ std::unique_ptr<gxObject> showScene(const SceneCase& c)
     solid->Redraw();
     solid->SetScale(c.Zoom, c.Zoom, c.Zoom);
     solid->Move(c.Move[0], c.Move[1], c.Move[2]);
+    solid->ZoomPicture(c.PictureZoom, 130, 110);
     solid->Redraw();
     for (int f = 0; f < solid->FaceCount && solid->PickedCount < c.Points; ++f) {
         const FaceRecord& face = solid->Faces[f];
@@ -77,6 +84,7 @@ void expectSame(const Point3D& a, const Point3D& b, const std::string& what)
 const SceneCase RoundTrips[] = {
     {"cube", {0, 0, 0}, {0, 0, 0}, 1, 1, 0},
     {"cube", {25, -40, 10}, {0.3, -0.2, 0}, 1.25, 1, 3},
+    {"cube", {25, -40, 10}, {0.3, -0.2, 0}, 1, 0, 3, {}, 1.6},
     {"prism5", {-60, 15, 0}, {0, 0.5, 0}, 0.8, 0, 2},
     {"truncatedpyramid4", {30, 30, 30}, {-0.4, 0, 0.2}, 1.1, 3, 3},
     {"icosahedron", {12, 34, 56}, {0, 0, 0}, 1, 4, 3},
@@ -199,6 +207,12 @@ const BadLesson BadLessons[] = {
          });
      },
      "make no section"},
+    {"zoom out of range", [] { return changed([](QJsonObject& o) {
+         o["view"] = QJsonObject{{"zoom", 0}, {"shift", QJsonArray{0, 0}}};
+     }); }, "the view's zoom is not from"},
+    {"shift not a pair", [] { return changed([](QJsonObject& o) {
+         o["view"] = QJsonObject{{"zoom", 2}, {"shift", QJsonArray{0}}};
+     }); }, "the view's shift does not hold 2 entries"},
     {"bad preference", [] { return changed([](QJsonObject& o) {
          QJsonObject p = o["preferences"].toObject();
          p["vWidth"] = 0;
@@ -210,6 +224,19 @@ const BadLesson BadLessons[] = {
          o["preferences"] = p;
      }); }, "the preference sStyle"},
 };
+
+// The truncated triangular pyramid's former name still opens, and is written back as its name now.
+TEST(LessonFile, TheFormerNameOfASolidIsStillRead)
+{
+    ASSERT_TRUE(FindCatalogueEntry("truncatedtetrahedron"));
+    EXPECT_STREQ(FindCatalogueEntry("truncatedtetrahedron")->Name, "truncatedpyramid3");
+    QJsonObject o = QJsonDocument::fromJson(LessonToJson(LessonOfSolid(
+        *showScene({"truncatedpyramid3", {20, 30, 0}, {0, 0, 0}, 1, 1, 0}), "truncatedpyramid3", {}))).object();
+    o["solid"] = "truncatedtetrahedron";
+    const Lesson read = LessonFromJson(QJsonDocument(o).toJson());
+    EXPECT_EQ(read.Solid, "truncatedpyramid3");
+    EXPECT_TRUE(LessonToJson(read).contains("\"truncatedpyramid3\""));
+}
 
 TEST(LessonFile, EveryBadFileIsRefusedWithItsReason)
 {
@@ -269,7 +296,7 @@ TEST(LessonFile, AFailedSaveKeepsTheOldFile)
     rlimit small = before;
     small.rlim_cur = 100;
     setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(WriteLessonFile(path, Lesson{"cube", {}, 0, {}, {}}), LessonError);
+    EXPECT_THROW(WriteLessonFile(path, Lesson{"cube", {}, 0, {}, {}, {}}), LessonError);
     setrlimit(RLIMIT_FSIZE, &before);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
@@ -278,11 +305,11 @@ TEST(LessonFile, AFailedSaveKeepsTheOldFile)
 TEST(Picture, PngScalesAndKeepsItsBackground)
 {
     const std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});
-    const QImage once = PngPicture(*solid, Area, {});
+    const QImage once = PngPicture(*solid, Area, {.WholeArea = true});
     for (int scale = 1; scale <= MaxPictureScale; ++scale) {
         for (bool transparent : {false, true}) {
             SCOPED_TRACE(scale);
-            const QImage png = PngPicture(*solid, Area, {scale, transparent, false, false});
+            const QImage png = PngPicture(*solid, Area, {scale, transparent, false, false, true});
             EXPECT_EQ(png.size(), Area * scale);
             EXPECT_EQ(png.pixel(0, 0), transparent ? qRgba(0, 0, 0, 0) : qRgb(255, 255, 255));
             // The same drawing at more detail: where the picture at 1x has a black stroke, the
@@ -377,9 +404,10 @@ TEST(Picture, BlackAndWhiteHasOnlyGreys)
     GiveDrawingPreferences(*solid, colourful);
     const QImage colour = PngPicture(*solid, Area, {});
     const QImage grey = PngPicture(*solid, Area, {1, false, true, false});
+    ASSERT_EQ(grey.size(), colour.size());
     bool colourSeen = false, lightGreySeen = false;
-    for (int y = 0; y < Area.height(); ++y)
-        for (int x = 0; x < Area.width(); ++x) {
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x) {
             const QRgb c = colour.pixel(x, y), g = grey.pixel(x, y);
             colourSeen |= qRed(c) != qBlue(c);
             EXPECT_TRUE(qRed(g) == qGreen(g) && qGreen(g) == qBlue(g)) << x << "," << y;
@@ -399,21 +427,91 @@ QRect drawnBox(const QImage& image)
     return box;
 }
 
-// A page of another shape and size: the drawing is scaled to fill it one way and centred.
+// A page of another shape and size: the drawing's box is scaled to fill it one way and centred.
 TEST(Picture, PrintFitsTheDrawingToThePage)
 {
     const std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});
     QImage page(800, 1200, QImage::Format_RGB32);
     page.fill(Qt::white);
     PaintFitted(*solid, page, QRectF(100, 100, 600, 1000), Area, {});
-    const QRect onPage = drawnBox(page), onScreen = drawnBox(PngPicture(*solid, Area, {}));
-    // 600 / 400 across, less than 1000 / 300 down.
-    const double scale = 1.5;
+    const QRect onPage = drawnBox(page), onScreen = drawnBox(PngPicture(*solid, Area, {.WholeArea = true}));
+    const QRectF box = PictureBox(*solid, Area, {});
+    const double scale = std::min(600 / box.width(), 1000 / box.height());
     EXPECT_NEAR(onPage.width(), onScreen.width() * scale, 4);
     EXPECT_NEAR(onPage.height(), onScreen.height() * scale, 4);
-    const QPointF offCentre = QPointF(onScreen.center()) - QPointF(Area.width() / 2.0, Area.height() / 2.0);
+    const QPointF offCentre = QPointF(onScreen.center()) - box.center();
     EXPECT_NEAR(onPage.center().x(), 400 + offCentre.x() * scale, 3);
     EXPECT_NEAR(onPage.center().y(), 600 + offCentre.y() * scale, 3);
+}
+
+// Printed to PDF through the printer and rendered back to pixels: on every page size and
+// orientation the drawing lies within the margins, centred, and fills them one way.
+TEST(Picture, APrintedPageHasTheDrawingCentredWithinItsMargins)
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const std::unique_ptr<gxObject> solid = showScene({"prism5", {20, 30, 0}, {0.5, 0.3, 0}, 1, 1, 3});
+    QTemporaryDir dir;
+    const int dpi = 50;
+    for (QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+        for (QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            SCOPED_TRACE(QPageSize(size).name().toStdString() + (orientation ? " landscape" : " portrait"));
+            const QString pdf = dir.filePath("page.pdf");
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageLayout(QPageLayout(QPageSize(size), orientation, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+            PaintOnPage(*solid, printer, Area, {});
+            ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf,
+                                                     dir.filePath("page")}), 0);
+            const QImage page(dir.filePath("page.png"));
+            const QSizeF portrait = QPageSize(size).sizePoints();
+            const QSizeF expected = orientation == QPageLayout::Portrait ? portrait : portrait.transposed();
+            ASSERT_NEAR(page.width(), expected.width() * dpi / 72, 1);
+            ASSERT_NEAR(page.height(), expected.height() * dpi / 72, 1);
+            const double margin = 15 / 25.4 * dpi;
+            const QRectF inside = QRectF(QPointF(0, 0), page.size()).adjusted(margin, margin, -margin, -margin);
+            const QRect drawn = drawnBox(page);
+            ASSERT_FALSE(drawn.isEmpty()) << "a blank page";
+            EXPECT_TRUE(inside.contains(drawn)) << "drawn " << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+            EXPECT_NEAR(drawn.center().x(), inside.center().x(), 2);
+            EXPECT_NEAR(drawn.center().y(), inside.center().y(), 2);
+            EXPECT_GT(std::max(drawn.width() / inside.width(), drawn.height() / inside.height()), 0.8);
+        }
+    }
+}
+
+// A picture shows the drawing and a margin: the same pixels as the whole area's picture there,
+// in PNG, SVG (whose numbers keep two decimals) and PDF (a page of the figure's size, or A4).
+TEST(Picture, PicturesAreCroppedToTheDrawingUnlessTheWholeAreaIsAsked)
+{
+    const std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0.8, 0.4, 0}, 1, 0, 3});
+    const QRect box = PictureBox(*solid, Area, {});
+    const QRect strokes = drawnBox(PngPicture(*solid, Area, {.WholeArea = true}));
+    EXPECT_TRUE(box.contains(strokes));
+    EXPECT_LT(box.width() * box.height(), Area.width() * Area.height() / 2);
+    EXPECT_LE(strokes.left() - box.left(), CropMargin + 6);
+    EXPECT_LE(box.bottom() - strokes.bottom(), CropMargin + 6);
+    EXPECT_TRUE(PngPicture(*solid, Area, {}) == PngPicture(*solid, Area, {.WholeArea = true}).copy(box));
+    EXPECT_EQ(PictureBox(*solid, Area, {.WholeArea = true}), QRect(QPoint(0, 0), Area));
+
+    const QByteArray svg = SvgPicture(*solid, Area, {.Smooth = true});
+    EXPECT_TRUE(svg.contains(QString(R"(viewBox="0 0 %1 %2")").arg(box.width()).arg(box.height()).toUtf8()));
+    const QRegularExpression longNumber(R"(\s(?:d|points|transform|x|y|cx|cy|r|rx|ry|width|height)="[^"]*\d\.\d{3})");
+    EXPECT_FALSE(longNumber.match(QString::fromUtf8(svg)).hasMatch()) << longNumber.match(QString::fromUtf8(svg)).captured().toStdString();
+    EXPECT_TRUE(svg.contains("<path") || svg.contains("<polyline"));
+
+    const auto mediaBox = [](const QByteArray& pdf) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])").match(QString::fromLatin1(pdf));
+        return QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    };
+    const QSizeF figure = mediaBox(PdfPicture(*solid, Area, {}));
+    EXPECT_NEAR(figure.width(), box.width() * 72 / PicturePixelsPerInch, 1);
+    EXPECT_NEAR(figure.height(), box.height() * 72 / PicturePixelsPerInch, 1);
+    const QSizeF a4 = mediaBox(PdfPicture(*solid, Area, {.PdfOnA4 = true}));
+    const QSizeF a4Points = QPageSize(QPageSize::A4).sizePoints();
+    EXPECT_TRUE(std::abs(a4.width() - a4Points.width()) < 1 || std::abs(a4.width() - a4Points.height()) < 1);
 }
 
 // The program itself, started with no display at all.
@@ -483,7 +581,7 @@ TEST_F(CommandLine, WritesFiguresWithoutADisplay)
     // With no settings file the labels are shown and the lines smooth, as the window shows them.
     solid->ShowLabels = true;
     EXPECT_TRUE(QImage(path("d.png")) ==
-                PngPicture(*solid, Area, {1, false, false, true}).convertToFormat(QImage::Format_ARGB32))
+                PngPicture(*solid, Area, {1, false, false, true, true}).convertToFormat(QImage::Format_ARGB32))
         << "the lesson's figure is the window's picture";
     QFile pdf(path("c.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

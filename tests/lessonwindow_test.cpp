@@ -1,16 +1,22 @@
+#include "app/exportdialog.h"
 #include "app/form1.h"
 #include "app/paintbox.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -123,14 +129,14 @@ TEST_F(LessonWindow, FileMenuComesFirstWithItsKeys)
     QStringList file;
     for (QAction* a : form->menuBar()->actions()[0]->menu()->actions())
         file << (a->isSeparator() ? "-" : a->text() + (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
-    EXPECT_EQ(file.mid(0, 8).join(","), "&Open lesson... Ctrl+O,&Save lesson Ctrl+S,Save lesson &as...,&Recent lessons,-,"
-                                        "&Export picture... Ctrl+E,&Print... Ctrl+Shift+P,&Copy picture Ctrl+C");
+    EXPECT_EQ(file.mid(0, 9).join(","), "&Open lesson... Ctrl+O,&Save lesson Ctrl+S,Save lesson &as...,&Recent lessons,-,"
+                                        "&Export picture... Ctrl+E,&Print... Ctrl+Shift+P,Print pre&view...,&Copy picture Ctrl+C");
     EXPECT_TRUE(form->menuBar()->findChild<QMenu*>("Edit")->actions().contains(item("CopyPicture1")));
     // Nothing to save, print or copy before a solid is shown.
-    for (const char* name : {"SaveLesson1", "SaveLessonAs1", "ExportPicture1", "Print1", "CopyPicture1"})
+    for (const char* name : {"SaveLesson1", "SaveLessonAs1", "ExportPicture1", "Print1", "PrintPreview1", "CopyPicture1"})
         EXPECT_FALSE(item(name)->isEnabled()) << name;
     form->Run(&TForm1::CubeBtClick);
-    for (const char* name : {"SaveLesson1", "SaveLessonAs1", "ExportPicture1", "Print1", "CopyPicture1"})
+    for (const char* name : {"SaveLesson1", "SaveLessonAs1", "ExportPicture1", "Print1", "PrintPreview1", "CopyPicture1"})
         EXPECT_TRUE(item(name)->isEnabled()) << name;
 }
 
@@ -148,6 +154,10 @@ TEST_F(LessonWindow, SavedLessonReopensWithTheSamePicture)
     EXPECT_EQ(form->windowTitle(), "sections.vekplane[*] - Vek Planeforge");
     EXPECT_FALSE(form->isWindowModified());
     QTest::keyClick(form.get(), Qt::Key_End);
+    EXPECT_TRUE(form->isWindowModified());
+    form->Run(&TForm1::SaveLessonClick);
+    // The picture's own zoom is part of the lesson too.
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::KeypadModifier);
     EXPECT_TRUE(form->isWindowModified());
     form->Run(&TForm1::SaveLessonClick);
     EXPECT_FALSE(form->isWindowModified());
@@ -337,8 +347,9 @@ TEST_F(LessonWindow, CopyPicturePutsAnImageAndAnSvgOnTheClipboard)
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(data->hasImage());
     const QImage image = qvariant_cast<QImage>(data->imageData());
-    EXPECT_EQ(image.size(), form->DrawingAreaSize());
-    EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == picture().convertToFormat(QImage::Format_RGB32));
+    const QRect box = PictureBox(*CurrentSolid, form->DrawingAreaSize(), {});
+    EXPECT_EQ(image.size(), box.size());
+    EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == picture().copy(box).convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(data->data("image/svg+xml").contains("<svg"));
 }
 
@@ -346,15 +357,71 @@ TEST_F(LessonWindow, ExportWritesTheDrawingAreaAtItsScale)
 {
     open();
     showCubeWithSection();
+    const QSize box = PictureBox(*CurrentSolid, form->DrawingAreaSize(), {}).size();
     for (int scale : {1, 2, 4}) {
-        const QString path = dir.filePath(QString("figure%1.png").arg(scale));
-        form->Run([&] { form->ExportPictureTo(path, {scale, false, false, false}); });
-        EXPECT_EQ(QImage(path).size(), form->DrawingAreaSize() * scale);
+        for (bool whole : {false, true}) {
+            const QString path = dir.filePath(QString("figure%1.png").arg(scale));
+            form->Run([&] { form->ExportPictureTo(path, {scale, false, false, false, whole}); });
+            EXPECT_EQ(QImage(path).size(), (whole ? form->DrawingAreaSize() : box) * scale);
+        }
     }
     const QString text = answering(button(QMessageBox::Ok), [&] {
         form->Run([&] { form->ExportPictureTo(dir.filePath("no/such/folder/figure.svg"), {}); });
     });
     EXPECT_TRUE(text.contains("Cannot write")) << text.toStdString();
+}
+
+// The export dialog offers what the format has: the whole area for every one, scale and
+// background for a PNG, the page for a PDF; a choice a format lacks keeps its value.
+TEST_F(LessonWindow, TheExportDialogOffersWhatTheFormatHas)
+{
+    const PictureOptions before{2, true, false, false, false, true};
+    struct Row {
+        PictureFormat format;
+        bool scale, page;
+    };
+    for (const Row& r : {Row{PictureFormat::Png, true, false}, Row{PictureFormat::Svg, false, false},
+                         Row{PictureFormat::Pdf, false, true}}) {
+        ExportDialog dialog(before, {400, 300}, r.format);
+        EXPECT_EQ(dialog.findChild<QComboBox*>("ScaleCombo") != nullptr, r.scale);
+        EXPECT_EQ(dialog.findChild<QRadioButton*>("A4Radio") != nullptr, r.page);
+        dialog.findChild<QCheckBox*>("WholeAreaCheck")->setChecked(true);
+        if (r.scale)
+            dialog.findChild<QComboBox*>("ScaleCombo")->setCurrentIndex(3);
+        const PictureOptions chosen = dialog.options();
+        EXPECT_TRUE(chosen.WholeArea);
+        EXPECT_EQ(chosen.Scale, r.scale ? 4 : 2);
+        EXPECT_TRUE(chosen.Transparent);
+        EXPECT_TRUE(chosen.PdfOnA4);
+    }
+}
+
+// Save and export dialogs offer a file named after the solid, then after the open lesson in its
+// folder; never a folder's name as a file's.
+TEST_F(LessonWindow, FileDialogsOfferTheSolidsThenTheLessonsName)
+{
+    open();
+    form->Run(&TForm1::CubeBtClick);
+    // Reads the file the dialog offers and cancels it.
+    const auto offered = [&](const std::function<void()>& action) {
+        QString shown;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->selectedFiles().value(0);
+                dialog->reject();
+            }
+        });
+        timer.start(20);
+        action();
+        return shown;
+    };
+    const QString first = offered([&] { form->Run(&TForm1::SaveLessonAsClick); });
+    EXPECT_EQ(QFileInfo(first).fileName(), "cube.vekplane");
+    EXPECT_TRUE(QFileInfo(first).dir().exists());
+    EXPECT_EQ(QFileInfo(offered([&] { form->Run(&TForm1::ExportPictureClick); })).fileName(), "cube.png");
+    ASSERT_TRUE(form->SaveLessonTo(dir.filePath("Lesson one.vekplane")));
+    EXPECT_EQ(offered([&] { form->Run(&TForm1::ExportPictureClick); }), dir.filePath("Lesson one.png"));
 }
 
 // The newest first, each once, eight at most, in the settings file; the menu opens them.

@@ -4,6 +4,7 @@
 #include "storagefixtures.h"
 #include <QColorDialog>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -682,4 +683,31 @@ TEST_F(PreferencesDialog, TabOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(nameOf(QApplication::focusWidget()), name);
     }
+}
+
+// The lists speak plainly; the numbers stored stay the positions they always had.
+TEST_F(PreferencesDialog, StylesAndGroupsHavePlainNamesAndKeepTheirStoredNumbers)
+{
+    TForm3 dialog;
+    const auto items = [](const QComboBox* combo) {
+        QStringList names;
+        for (int i = 0; i < combo->count(); ++i)
+            names << combo->itemText(i);
+        return names.join(",");
+    };
+    EXPECT_EQ(items(dialog.vsCombo), "Solid,Dashed,Dotted,Dash and dot,Dash and two dots,None,Solid, inside the outline");
+    EXPECT_EQ(items(dialog.sCombo).left(10), "Solid,None");
+    QStringList groups;
+    for (const QGroupBox* g : dialog.findChildren<QGroupBox*>())
+        groups << g->title();
+    groups.sort();
+    EXPECT_EQ(groups.join(","), "Hidden edges,Points,Section,Visible edges");
+    whenShown([&] {
+        dialog.nsCombo->setCurrentIndex(dialog.nsCombo->findText("Dotted"));
+        dialog.sCombo->setCurrentIndex(dialog.sCombo->findText("None"));
+        dialog.Button1->click();
+    });
+    RunPreferencesDialog(dialog);
+    EXPECT_EQ(ReadWholeNumber("Main", "nvStyle", -1), psDot);
+    EXPECT_EQ(ReadWholeNumber("Main", "sStyle", -1), bsClear);
 }

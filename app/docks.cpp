@@ -1,0 +1,21 @@
+#include "app/form1.h"
+#include "app/paintbox.h"
+#include <QDockWidget>
+
+namespace {
+
+// A panel this wide holds a line of the section's facts or a step of the construction.
+constexpr int ReadableDockWidth = 240;
+// The drawing area keeps at least this much of the window when a panel widens.
+constexpr int LeastDrawingWidth = 200;
+
+}
+
+void TForm1::keepDocksReadable()
+{
+    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        const int wanted = std::min(ReadableDockWidth, dock->width() + PaintBox1->width() - LeastDrawingWidth);
+        if (dock->isVisible() && !dock->isFloating() && dock->width() < wanted)
+            resizeDocks({dock}, {wanted}, Qt::Horizontal);
+    }
+}
