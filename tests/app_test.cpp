@@ -1027,7 +1027,7 @@ TEST_F(MainWindow, MouseTurnsMovesAndZoomsTheSolidAndTheSectionFollows)
         return QPointF(c.x, c.y);
     };
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-        form->CubeBtClick();
+        freshCube();
         press(Qt::Key_Home, Qt::NoModifier, 5);
         const QPointF before = middleOnScreen();
         drag(button, from, {50, -30});
