@@ -1,8 +1,10 @@
 #include "app/form1.h"
 #include "app/paintbox.h"
 #include "app/statusbar.h"
+#include "app/traceplayer.h"
 #include "construction/history.h"
 #include "construction/labels.h"
+#include "construction/pointnames.h"
 #include "construction/sectionfacts.h"
 #include "construction/snapping.h"
 #include "construction/dragging.h"
@@ -54,6 +56,7 @@ void TForm1::buildConstruction()
     addDockWidget(Qt::RightDockWidgetArea, FactsDock);
     resizeDocks({FactsDock}, {FactsPanelWidth}, Qt::Horizontal);
     FactsDock->setVisible(SettingsFile->ReadBool(WindowSection, "SectionFacts", false));
+    connect(FactsDock, &QDockWidget::visibilityChanged, this, &TForm1::repaintNames);
 
     view->addSeparator();
     Snap1 = view->addAction("S&nap to vertices and edges");
@@ -75,8 +78,16 @@ void TForm1::buildConstruction()
 
     PaintBox1->MarkerAt = [this](int x, int y) { return CurrentSolid ? ::MarkerAt(*CurrentSolid, x, y) : -1; };
     connect(PaintBox1, &TPaintBox::Hovered, this, [this](int x, int y) { RunFrame([&] { PaintBox1Hover(x, y); }); });
+    connect(PaintBox1, &TPaintBox::Left, this, [this] { RunFrame([this] { PaintBox1Left(); }); });
+    connect(PaintBox1, &TPaintBox::PointGrabbed, this, [this](int index) {
+        if (CurrentSolid && index < CurrentSolid->PickedCount)
+            dragOrigin_ = CurrentSolid->PickedRefs[index];
+    });
     connect(PaintBox1, &TPaintBox::PointDragged, this, [this](int index, int x, int y) {
         RunFrame([&] { PaintBox1PointDrag(index, x, y); });
+    });
+    connect(PaintBox1, &TPaintBox::PointDragCancelled, this, [this](int index) {
+        Run([&] { if (CurrentSolid) MovePickedPoint(*CurrentSolid, index, dragOrigin_); });
     });
     showConstructionState();
 }
@@ -104,9 +115,13 @@ void TForm1::writeConstructionLayout(TIniChanges& layout)
     layout.WriteBool(WindowSection, "SectionFacts", !FactsDock->isHidden());
 }
 
+// The section's corners are named in the picture while a panel speaks of them.
 void TForm1::setUpConstruction()
 {
     CurrentSolid->ShowLabels = Labels1->isChecked();
+    CurrentSolid->NamedPoints = [this](const gxObject& solid) {
+        return NamedPointsOf(solid, !FactsDock->isHidden() || !ConstructionSteps->isHidden());
+    };
 }
 
 // After every command: the Edit items greyed where there is nothing to do, the facts current.
@@ -123,10 +138,14 @@ void TForm1::showConstructionState()
         FactsLabel->setText(facts);
 }
 
+// A click that finds nothing to pick says where to click instead of doing nothing.
 void TForm1::PaintBox1MouseDown(int x, int y, Qt::KeyboardModifiers modifiers)
 {
-    if (CurrentSolid)
-        PickAt(*CurrentSolid, x, y, Snap1->isChecked() && !(modifiers & Qt::ShiftModifier));
+    if (!CurrentSolid)
+        return;
+    const bool snap = Snap1->isChecked() && !(modifiers & Qt::ShiftModifier);
+    if (PickAt(*CurrentSolid, x, y, snap) == 0 && CurrentSolid->PickedCount < 3 && !PlaceAt(*CurrentSolid, x, y, snap))
+        StatusBar1->Panels[2]->setText("Click on the solid: on a visible face, an edge or a vertex.");
 }
 
 // While a point on an edge rests on a simple fraction, the status bar gives it as a textbook does.
@@ -159,4 +178,20 @@ void TForm1::PaintBox1Hover(int x, int y)
         s.PaintPicture();
     }
     StatusBar1->Panels[2]->setText(place ? PlaceText(s, *place) : QString());
+}
+
+void TForm1::repaintNames()
+{
+    if (CurrentSolid && CurrentSolid->SectionCount > 0)
+        Run([] { CurrentSolid->PaintPicture(); });
+}
+
+// Nothing stays highlighted, and no status text names a place, once the mouse is elsewhere.
+void TForm1::PaintBox1Left()
+{
+    StatusBar1->Panels[2]->setText({});
+    if (!CurrentSolid || CurrentSolid->Hover.index < 0)
+        return;
+    CurrentSolid->Hover = {};
+    CurrentSolid->PaintPicture();
 }

@@ -18,6 +18,7 @@ void TForm1::buildConstructionSteps()
     addDockWidget(Qt::RightDockWidgetArea, ConstructionSteps);
     resizeDocks({ConstructionSteps}, {StepsPanelWidth}, Qt::Horizontal);
     ConstructionSteps->hide();
+    connect(ConstructionSteps, &QDockWidget::visibilityChanged, this, &TForm1::repaintNames);
     ConstructionSteps1 = ConstructionSteps->toggleViewAction();
     ConstructionSteps1->setText("&Construction steps");
     ConstructionSteps1->setObjectName("ConstructionSteps1");

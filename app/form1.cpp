@@ -5,6 +5,7 @@
 #include "app/paintbox.h"
 #include "app/statusbar.h"
 #include "app/toolbarpictures.h"
+#include "construction/pointnames.h"
 #include "prefs/aboutbox.h"
 #include "prefs/preferencesdialog.h"
 #include "prefs/preferences.h"
@@ -145,12 +146,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setUpDisplay();
 }
 
-// The solid outlives the window; it must not keep painting into a drawing area that is gone.
+// The solid outlives the window; it must not keep painting into a drawing area that is gone, nor
+// ask the window which names to show. The panels hidden as the window goes must not call back.
 TForm1::~TForm1()
 {
+    disconnect(FactsDock, nullptr, this, nullptr);
+    disconnect(ConstructionSteps, nullptr, this, nullptr);
     if (CurrentSolid) {
         CurrentSolid->SetCanvas(nullptr, 0, 0);
         CurrentSolid->SetStatusPanel(nullptr);
+        CurrentSolid->NamedPoints = [](const gxObject& solid) { return NamedPointsOf(solid, false); };
     }
 }
 

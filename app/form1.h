@@ -95,6 +95,7 @@ public:
     void PaintBox1Hover(int x, int y);
     // Drags picked point `index`; along an edge it snaps to simple fractions while Snap is on.
     void PaintBox1PointDrag(int index, int x, int y);
+    void PaintBox1Left();
     // Mouse navigation: a left drag turns the solid like a trackball, a right or middle drag
     // moves it, the wheel zooms.
     void PaintBox1TurnDrag(int dx, int dy);
@@ -194,7 +195,11 @@ public:
     void PrintTo(QPrinter& printer, const PictureOptions& options);
     // The file of the open lesson, empty when the scene has never been saved or opened.
     const QString& LessonPath() const { return lessonPath_; }
+    // Whether closing would lose something: changes to the open lesson, or picked points that
+    // were never saved (an untitled lesson).
     bool LessonModified() const;
+    // The lesson's file name, "Untitled lesson" for unsaved points, empty when there is no lesson.
+    QString LessonName() const;
     // The drawing area's size, which pictures take for theirs.
     QSize DrawingAreaSize() const;
 
@@ -228,6 +233,12 @@ private:
     void showLessonState();
     // Asks what to do with unsaved changes to the lesson; false when the user cancels.
     bool mayDiscardLesson();
+    // Asks for a file and saves the lesson there; false when the user cancels or the save fails.
+    bool saveLessonAs();
+    // The scene is no lesson's any more (another solid was loaded).
+    void forgetLesson();
+    // A catalogue command: another solid, once the user has dealt with unsaved changes.
+    void loadAnother(const CatalogueEntry& entry);
     Lesson sceneLesson() const;
     PictureOptions screenLook(PictureOptions options) const;
     void buildMainToolBar();
@@ -250,6 +261,8 @@ private:
     void displayOptionsChanged();
     void writeConstructionLayout(TIniChanges& layout);
     void setUpConstruction();
+    // Paints the picture again when the names it shows change (a panel shown or hidden).
+    void repaintNames();
     void showConstructionState();
     void toggleBar(QWidget* bar);
     void rotate(double ax, double ay, double az);
@@ -286,6 +299,8 @@ private:
     bool moving_ = false;
     QElapsedTimer lastFrame_;
     QString lessonPath_;
+    // Where the point being dragged was when the drag began: Esc puts it back there.
+    PointRef dragOrigin_;
     // The scene as last opened or saved.
     std::optional<Lesson> savedLesson_;
     QMenu* recentMenu_ = nullptr;

@@ -16,6 +16,7 @@ constexpr const char* RecentSection = "Recent";
 constexpr int RecentCount = 8;
 constexpr const char* LessonFilter = "Lessons (*.vekplane)";
 constexpr const char* WindowCaption = "Vek Planeforge";
+constexpr const char* UntitledLesson = "Untitled lesson";
 
 QString recentKey(int i)
 {
@@ -38,39 +39,59 @@ Lesson TForm1::sceneLesson() const
     return LessonOfSolid(*CurrentSolid, SolidName, DrawingPreferences, ShownSizes);
 }
 
+// Picked points that were never saved are an untitled lesson, so that they are not lost either.
 bool TForm1::LessonModified() const
 {
-    return savedLesson_ && (!CurrentSolid || !(sceneLesson() == *savedLesson_));
+    if (!savedLesson_)
+        return CurrentSolid && CurrentSolid->PickedCount > 0;
+    return !CurrentSolid || !(sceneLesson() == *savedLesson_);
+}
+
+QString TForm1::LessonName() const
+{
+    if (!lessonPath_.isEmpty())
+        return QFileInfo(lessonPath_).fileName();
+    return LessonModified() ? UntitledLesson : QString();
 }
 
 void TForm1::showLessonState()
 {
-    if (lessonPath_.isEmpty()) {
-        setWindowTitle(WindowCaption);
-    } else {
-        setWindowTitle(QFileInfo(lessonPath_).fileName() + "[*] - " + WindowCaption);
-        setWindowModified(LessonModified());
-    }
+    const QString name = LessonName();
+    setWindowTitle(name.isEmpty() ? QString(WindowCaption) : name + "[*] - " + WindowCaption);
+    setWindowModified(LessonModified());
     for (QAction* command : solidCommands_)
         command->setEnabled(CurrentSolid != nullptr);
 }
 
+// Cancel is the default, so that a hasty Enter loses nothing.
 bool TForm1::mayDiscardLesson()
 {
     if (!LessonModified())
         return true;
     QMessageBox ask(QMessageBox::Question, WindowCaption,
-                    QString("The lesson %1 has changes that are not saved.").arg(QFileInfo(lessonPath_).fileName()),
+                    QString("The lesson %1 has changes that are not saved.").arg(LessonName()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    ask.setDefaultButton(QMessageBox::Save);
+    ask.setInformativeText("Save them before you go on?");
+    // The same letters on every desktop, so that the keyboard (and a script) can answer.
+    ask.button(QMessageBox::Save)->setText("&Save");
+    ask.button(QMessageBox::Discard)->setText("&Discard");
+    ask.button(QMessageBox::Cancel)->setText("Cancel");
+    ask.setDefaultButton(QMessageBox::Cancel);
+    ask.setEscapeButton(QMessageBox::Cancel);
     switch (ask.exec()) {
     case QMessageBox::Save:
-        return SaveLessonTo(lessonPath_);
+        return lessonPath_.isEmpty() ? saveLessonAs() : SaveLessonTo(lessonPath_);
     case QMessageBox::Discard:
         return true;
     default:
         return false;
     }
+}
+
+void TForm1::forgetLesson()
+{
+    lessonPath_.clear();
+    savedLesson_.reset();
 }
 
 void TForm1::OpenLessonClick()
@@ -123,22 +144,27 @@ void TForm1::OpenLesson(const QString& path)
 void TForm1::SaveLessonClick()
 {
     if (lessonPath_.isEmpty())
-        SaveLessonAsClick();
+        saveLessonAs();
     else
         SaveLessonTo(lessonPath_);
 }
 
 void TForm1::SaveLessonAsClick()
 {
+    saveLessonAs();
+}
+
+bool TForm1::saveLessonAs()
+{
     if (!CurrentSolid)
-        return;
+        return false;
     QString path = QFileDialog::getSaveFileName(this, "Save lesson", offeredPath(LessonSuffix), LessonFilter);
     if (path.isEmpty())
-        return;
+        return false;
     rememberFolder(path);
     if (QFileInfo(path).suffix().isEmpty())
         path += QString(".") + LessonSuffix;
-    SaveLessonTo(path);
+    return SaveLessonTo(path);
 }
 
 bool TForm1::SaveLessonTo(const QString& path)

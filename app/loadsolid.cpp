@@ -71,6 +71,16 @@ void TForm1::NewsolidClick()
     NewSolidDialog dialog(this);
     if (ShownSizes)
         dialog.setSizes(*ShownSizes);
-    if (dialog.exec() == QDialog::Accepted)
-        LoadSizedSolid(dialog.sizes());
+    if (dialog.exec() != QDialog::Accepted || !mayDiscardLesson())
+        return;
+    LoadSizedSolid(dialog.sizes());
+    forgetLesson();
+}
+
+void TForm1::loadAnother(const CatalogueEntry& entry)
+{
+    if (!mayDiscardLesson())
+        return;
+    LoadSolid(entry);
+    forgetLesson();
 }

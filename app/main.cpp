@@ -112,7 +112,7 @@ int main(int argc, char** argv)
         if (firstSizes)
             form.Run([&] { form.LoadSizedSolid(*firstSizes); });
         if (!commandLine.lessonFile().isEmpty())
-            form.OpenLesson(commandLine.lessonFile());
+            form.Run([&] { form.OpenLesson(commandLine.lessonFile()); });
         app.exec();
     });
     return 0;

@@ -68,21 +68,21 @@ QIcon ObjectButtonIcon(const ObjectCommand& command)
     return icon;
 }
 
-void TForm1::Prism3BtClick() { LoadSolid(Prism3Entry); }
-void TForm1::Prism5BtClick() { LoadSolid(Prism5Entry); }
-void TForm1::Prism6BtClick() { LoadSolid(Prism6Entry); }
-void TForm1::Piram4BtClick() { LoadSolid(Piram4Entry); }
-void TForm1::PentaBtClick() { LoadSolid(PentaEntry); }
-void TForm1::Piram6BtClick() { LoadSolid(Piram6Entry); }
-void TForm1::UTetraBtClick() { LoadSolid(UTetraEntry); }
-void TForm1::UPiram4BtClick() { LoadSolid(UPiram4Entry); }
-void TForm1::UPentaBtClick() { LoadSolid(UPentaEntry); }
-void TForm1::UPiram6BtClick() { LoadSolid(UPiram6Entry); }
-void TForm1::ConeBtClick() { LoadSolid(ConeEntry()); }
-void TForm1::CylBtClick() { LoadSolid(CylinderEntry()); }
-void TForm1::UCylBtClick() { LoadSolid(TruncatedConeEntry()); }
-void TForm1::CubeBtClick() { LoadSolid(CubeEntry); }
-void TForm1::TetraBtClick() { LoadSolid(TetraEntry); }
-void TForm1::OktaBtClick() { LoadSolid(OktaEntry); }
-void TForm1::IcosaBtClick() { LoadSolid(IcosaEntry); }
-void TForm1::DodecaBtClick() { LoadSolid(DodecaEntry); }
+void TForm1::Prism3BtClick() { loadAnother(Prism3Entry); }
+void TForm1::Prism5BtClick() { loadAnother(Prism5Entry); }
+void TForm1::Prism6BtClick() { loadAnother(Prism6Entry); }
+void TForm1::Piram4BtClick() { loadAnother(Piram4Entry); }
+void TForm1::PentaBtClick() { loadAnother(PentaEntry); }
+void TForm1::Piram6BtClick() { loadAnother(Piram6Entry); }
+void TForm1::UTetraBtClick() { loadAnother(UTetraEntry); }
+void TForm1::UPiram4BtClick() { loadAnother(UPiram4Entry); }
+void TForm1::UPentaBtClick() { loadAnother(UPentaEntry); }
+void TForm1::UPiram6BtClick() { loadAnother(UPiram6Entry); }
+void TForm1::ConeBtClick() { loadAnother(ConeEntry()); }
+void TForm1::CylBtClick() { loadAnother(CylinderEntry()); }
+void TForm1::UCylBtClick() { loadAnother(TruncatedConeEntry()); }
+void TForm1::CubeBtClick() { loadAnother(CubeEntry); }
+void TForm1::TetraBtClick() { loadAnother(TetraEntry); }
+void TForm1::OktaBtClick() { loadAnother(OktaEntry); }
+void TForm1::IcosaBtClick() { loadAnother(IcosaEntry); }
+void TForm1::DodecaBtClick() { loadAnother(DodecaEntry); }

@@ -110,6 +110,8 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* event)
         if (QPoint::dotProduct(moved, moved) < DragThreshold * DragThreshold)
             return;
         gesture_ = marker_ >= 0 ? Gesture::PointDrag : Gesture::Turn;
+        if (gesture_ == Gesture::PointDrag)
+            emit PointGrabbed(marker_);
     }
     const QPoint delta = at - lastAt_;
     lastAt_ = at;
@@ -147,4 +149,17 @@ void TPaintBox::wheelEvent(QWheelEvent* event)
     if (notches != 0)
         emit Wheeled(notches, qRound(event->position().x()), qRound(event->position().y()));
     event->accept();
+}
+
+bool TPaintBox::CancelGesture()
+{
+    const Gesture ended = std::exchange(gesture_, Gesture::None);
+    if (ended == Gesture::PointDrag)
+        emit PointDragCancelled(marker_);
+    return ended != Gesture::None;
+}
+
+void TPaintBox::leaveEvent(QEvent*)
+{
+    emit Left();
 }

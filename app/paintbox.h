@@ -26,6 +26,9 @@ public:
     void Refresh();
     // Sends the part of the picture changed since the last call to the screen, and no more.
     void ShowChanges();
+    // Ends the gesture under way as if its button had been released where it was pressed; a point
+    // being dragged is reported with PointDragCancelled. Returns whether there was a gesture.
+    bool CancelGesture();
 
     // Set by the window: the index of the picked point whose marker is under (x, y), or -1.
     // Unset (empty) means no marker can be grabbed.
@@ -55,8 +58,12 @@ signals:
     // Wheel: notches, positive away from the user (zoom in), and the cursor's place.
     void Wheeled(double notches, int x, int y);
     // Left press on a picked point's marker, then motion: that point follows the cursor.
+    void PointGrabbed(int index);
     void PointDragged(int index, int x, int y);
     void PointDropped(int index);
+    void PointDragCancelled(int index);
+    // The mouse left the area.
+    void Left();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +72,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     TDisplayList picture_;

@@ -1,4 +1,5 @@
 #include "app/traceplayer.h"
+#include "construction/pointnames.h"
 #include "construction/trace.h"
 #include "construction/tracepicture.h"
 #include "solid/clipping.h"
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +118,8 @@ void TracePlayer::start(gxObject& solid)
     for (int i = 0; i < 3; ++i)
         input.points[i] = refs_[i] = solid.PickedRefs[i];
     input.vertexLabels = solid.VertexLabels;
+    const QStringList names = PickedNames(solid);
+    std::ranges::copy(names, input.names.begin());
     input.parallels = parallels_->isChecked();
     TraceConstruction construction = ConstructSection(solid, input);
     if (!construction.complete)

@@ -118,6 +118,9 @@ bool TForm1::MovesViewOnly(int key)
 
 bool TForm1::FormKeyDown(const QKeyEvent& key)
 {
+    // Esc first ends a drag under way; only a second Esc closes.
+    if (key.key() == Qt::Key_Escape && PaintBox1->CancelGesture())
+        return true;
     for (const WindowKey& k : WindowKeys()) {
         if (k.Key == key.key()) {
             (this->*k.Action)();

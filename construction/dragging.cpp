@@ -71,16 +71,21 @@ bool DragPoint(gxObject& solid, int32_t index, double x, double y, bool snap)
 {
     if (index < 0 || index >= solid.PickedCount)
         return false;
-    const PointRef before = solid.PickedRefs[index];
-    const std::optional<PointRef> after = movedTo(solid, before, x, y, snap);
-    if (!after)
+    const std::optional<PointRef> after = movedTo(solid, solid.PickedRefs[index], x, y, snap);
+    return after && MovePickedPoint(solid, index, *after);
+}
+
+bool MovePickedPoint(gxObject& solid, int32_t index, const PointRef& place)
+{
+    if (index < 0 || index >= solid.PickedCount)
         return false;
-    solid.PickedRefs[index] = *after;
+    const PointRef before = solid.PickedRefs[index];
+    solid.PickedRefs[index] = place;
     if (solid.PickedCount == 3 && PickFault(solid)) {
         solid.PickedRefs[index] = before;
         return false;
     }
-    solid.PickedPoints[index] = solid.PointAt(*after);
+    solid.PickedPoints[index] = solid.PointAt(place);
     if (solid.PickedCount == 3)
         solid.BuildSection();
     else

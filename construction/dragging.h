@@ -14,3 +14,7 @@ inline constexpr double FractionSnapRadius = 4;
 // Whether t is one of the fractions a dragged point snaps to: 1/2, 1/3, 2/3, 1/4, 3/4, 1/5 to 4/5,
 // 1/6, 5/6, 1/8 to 7/8, 1/10 to 9/10.
 bool IsSnapFraction(double t);
+
+// Puts picked point `index` at an exact place (where a drag started, when Esc cancels it), with
+// the same checks, section and painting as a drag. Returns whether the point moved.
+bool MovePickedPoint(gxObject& solid, int32_t index, const PointRef& place);

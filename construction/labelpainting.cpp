@@ -106,17 +106,21 @@ void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placeme
     // A label's corner may come this near its point: clear of an edge's end, or of a marker.
     const double plainGap = 3, markerGap = markerReach(solid) * std::numbers::sqrt2 + 1;
     std::vector<Label> labels;
+    // Names as the picture prints them (A₁ for A1).
+    const auto shownName = [&](const QString& name) { return solid.NameInPicture ? solid.NameInPicture(name) : name; };
     for (int32_t v = 0; v < solid.VertexCount; ++v) {
         if (v >= int32_t(solid.VertexLabels.size()) || solid.VertexLabels[v].isEmpty())
             continue;
-        if (const std::optional<QPointF> at = solid.MarkerPixel(solid.Vertices[v]))
-            labels.push_back({solid.VertexLabels[v], {*at, canvas.TextExtent(solid.VertexLabels[v]), marked[v] ? markerGap : plainGap},
+        if (const std::optional<QPointF> at = solid.MarkerPixel(solid.Vertices[v])) {
+            const QString text = shownName(solid.VertexLabels[v]);
+            labels.push_back({text, {*at, canvas.TextExtent(text), marked[v] ? markerGap : plainGap},
                               shown[v] ? solid.VisibleColor : solid.HiddenColor});
+        }
     }
-    for (int32_t i = 0; i < solid.PickedCount; ++i)
-        if (solid.PickedRefs[i].kind != PointRef::Kind::Vertex)
-            if (const std::optional<QPointF> at = solid.MarkerPixel(solid.PickedPoints[i])) {
-                const QString text(QChar(PickedPointLetters[i]));
+    if (solid.NamedPoints)
+        for (const gxObject::NamedPoint& point : solid.NamedPoints(solid))
+            if (const std::optional<QPointF> at = solid.MarkerPixel(point.at)) {
+                const QString text = shownName(point.name);
                 labels.push_back({text, {*at, canvas.TextExtent(text), markerGap}, solid.PointColor});
             }
     if (labels.empty())

@@ -1,26 +1,17 @@
 #include "construction/sectionfacts.h"
 #include "construction/labels.h"
+#include "construction/curvedsection.h"
+#include "construction/pointnames.h"
 #include "section/vector3.h"
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numeric>
-#include <unordered_map>
 
 namespace {
 
 // Sections are exact up to rounding, or up to the section's in-plane tolerance where a vertex
 // was taken into the plane; both lie far below this share of the lengths compared.
 constexpr double SameLength = 1e-6;
-
-// Equal points hash alike: the two zeros are made one before their bits are taken.
-struct ExactPointHash {
-    size_t operator()(const Point3D& p) const
-    {
-        const auto bits = [](double v) { return std::bit_cast<uint64_t>(v + 0.0); };
-        return std::hash<uint64_t>()(bits(p.x) ^ (bits(p.y) * 0x9e3779b97f4a7c15ULL) ^ (bits(p.z) << 1));
-    }
-};
 
 bool same(double a, double b)
 {
@@ -110,37 +101,6 @@ std::pair<double, QString> unitOf(const gxObject& solid)
             "a = " + VertexName(solid, p) + VertexName(solid, q)};
 }
 
-// Names for the corners: a vertex's own, a picked point's, else the next free one of K, L, M, ...
-QStringList cornerNames(const gxObject& solid, const std::vector<Point3D>& corners)
-{
-    QStringList names;
-    QChar next = u'K';
-    const auto taken = [&](const QString& name) {
-        return std::ranges::find(solid.VertexLabels, name) != solid.VertexLabels.end() ||
-               names.contains(name) || QStringView(PickedPointLetters).contains(name);
-    };
-    // The first vertex at each place, found by its exact coordinates.
-    std::unordered_map<Point3D, int32_t, ExactPointHash> vertexAt;
-    vertexAt.reserve(size_t(solid.VertexCount));
-    for (int32_t v = 0; v < solid.VertexCount; ++v)
-        vertexAt.try_emplace(solid.Vertices[v], v);
-    for (const Point3D& c : corners) {
-        QString name;
-        if (const auto at = vertexAt.find(c); at != vertexAt.end())
-            name = VertexName(solid, at->second);
-        for (int32_t i = 0; i < solid.PickedCount && name.isEmpty(); ++i)
-            if (Length(solid.PickedPoints[i] - c) <= SameLength * Length(c) && solid.PickedRefs[i].kind != PointRef::Kind::Vertex)
-                name = PickedPointLetters[i];
-        while (name.isEmpty() && next <= u'Z') {
-            if (!taken(next))
-                name = next;
-            next = QChar(next.unicode() + 1);
-        }
-        names << name;
-    }
-    return names;
-}
-
 // The edge's end names as a textbook writes the edge: B before B1, A before B.
 std::pair<QString, QString> textbookOrder(const gxObject& solid, const EdgeRecord& e)
 {
@@ -205,14 +165,11 @@ QString RatioText(double t)
     return number(t / (1 - t)) + " : 1";
 }
 
-std::optional<SectionFacts> FactsOf(const gxObject& solid)
+namespace {
+
+// The sides, perimeter and area of a polygon of corners, in units.
+void measurePolygon(SectionFacts& facts, const std::vector<Point3D>& p, double unit)
 {
-    if (solid.SectionCount < 3)
-        return std::nullopt;
-    const std::vector<Point3D> p(solid.SectionPolygon.begin(), solid.SectionPolygon.begin() + solid.SectionCount);
-    const auto [unit, unitName] = unitOf(solid);
-    SectionFacts facts;
-    facts.Unit = unitName;
     Point3D twiceArea;
     for (size_t j = 0; j < p.size(); ++j) {
         const Point3D& next = p[(j + 1) % p.size()];
@@ -221,9 +178,58 @@ std::optional<SectionFacts> FactsOf(const gxObject& solid)
         twiceArea = twiceArea + Cross(p[j] - p[0], next - p[0]);
     }
     facts.Area = 0.5 * Length(twiceArea) / (unit * unit);
+}
+
+// The unit normal of the polygon's plane.
+Point3D normalOf(const std::vector<Point3D>& p)
+{
+    Point3D twiceArea;
+    for (size_t j = 1; j + 1 < p.size(); ++j)
+        twiceArea = twiceArea + Cross(p[j] - p[0], p[j + 1] - p[0]);
+    return (1 / Length(twiceArea)) * twiceArea;
+}
+
+// A solid of revolution is cut as its true surface is, not as the many-sided drawing of it.
+void describeCurved(SectionFacts& facts, const gxObject& solid, double unit)
+{
+    const std::optional<Plane> plane =
+        PlaneThroughPoints(solid.PickedPoints[0], solid.PickedPoints[1], solid.PickedPoints[2]);
+    const std::optional<CurvedSection> curved = plane ? CurvedSectionOf(solid, *plane) : std::nullopt;
+    if (!curved)
+        return;
+    facts.Shape = CurvedSectionName(curved->kind);
+    if (!curved->corners.empty()) {
+        measurePolygon(facts, curved->corners, unit);
+        facts.CornerNames = CornerNames(solid, curved->corners, {solid.PickedPoints, size_t(solid.PickedCount)},
+                                        PickedNames(solid));
+        return;
+    }
+    facts.SemiAxes = {curved->semiMajor / unit, curved->semiMinor / unit};
+    for (const double chord : curved->chords)
+        facts.Chords.push_back(chord / unit);
+    facts.SegmentHeight = curved->height / unit;
+    facts.Perimeter = curved->perimeter / unit;
+    facts.Area = curved->area / (unit * unit);
+}
+
+}
+
+std::optional<SectionFacts> FactsOf(const gxObject& solid)
+{
+    if (solid.SectionCount < 3)
+        return std::nullopt;
+    const std::vector<Point3D> p(solid.SectionPolygon.begin(), solid.SectionPolygon.begin() + solid.SectionCount);
+    const auto [unit, unitName] = unitOf(solid);
+    SectionFacts facts;
+    facts.Unit = unitName;
+    if (solid.Kind != 0) {
+        describeCurved(facts, solid, unit);
+        return facts;
+    }
+    measurePolygon(facts, p, unit);
     facts.Shape = shapeOf(p, facts.Sides);
-    facts.CornerNames = cornerNames(solid, p);
-    facts.Ratios = ratiosOf(solid, p, facts.CornerNames, (1 / Length(twiceArea)) * twiceArea);
+    facts.CornerNames = SectionCornerNames(solid);
+    facts.Ratios = ratiosOf(solid, p, facts.CornerNames, normalOf(p));
     return facts;
 }
 
@@ -238,10 +244,23 @@ QStringList FactsText(const gxObject& solid)
     QStringList lines{"Shape: " + facts->Shape};
     if (!ownLengths)
         lines << "Unit: " + facts->Unit;
-    lines << "Sides:";
     const QStringList& names = facts->CornerNames;
-    for (qsizetype j = 0; j < names.size(); ++j)
-        lines << QString("  %1%2 = %3%4").arg(names[j], names[(j + 1) % names.size()], number(facts->Sides[j]), u);
+    if (names.size() > MaxListedSides) {
+        lines << QString("Sides: %1, too many to list").arg(names.size());
+    } else if (!names.isEmpty()) {
+        lines << "Sides:";
+        for (qsizetype j = 0; j < names.size(); ++j)
+            lines << QString("  %1%2 = %3%4").arg(names[j], names[(j + 1) % names.size()],
+                                                   number(facts->Sides[j]), u);
+    }
+    if (facts->SemiAxes[0] > 0)
+        lines << (facts->SemiAxes[0] == facts->SemiAxes[1]
+                      ? "Radius: " + number(facts->SemiAxes[0]) + u
+                      : QString("Semi-axes: %1%3 and %2%3").arg(number(facts->SemiAxes[0]), number(facts->SemiAxes[1]), u));
+    for (const double chord : facts->Chords)
+        lines << "Chord: " + number(chord) + u;
+    if (facts->Chords.size() == 1 && facts->SemiAxes[0] == 0)
+        lines << "Height: " + number(facts->SegmentHeight) + u;
     lines << "Perimeter: " + number(facts->Perimeter) + u;
     lines << "Area: " + number(facts->Area) + (ownLengths ? QString() : u + "\u00b2");
     if (!facts->Ratios.isEmpty())

@@ -2,21 +2,32 @@
 #include "solid/gxobject.h"
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
 // What a teacher reads off a section: its shape, its sides, perimeter and area in units of a
-// reference length of the solid, and the ratio in which it cuts each named edge.
+// reference length of the solid, and the ratio in which it cuts each named edge. The section of
+// a cone or cylinder is described as it is on the true surface (see curvedsection.h).
 struct SectionFacts {
     QString Shape;            // "square", "isosceles trapezoid", "regular hexagon", "7-gon", ...
     QString Unit;             // "a = AB", the length the others are measured in; empty for the
                               // solid's own lengths
-    QStringList CornerNames;  // the polygon's corners in order: vertex names, P, Q, R, then K, L, ...
+    QStringList CornerNames;  // the polygon's corners in order, named as everywhere (pointnames.h)
     std::vector<double> Sides;  // side j runs from corner j to corner j + 1, in units
     double Perimeter = 0;
     double Area = 0;          // in square units
     QStringList Ratios;       // "CC1: CK : KC1 = 1 : 2"
+    // The curved sections of solids of revolution, in units: a circle's radius twice or an
+    // ellipse's semi-axes (the larger first), the chords a base cuts off and, with one chord, the
+    // segment's height. A curve has no corners and no sides.
+    std::array<double, 2> SemiAxes{};
+    std::vector<double> Chords;
+    double SegmentHeight = 0;
 };
+
+// The panel lists the sides of a section up to this many.
+constexpr qsizetype MaxListedSides = 12;
 
 // The facts of the solid's current section, or none while it has none.
 std::optional<SectionFacts> FactsOf(const gxObject& solid);

@@ -1,5 +1,7 @@
 #include "construction/snapping.h"
+#include "section/messages.h"
 #include "section/picking.h"
+#include "section/vector3.h"
 #include "solid/clipping.h"
 #include <QLineF>
 #include <cmath>
@@ -104,7 +106,15 @@ int32_t PickAt(gxObject& solid, double x, double y, bool snap)
     const std::optional<PointRef> ref = PlaceAt(solid, x, y, snap);
     if (!ref)
         return 0;
+    const Point3D p = solid.PointAt(*ref);
+    for (int32_t i = 0; i < solid.PickedCount; ++i)
+        if (Length(p - solid.PickedPoints[i]) <= 1e-9 * (1 + Length(p))) {
+            ShowSectionMessage(solid.StatusPanel, AlreadyPickedText);
+            return 0;
+        }
     solid.UndonePoints.clear();
+    if (solid.StatusPanel && solid.StatusPanel->text() == AlreadyPickedText)
+        ShowSectionMessage(solid.StatusPanel, "");
     return solid.PickRef(*ref);
 }
 

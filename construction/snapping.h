@@ -17,7 +17,8 @@ inline constexpr double MidpointTickRadius = 10;
 // draws them. Without snapping only a face point is picked.
 std::optional<PointRef> PlaceAt(const gxObject& solid, double x, double y, bool snap);
 
-// Picks the place at the pixel, as a click does; forgets the points undone before.
+// Picks the place at the pixel, as a click does; forgets the points undone before. A place that
+// is picked already is refused with a message.
 int32_t PickAt(gxObject& solid, double x, double y, bool snap);
 
 // The picked point whose marker covers the pixel, or -1.

@@ -81,6 +81,8 @@ private:
     TraceNames names_;
     UnitPlane cut_;
     Target target_;
+    // The section's corners named as everywhere else, in the order of target_.points.
+    QStringList cornerNames_;
     std::vector<std::optional<Point3D>> edgeCuts_;
     int budget_ = 0;
 };

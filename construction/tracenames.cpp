@@ -62,12 +62,6 @@ QString TraceNames::face(int32_t f) const
     return n > LongestFaceName ? name + QStringLiteral("…") : name;
 }
 
-QString TraceNames::nextVertexName(QStringList& used) const
-{
-    static const QStringList letters{"S", "T", "U", "V", "W", "K", "L", "M", "N"};
-    return nextName(letters, used);
-}
-
 QString TraceNames::nextAuxiliaryName(QStringList& used) const
 {
     static const QStringList letters{"X", "Y", "Z"};

@@ -14,9 +14,8 @@ public:
     QString edge(int32_t e) const;
     QString face(int32_t f) const;
 
-    // The next free name of a new section vertex (S, T, U, ...) or auxiliary point (X, Y, Z, X1,
-    // ...), never one that a vertex or an earlier point already carries.
-    QString nextVertexName(QStringList& used) const;
+    // The next free name of an auxiliary point (X, Y, Z, X1, ...), never one that a vertex or an
+    // earlier point already carries.
     QString nextAuxiliaryName(QStringList& used) const;
 
 private:

@@ -1,4 +1,5 @@
 #include "construction/tracepicture.h"
+#include "construction/pointnames.h"
 #include "section/vector3.h"
 #include "solid/clipping.h"
 #include <algorithm>
@@ -97,8 +98,13 @@ void TracePicture::paintPoint(const gxObject& solid, TCanvas& canvas, const Trac
     canvas.Brush.setColor(color);
     const int r = canvas.markerRadius(PointRadius);
     canvas.Ellipse(toPixel(x - r), toPixel(y - r), toPixel(x + r) + 1, toPixel(y + r) + 1);
-    canvas.TextOut(toPixel(x + r + 2), toPixel(y - r - canvas.TextExtent(point.label).height()),
-                   point.label);
+    // Where the solid shows its labels it names the section's points itself, with the same
+    // names: only the construction's own points are named here, so no name is printed twice.
+    const bool ownPoint = point.kind == TracePoint::Kind::Auxiliary || point.kind == TracePoint::Kind::Projection;
+    if (solid.ShowLabels && !ownPoint)
+        return;
+    const QString label = PictureName(point.label);
+    canvas.TextOut(toPixel(x + r + 2), toPixel(y - r - canvas.TextExtent(label).height()), label);
 }
 
 void TracePicture::paint(const gxObject& solid, TCanvas& canvas) const
@@ -106,7 +112,6 @@ void TracePicture::paint(const gxObject& solid, TCanvas& canvas) const
     for (int k = 0; k < shown_; ++k)
         for (const TraceStroke& stroke : construction_.steps[k].strokes)
             paintStroke(solid, canvas, stroke, k == shown_ - 1);
-    // The picked points carry their names already where the solid shows its labels.
     if (!solid.ShowLabels)
         for (int i = 0; i < 3 && i < int(construction_.points.size()); ++i)
             paintPoint(solid, canvas, construction_.points[i], false);

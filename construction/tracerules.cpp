@@ -21,7 +21,7 @@ QString TraceBuilder::drawSide(State& s, TraceStep& step, int32_t f, TraceLine& 
         int32_t index = s.targetKnown[t];
         if (index < 0) {
             const int32_t v = target_.vertexOf[t];
-            const QString name = v >= 0 ? names_.vertex(v) : names_.nextVertexName(s.used);
+            const QString& name = cornerNames_[qsizetype(t)];
             index = addPoint(s, {TracePoint::Kind::SectionVertex, target_.points[t], name},
                              target_.faces[t]);
             step.newPoints.push_back(index);

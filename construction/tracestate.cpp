@@ -1,4 +1,5 @@
 #include "construction/tracebuilder.h"
+#include "construction/pointnames.h"
 #include "section/pointplace.h"
 #include "section/sectioncut.h"
 #include <algorithm>
@@ -118,6 +119,10 @@ TraceBuilder::TraceBuilder(const gxObject& solid, const TraceInput& input, const
     const double l = NormalLength(plane);
     cut_ = {{plane.a / l, plane.b / l, plane.c / l}, plane.d / l};
     target_ = buildTarget(solid, plane, facts_);
+    std::vector<Point3D> given;
+    for (const PointRef& p : input.points)
+        given.push_back(solid.PointAt(p));
+    cornerNames_ = CornerNames(solid, target_.points, given, {input.names.begin(), input.names.end()});
     for (const EdgeRecord& e : solid.Edges) {
         const Point3D& p = solid.Vertices[e.Vertex1];
         const Point3D dir = solid.Vertices[e.Vertex2] - p;
@@ -178,9 +183,7 @@ TracePoint TraceBuilder::meetingPoint(State& s, const Point3D& x) const
 {
     for (size_t t = 0; t < target_.points.size(); ++t)
         if (s.targetKnown[t] < 0 && Length(target_.points[t] - x) <= tolerance(SameTolerance)) {
-            const int32_t v = target_.vertexOf[t];
-            return {TracePoint::Kind::SectionVertex, target_.points[t],
-                    v >= 0 ? names_.vertex(v) : names_.nextVertexName(s.used)};
+            return {TracePoint::Kind::SectionVertex, target_.points[t], cornerNames_[qsizetype(t)]};
         }
     return {TracePoint::Kind::Auxiliary, x, names_.nextAuxiliaryName(s.used)};
 }
@@ -196,6 +199,7 @@ State TraceBuilder::initialState() const
         s.used << names_.vertex(int32_t(v));
     for (const QString& name : input_.names)
         s.used << name;
+    s.used << cornerNames_;
     for (int i = 0; i < 3; ++i) {
         TracePoint p{TracePoint::Kind::Given, solid_.PointAt(input_.points[i]), input_.names[i]};
         addPoint(s, p, FacesThrough(solid_, input_.points[i]));

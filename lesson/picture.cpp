@@ -37,6 +37,8 @@ void makeBlackAndWhite(gxObject& solid)
     solid.PointColor = clBlack;
     solid.SectionColor = LightGrey;
     solid.SectionStyle = bsSolid;
+    // The grey is light already; on paper it is printed as it is.
+    solid.SectionOpacity = 100;
 }
 
 // One group's strokes as QSvgGenerator writes them, the box's corner at the origin: a whole

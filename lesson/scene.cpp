@@ -2,6 +2,7 @@
 #include "construction/labels.h"
 #include "construction/picturelayers.h"
 #include "section/vector3.h"
+#include "construction/pointnames.h"
 #include "prefs/preferences.h"
 #include <algorithm>
 
@@ -51,6 +52,8 @@ void PrepareSolid(gxObject& solid, const CatalogueEntry& entry, TCanvas* canvas,
     solid.OwnFirstEdgeLength =
         entry.OwnLengths ? Length(entry.VertexTable[first.Vertex2] - entry.VertexTable[first.Vertex1]) : 0;
     AttachPictureLayers(solid);
+    solid.NamedPoints = [](const gxObject& s) { return NamedPointsOf(s, false); };
+    solid.NameInPicture = PictureName;
     solid.SetCamera(ScreenDistance, double(entry.EyeDistance));
     // The scale is the catalogue's single-precision value widened, as it always was.
     const double scale = entry.Scale;

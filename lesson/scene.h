@@ -25,7 +25,8 @@ int PerspectiveLevelOf(double eyeDistance);
 // pixels, q being a sixth of the shorter side and at least 1.
 void FitToDrawingArea(gxObject& solid, int width, int height);
 
-// Gives a freshly built solid of the entry its canvas, fit, kind, camera and vertex names, and
+// Gives a freshly built solid of the entry its canvas, fit, kind, camera and the names of its
+// vertices and picked points (printed with subscripts), and
 // gathers the entry's scale and turn in its pending transform; the next Redraw applies them.
 void PrepareSolid(gxObject& solid, const CatalogueEntry& entry, TCanvas* canvas, int width, int height);
 

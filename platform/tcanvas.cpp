@@ -134,7 +134,9 @@ void TCanvas::applyBrush()
         Qt::VerPattern, Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     const Qt::BrushStyle style =
         Brush.style() < std::size(styles) ? styles[Brush.style()] : Qt::NoBrush;
-    painter().setBrush(QBrush(toQColor(Brush.color()), style));
+    QColor color = toQColor(Brush.color());
+    color.setAlphaF(std::clamp(Brush.opacity(), 0, 100) / 100.0);
+    painter().setBrush(QBrush(color, style));
     appliedBrush_ = Brush;
     brushApplied_ = true;
 }

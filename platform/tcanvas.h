@@ -39,11 +39,15 @@ public:
     TBrushStyle style() const { return style_; }
     void setColor(TColor c);
     void setStyle(TBrushStyle s);
+    // How much of what lies under a fill it covers, in percent: 100 hides it, less lets it show.
+    int opacity() const { return opacity_; }
+    void setOpacity(int percent) { opacity_ = percent; }
     bool operator==(const TBrush&) const = default;
 
 private:
     TColor color_ = clWhite;
     TBrushStyle style_ = bsSolid;
+    int opacity_ = 100;
 };
 
 // The drawing surface of a solid: a pen, a brush, a current position and four primitives, painted

@@ -84,6 +84,11 @@ DrawingPreferencesRecord ReadDrawingPreferences()
     return p;
 }
 
+int32_t ReadSectionOpacity()
+{
+    return std::clamp(ReadWholeNumber("Display", "SectionOpacity", DefaultSectionOpacity), 0, 100);
+}
+
 void ApplyPreferences()
 {
     DrawingPreferences = ReadDrawingPreferences();
@@ -96,6 +101,7 @@ void GiveDrawingPreferences(gxObject& solid, const DrawingPreferencesRecord& p)
     solid.SetVisiblePen(TPenStyle(p.vStyle), p.vColor, p.vWidth);
     solid.SetHiddenPen(TPenStyle(p.nvStyle), p.nvColor, p.nvWidth);
     solid.SetSectionBrush(TBrushStyle(p.sStyle), p.sColor);
+    solid.SetSectionOpacity(ReadSectionOpacity());
     solid.SetPointStyle(p.pColor, p.pWidth, p.pRad);
 }
 

@@ -33,9 +33,11 @@ struct DrawingPreferencesRecord {
 extern DrawingPreferencesRecord DrawingPreferences;
 
 // What a missing key means: black solid visible edges 2 wide, grey dotted hidden edges 1 wide, a
-// hollow light-blue section brush, red point markers of radius 3.
+// light-blue section filled (translucent, see SectionOpacity), red point markers of radius 3. A
+// first section must show at once; a stored sStyle keeps its meaning, so a clear brush chosen in
+// the dialog stays clear.
 constexpr DrawingPreferencesRecord DefaultDrawingPreferences{
-    0, 8421504, 255, 16744576, psSolid, psDot, 2, 1, 1, 3, bsClear};
+    0, 8421504, 255, 16744576, psSolid, psDot, 2, 1, 1, 3, bsSolid};
 
 constexpr const char* PreferencesSection = "Main";
 constexpr uint8_t PenStyleCount = 7;
@@ -49,10 +51,17 @@ constexpr int32_t MaxPreferenceSize = 100;
 // program a number it cannot hold.
 int32_t ReadWholeNumber(const QString& section, const QString& key, int32_t def);
 
+// How opaque a solid section fill is, in percent (settings section "Display", key
+// "SectionOpacity", 0 to 100): translucent by default, so that hidden edges, points and labels
+// behind the section stay in sight.
+constexpr int32_t DefaultSectionOpacity = 40;
+int32_t ReadSectionOpacity();
+
 // Re-reads DrawingPreferences from the settings file and gives them to CurrentSolid, if any.
 void ApplyPreferences();
 
-// Hands the pens, section brush and marker style to a solid (any solid, not only the shown one).
+// Hands the pens, section brush (with the settings file's section opacity) and marker style to a
+// solid (any solid, not only the shown one).
 void GiveDrawingPreferences(gxObject& solid, const DrawingPreferencesRecord& preferences);
 
 // The drawing preferences of the settings file, made safe as ApplyPreferences makes them.

@@ -2,8 +2,8 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -225,16 +225,6 @@ void TForm3::pickColor(ColorSwatch* panel)
         return;
     lastColor_ = fromQColor(ColorDialog1->selectedColor());
     panel->setColor(lastColor_);
-}
-
-void TForm3::keyPressEvent(QKeyEvent* event)
-{
-    // Esc must not throw away what the user chose; only Cancel and the close box do.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TForm3::showEvent(QShowEvent* event)

@@ -89,7 +89,6 @@ public:
     QColorDialog* ColorDialog1;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -4,7 +4,9 @@
 #   load the cube from the Objects menu, turn it with the keys, click three of its visible faces
 #   and see the section filled; a mouse drag turns cube and section, the wheel zooms the picture in; Reset
 #   removes the section; another solid replaces the cube exactly as a
-#   fresh start on that solid shows it; Esc ends the program and the window layout is written; a
+#   fresh start on that solid shows it; Esc ends the program and the window layout is written; with
+#   the default look the section is filled light and translucent; Esc with unsaved points asks,
+#   Cancel keeps the program and Discard ends it; a
 #   lesson saved with Ctrl+S in the real window and reopened from the command line shows the same
 #   picture, and the figure of it written with no X server shows the same section; the
 #   construction steps of a section are stepped through to the filled section.
@@ -153,10 +155,10 @@ unset WAYLAND_DISPLAY
 start_xvfb "$work/xvfb.log" || fail "could not start Xvfb (see $work/xvfb.log)"
 step "X server on $DISPLAY, files in $work"
 
-# The section filled pure green (TColor is red in the low byte), and no toolbars, so the drawing
-# area is the window's one large white region.
+# The section filled pure green (TColor is red in the low byte) and opaque, and no toolbars, so the
+# drawing area is the window's one large white region.
 settings=$work/settings.ini
-printf '[Main]\nsStyle=0\nsColor=65280\n[Window]\nMToolBar=0\nOToolBar=0\n[Display]\nLabels=0\nSnap=0\n' >"$settings"
+printf '[Main]\nsStyle=0\nsColor=65280\n[Window]\nMToolBar=0\nOToolBar=0\n[Display]\nLabels=0\nSnap=0\nSectionOpacity=100\n' >"$settings"
 cp "$settings" "$work/settings-fresh.ini"
 
 start_program "$work/program.log" --settings "$settings"
@@ -287,11 +289,32 @@ snap_settled fresh
 diff=$(differing_pixels "$switched" "$shot")
 [ "$diff" = 0 ] || fail "$diff pixels of the drawing area differ from a fresh start on the tetrahedron ($switched, $shot)"
 
-step "clicks near three edge midpoints of the cube as it loads take the midpoints exactly"
+step "with the default look, the section is filled light and translucent"
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
-printf '[Main]\nsStyle=0\nsColor=65280\n[Window]\nMToolBar=0\nOToolBar=0\n[Display]\nLabels=0\n' >"$work/settings-snap.ini"
+printf '[Window]\nMToolBar=0\nOToolBar=0\n[Display]\nLabels=0\nSnap=0\n' >"$work/settings-default.ini"
+start_program "$work/program-default.log" --settings "$work/settings-default.ini"
+# The default light blue, 40% over white: #CCCCFF (give or take the rounding of the blend).
+light_pixels() {
+  $convert "$1" -crop "$area" +repage -alpha off -fuzz 1% -fill white +opaque '#CCCCFF' -fill black \
+    -opaque '#CCCCFF' -negate -format '%[fx:round(mean*w*h)]\n' info:
+}
+light_section_shown() { snap default-section; [ "$(light_pixels "$shot")" -ge "$MIN_SECTION_PIXELS" ]; }
+keys alt+o c
+wait_for "the cube to be drawn" cube_shown
+keys Home Home Home Home Home Home Home Home Delete Delete Delete Delete Delete Delete Delete Delete
+snap_settled default-turned
+read -r bw bh bx by < <(black_box "$shot")
+click_faces
+wait_for "the light section" light_section_shown
+step "default section drawn: $(light_pixels "$shot") light blue pixels"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+
+step "clicks near three edge midpoints of the cube as it loads take the midpoints exactly"
+printf '[Main]\nsStyle=0\nsColor=65280\n[Window]\nMToolBar=0\nOToolBar=0\n[Display]\nLabels=0\nSectionOpacity=100\n' >"$work/settings-snap.ini"
 start_program "$work/program-snap.log" --settings "$work/settings-snap.ini" --solid cube
 front_shown() { snap front; [ "$(count_colour "$shot" black)" -gt 100 ]; }
 wait_for "the cube seen from the front" front_shown
@@ -316,8 +339,34 @@ bottom_expected=$((by + bh / 2 + qy)) bottom=$((gy + gh))
   fail "the section ends at row $bottom, not at the bottom face's middle $bottom_expected ($shot)"
 step "section through the midpoints: rows $gy to $bottom"
 
+# Esc with picked points that were never saved asks first: Enter (Cancel) keeps the program and
+# its section, and Discard (Alt+D) ends it.
+question=""
+find_question() {
+  question=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$win" | head -n 1)
+  [ -n "$question" ]
+}
+answer_question() {
+  wait_for "the question about the unsaved points" find_question
+  xdotool windowfocus --sync "$question" >/dev/null 2>&1 || true
+  keys "$1"
+}
+step "Esc with unsaved points asks; Enter keeps the program, Discard ends it"
+keys Escape
+answer_question Return
+question_gone() { ! find_question; }
+wait_for "the question to go" question_gone
+xdotool windowfocus --sync "$win" >/dev/null 2>&1 || true
+kill -0 "$app_pid" || fail "the program ended although the question was answered Cancel"
+section_shown || fail "the section is gone after Cancel ($shot)"
+keys Escape
+answer_question alt+d
+program_ended() { [[ $(ps -o stat= -p "$app_pid") =~ ^(Z|$) ]]; }
+wait_for "the program to end after Discard" program_ended
+wait "$app_pid" || fail "the program ended with status $? after Discard"
+app_pid=""
+
 step "lesson: the cube with its section saved with Ctrl+S, reopened from the command line"
-end_with_escape "$work/program-snap.log"
 lesson=$work/section.vekplane
 start_program "$work/program-lesson.log" --settings "$settings"
 turned_cube_with_section turned-again
@@ -336,6 +385,8 @@ end_with_escape "$work/program-lesson.log"
 
 start_program "$work/program-reopened.log" --settings "$settings" "$lesson"
 wait_for "the reopened lesson's section" section_shown
+title=$(xdotool getwindowname "$win")
+[ "$title" = "section.vekplane - Vek Planeforge" ] || fail "the title is '$title', not the lesson's name"
 snap_settled reopened
 diff=$(differing_pixels "$saved" "$shot")
 [ "$diff" = 0 ] || fail "$diff pixels of the drawing area differ from the saved lesson's ($saved, $shot)"

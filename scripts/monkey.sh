@@ -4,7 +4,8 @@
 # the drawing area, clicks on the toolbars and the solid buttons, every item of every menu by
 # keyboard (the menus are counted at start, so items added later are driven too), the perspective
 # menu, resizes from 1x1 to 3000x2000, and Return, Escape or a path in a scratch folder for every
-# dialog that opens. Escape goes to the main window only at the end, which must close the program.
+# dialog that opens. Escape goes to the main window only at the end, which must close the program
+# (unsaved points are discarded when it asks).
 #
 #   scripts/monkey.sh SECONDS SEED
 #
@@ -262,13 +263,22 @@ while [ "$SECONDS" -lt "$end" ]; do
   settle
 done
 
-# The end: Escape on the main window must close the program with status 0 and no report.
+# The end: Escape on the main window must close the program with status 0 and no report; picked
+# points that were never saved are asked about first, and Discard (Alt+D) lets them go.
 for attempt in 1 2 3 4 5; do
   settle
   xdotool windowfocus "$win" 2>/dev/null
   sleep 0.1
   xdotool key Escape
   note "Escape on the main window"
+  sleep 0.5
+  for w in $(others); do
+    is_popup "$w" && continue
+    xdotool windowfocus "$w" 2>/dev/null
+    sleep 0.05
+    xdotool key alt+d
+    note "dialog $w: Alt+D (Discard)"
+  done
   for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1

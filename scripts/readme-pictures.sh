@@ -61,6 +61,16 @@ smooth_cube_section() {
   save_window smooth-cube-section
 }
 
+# A first section with the default look: filled light and translucent, the hidden edges seen
+# through it.
+default_section() {
+  start_program '[Window]\nLeft=0\nTop=0\nWidth=720\nHeight=600\n' --solid cube
+  xdotool key ctrl+0
+  sleep 0.3
+  click_points "400 232" "340 330" "490 300"
+  save_window default-section
+}
+
 # The cube as it loads, with its vertex names, three points snapped to edge midpoints (two of them on
 # hidden edges) and the facts of the section in their panel. The clicks land a few pixels off the
 # midpoints, found from the front square in a first picture without names.
@@ -168,6 +178,7 @@ picture_worksheet() {
 picture_worksheet
 start_session_xvfb
 smooth_cube_section
+default_section
 construction
 construction_steps
 new_solid_dialog

@@ -8,6 +8,8 @@ inline constexpr char OneFaceErrorText[] = "ERROR: three points can't be on one 
 inline constexpr char OneLineErrorText[] = "ERROR: three points must not lie on one line";
 // A plane that only touches the solid, at a vertex or along an edge.
 inline constexpr char NoSectionErrorText[] = "ERROR: the plane through the three points makes no section";
+// A second click on a picked point would only lead to the misleading "one line" error later.
+inline constexpr char AlreadyPickedText[] = "This point is already picked.";
 
 inline void ShowSectionMessage(TStatusPanel* panel, const char* text)
 {

@@ -78,6 +78,8 @@ public:
     TColor SectionColor = clGray;
     TColor PointColor = clRed;
     TBrushStyle SectionStyle = bsClear;
+    // A solid section fill is this translucent (percent), so that what lies behind it shows.
+    int32_t SectionOpacity = 100;
     int32_t HiddenWidth = 1;
     int32_t VisibleWidth = 1;
     int32_t PointWidth = 1;
@@ -101,6 +103,15 @@ public:
     // For a solid made to given sizes: the true length of its first edge, so that lengths can be
     // given in the solid's own units. Zero for the catalogue's solids, measured in their edge a.
     double OwnFirstEdgeLength = 0;
+    // The other points named in the picture while ShowLabels is set (the picked points, and the
+    // section's corners where they are wanted), with the names that every text of the program
+    // gives them; unset, only the vertices are named. The name is printed as NameInPicture has it.
+    struct NamedPoint {
+        Point3D at;
+        QString name;
+    };
+    std::function<std::vector<NamedPoint>(const gxObject&)> NamedPoints;
+    std::function<QString(const QString&)> NameInPicture;
     // The place a click would pick, highlighted while the mouse rests on it; index -1 for none.
     PointRef Hover;
     // Laid over the picture at every pass, after the edges: the steps of a construction being
@@ -129,6 +140,7 @@ public:
     void SetVisiblePen(TPenStyle style, TColor color, int32_t width);
     void SetHiddenPen(TPenStyle style, TColor color, int32_t width);
     void SetSectionBrush(TBrushStyle style, TColor color);
+    void SetSectionOpacity(int32_t percent) { SectionOpacity = percent; }
     void SetPointStyle(TColor color, int32_t width, int32_t radius);
 
     // Transform and projection.

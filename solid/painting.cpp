@@ -120,9 +120,14 @@ void gxObject::drawSection()
     Canvas->setPart(SectionGroup);
     Canvas->Brush.setColor(SectionColor);
     Canvas->Brush.setStyle(SectionStyle);
-    Canvas->Pen.setWidth(1);
+    // A hatch already lets the picture show between its lines; only a solid fill is made
+    // translucent. A section without a fill is outlined boldly in its own colour, so that it
+    // never reads as a hidden edge.
+    Canvas->Brush.setOpacity(SectionStyle == bsSolid ? SectionOpacity : 100);
+    const bool outlineOnly = SectionStyle == bsClear;
+    Canvas->Pen.setWidth(outlineOnly ? 2 : 1);
     Canvas->Pen.setStyle(psSolid);
-    Canvas->Pen.setColor(clGray);
+    Canvas->Pen.setColor(outlineOnly ? SectionColor : clGray);
     const std::vector<Point3D> polygon = ClipPolygonToNear(
         {SectionPolygon.begin(), SectionPolygon.begin() + SectionCount},
         NearPlaneZ(EyeDist, ScreenDist));

@@ -122,6 +122,16 @@ QString answerMessageBox(const std::function<void()>& action)
     return text;
 }
 
+// The pixel of the midpoint of the edge between the vertices named p and q, a few pixels off.
+QPoint nearMidpoint(const gxObject& s, const QString& p, const QString& q, QPoint off)
+{
+    const auto at = [&](const QString& l) { return s.Vertices[std::ranges::find(s.VertexLabels, l) - s.VertexLabels.begin()]; };
+    const Point3D m = 0.5 * (at(p) + at(q));
+    double x = m.x, y = m.y;
+    s.Project(x, y, m.z);
+    return QPoint(int(x), int(y)) + off;
+}
+
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -151,6 +161,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Another cube; the points of the last one are reset first, as they would be asked about.
+    void freshCube()
+    {
+        if (CurrentSolid)
+            form->Run([] { CurrentSolid->ResetSection(); });
+        form->CubeBtClick();
     }
 
     void openWithCube()
@@ -200,6 +218,27 @@ protected:
         for (int i = 1; i <= steps; ++i)
             send(QEvent::MouseMove, from + by * i / steps, Qt::NoButton, button);
         send(QEvent::MouseButtonRelease, from + by, button, Qt::NoButton);
+    }
+
+    // The turned cube, its section through the midpoints of AB, CC1 and A1D1, clicked near them.
+    gxObject& cubeWithSectionThroughThreeMidpoints()
+    {
+        open();
+        QTest::mouseClick(child("CubeBt"), Qt::LeftButton);
+        CurrentSolid->Rotate(20, -30, 0);
+        CurrentSolid->Redraw();
+        gxObject& s = *CurrentSolid;
+        const std::pair<const char*, const char*> edges[] = {{"A", "B"}, {"C", "C1"}, {"A1", "D1"}};
+        for (const auto& [p, q] : edges)
+            QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, nearMidpoint(s, p, q, {2, 2}));
+        EXPECT_EQ(s.SectionCount, 6);
+        return s;
+    }
+
+    void sendMouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, at, form->PaintBox1->mapToGlobal(at), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(form->PaintBox1, &event);
     }
 
     void wheel(double notches, std::optional<QPointF> cursor = std::nullopt)
@@ -988,7 +1027,7 @@ TEST_F(MainWindow, MouseTurnsMovesAndZoomsTheSolidAndTheSectionFollows)
             form->Smoothlines1->trigger();
         for (const Row& r : rows) {
             SCOPED_TRACE(std::string(r.gesture) + (smooth ? ", smooth" : ", aliased"));
-            form->CubeBtClick();
+            freshCube();
             press(Qt::Key_Home, Qt::NoModifier, 8);
             press(Qt::Key_Delete, Qt::NoModifier, 8);
             pickThreeVisibleFaces();
@@ -1015,7 +1054,7 @@ TEST_F(MainWindow, MouseTurnsMovesAndZoomsTheSolidAndTheSectionFollows)
         return QPointF(c.x, c.y);
     };
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-        form->CubeBtClick();
+        freshCube();
         press(Qt::Key_Home, Qt::NoModifier, 5);
         const QPointF before = middleOnScreen();
         drag(button, from, {50, -30});
@@ -1086,7 +1125,7 @@ TEST_F(MainWindow, StandardAndFrontViewsTurnFromTheLoadedOrientation)
     open();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.view);
-        form->CubeBtClick();
+        freshCube();
         const Vertices loaded = CurrentSolid->Vertices;
         press(Qt::Key_Home, Qt::NoModifier, 8);
         press(Qt::Key_Delete, Qt::NoModifier, 8);
@@ -1446,20 +1485,6 @@ TEST_F(MainWindow, AboutShowsTheProgramModally)
 // ---------------------------------------------------------------------------------------------
 // Constructions through the window
 
-namespace {
-
-// The pixel of the midpoint of the edge between the vertices named p and q, a few pixels off.
-QPoint nearMidpoint(const gxObject& s, const QString& p, const QString& q, QPoint off)
-{
-    const auto at = [&](const QString& l) { return s.Vertices[std::ranges::find(s.VertexLabels, l) - s.VertexLabels.begin()]; };
-    const Point3D m = 0.5 * (at(p) + at(q));
-    double x = m.x, y = m.y;
-    s.Project(x, y, m.z);
-    return QPoint(int(x), int(y)) + off;
-}
-
-} // namespace
-
 TEST_F(MainWindow, ClicksNearMidpointsBuildTheHexagonAndTheKeysTakeBackAndPutBackPoints)
 {
     open();
@@ -1510,9 +1535,44 @@ TEST_F(MainWindow, HoveringNamesThePlaceAClickWouldTake)
     QTest::mouseClick(child("CubeBt"), Qt::LeftButton);
     CurrentSolid->Rotate(20, -30, 0);
     CurrentSolid->Redraw();
+    CurrentSolid->PaintPicture();
+    const QImage plain = picture();
     QTest::mouseMove(form->PaintBox1, nearMidpoint(*CurrentSolid, "A", "B", {2, 2}));
     EXPECT_EQ(panel(2), "midpoint of AB");
     EXPECT_EQ(CurrentSolid->Hover.t, 0.5);
+    EXPECT_FALSE(picture() == plain);
+    // Leaving the area takes the highlight and its text away.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->PaintBox1, &leave);
+    EXPECT_EQ(panel(2), "");
+    EXPECT_EQ(CurrentSolid->Hover.index, -1);
+    EXPECT_TRUE(picture() == plain);
+}
+
+// A click on a picked point, or beside the solid, picks nothing and says why.
+TEST_F(MainWindow, AClickThatPicksNothingSaysWhy)
+{
+    open();
+    QTest::mouseClick(child("CubeBt"), Qt::LeftButton);
+    CurrentSolid->Rotate(20, -30, 0);
+    CurrentSolid->Redraw();
+    gxObject& s = *CurrentSolid;
+    const QPoint ab = nearMidpoint(s, "A", "B", {1, 1});
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, ab);
+    for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        const QPoint at = modifiers ? QPoint(nearMidpoint(s, "A", "C1", {0, 0})) : ab;
+        if (modifiers)
+            QTest::mouseClick(form->PaintBox1, Qt::LeftButton, modifiers, at);
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, modifiers, at);
+        EXPECT_EQ(panel(0), "This point is already picked.");
+    }
+    EXPECT_EQ(s.PickedCount, 2);
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(s.PickedCount, 2);
+    EXPECT_EQ(panel(2), "Click on the solid: on a visible face, an edge or a vertex.");
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, nearMidpoint(s, "C", "C1", {1, 1}));
+    EXPECT_EQ(s.PickedCount, 3);
+    EXPECT_EQ(panel(0), "OK");
 }
 
 TEST_F(MainWindow, StatusMessagesAreNeverCutFrom497PixelsUp)
@@ -1536,25 +1596,13 @@ TEST_F(MainWindow, StatusMessagesAreNeverCutFrom497PixelsUp)
 
 TEST_F(MainWindow, APressOnAMarkerDragsThePointAlongItsEdge)
 {
-    open();
-    QTest::mouseClick(child("CubeBt"), Qt::LeftButton);
-    CurrentSolid->Rotate(20, -30, 0);
-    CurrentSolid->Redraw();
-    gxObject& s = *CurrentSolid;
-    const std::pair<const char*, const char*> edges[] = {{"A", "B"}, {"C", "C1"}, {"A1", "D1"}};
-    for (const auto& [p, q] : edges)
-        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, nearMidpoint(s, p, q, {2, 2}));
-    ASSERT_EQ(s.SectionCount, 6);
+    gxObject& s = cubeWithSectionThroughThreeMidpoints();
     const QPoint from = nearMidpoint(s, "C", "C1", {0, 0});
     const QPoint towardC = nearMidpoint(s, "C", "C", {0, 0});
-    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at, form->PaintBox1->mapToGlobal(at), Qt::LeftButton, buttons, {});
-        QApplication::sendEvent(form->PaintBox1, &event);
-    };
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
     for (int step = 1; step <= 4; ++step)
-        send(QEvent::MouseMove, from + (towardC - from) * step / 8, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, from + (towardC - from) / 2, Qt::NoButton);
+        sendMouse(QEvent::MouseMove, from + (towardC - from) * step / 8, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, from + (towardC - from) / 2, Qt::NoButton);
     EXPECT_EQ(s.PickedCount, 3);
     EXPECT_EQ(s.PickedRefs[1].kind, PointRef::Kind::Edge);
     EXPECT_NEAR(PlaceText(s, s.PickedRefs[1]).section(' ', 2, 2).toDouble(), 0.25, 0.03)
@@ -1679,4 +1727,135 @@ TEST_F(MainWindow, TheNewSolidDialogOffersOnlySizesThatMakeASolidAndTheSolidKeep
     const QString facts = form->FactsLabel->text();
     EXPECT_TRUE(facts.contains("Area: 25.000")) << facts.toStdString();
     EXPECT_FALSE(facts.contains("Unit:")) << facts.toStdString();
+}
+
+// A fresh start fills a section light and translucent, so that the hidden edges behind it still
+// show; a chosen hatch keeps its pattern, a chosen opacity is kept, and a section without a fill is
+// outlined 2 pixels wide in its own colour, never like a hidden edge.
+TEST_F(MainWindow, TheSectionShowsAndWhatLiesBehindItStaysInSight)
+{
+    const QColor blue(128, 128, 255);  // the default section colour
+    struct Case {
+        const char* Settings;  // lines of the settings file
+        QColor Inside;         // the colour of the section's inside, invalid where it takes no colour
+        bool HatchGaps;        // some of the inside stays white
+        bool BoldOutline;      // outlined 2 pixels wide in the section's colour
+        bool OutlineSeen;      // the outline can be told from the inside
+    };
+    const Case cases[] = {
+        {"", QColor(204, 204, 255), false, false, true},
+        {"[Display]\nSectionOpacity=100\n", blue, false, false, false},
+        {"[Main]\nsStyle=6\n", blue, true, false, false},
+        {"[Main]\nsStyle=1\n", QColor(), true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Settings);
+        QFile::remove(settingsPath);
+        QFile file(settingsPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.Settings);
+        file.close();
+        OpenSettingsFile(settingsPath);
+        form.reset();
+        forgetSolid();
+        gxObject& s = cubeWithSectionThroughThreeMidpoints();
+        form->PaintBox1->Canvas()->release();
+        const QImage image = picture();
+        QPolygonF section;
+        for (int i = 0; i < s.SectionCount; ++i) {
+            Point3D p = s.SectionPolygon[i];
+            s.Project(p.x, p.y, p.z);
+            section << QPointF(p.x, p.y);
+        }
+        const auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 &&
+                   std::abs(a.blue() - b.blue()) <= 3;
+        };
+        // The inside, a few pixels in from the outline, away from the middle (the labels and edges
+        // that cross it are counted out by taking most of the pixels, not all).
+        int inside = 0, coloured = 0, white = 0;
+        const QRect box = section.boundingRect().toRect();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const bool deepInside = section.containsPoint(QPointF(x + 4, y), Qt::OddEvenFill) &&
+                                        section.containsPoint(QPointF(x - 4, y), Qt::OddEvenFill) &&
+                                        section.containsPoint(QPointF(x, y + 4), Qt::OddEvenFill) &&
+                                        section.containsPoint(QPointF(x, y - 4), Qt::OddEvenFill);
+                if (!deepInside)
+                    continue;
+                ++inside;
+                const QColor pixel = image.pixelColor(x, y);
+                coloured += c.Inside.isValid() && near(pixel, c.Inside);
+                white += pixel == Qt::white;
+            }
+        ASSERT_GT(inside, 1000);
+        if (c.Inside.isValid()) {
+            EXPECT_GT(coloured, inside / (c.HatchGaps ? 10 : 2));
+        }
+        EXPECT_EQ(white > inside / 4, c.HatchGaps);
+        // The outline: the pixels on the section's sides, and one pixel beside them.
+        int onSide = 0, blueOnSide = 0;
+        for (int i = 0; i < section.size(); ++i) {
+            const QLineF side(section[i], section[(i + 1) % section.size()]);
+            const QPointF across = side.normalVector().unitVector().p2() - side.p1();
+            for (double t = 0.2; t <= 0.8; t += 0.01) {
+                const QPointF at = side.pointAt(t);
+                ++onSide;
+                int thick = 0;
+                for (double k : {-1.0, 0.0, 1.0}) {
+                    const QColor pixel = image.pixelColor((at + k * across).toPoint());
+                    thick += pixel.blue() > 200 && pixel.blue() - pixel.red() > 60;
+                }
+                blueOnSide += thick >= 2;
+            }
+        }
+        if (c.OutlineSeen) {
+            EXPECT_EQ(blueOnSide > onSide / 4, c.BoldOutline) << blueOnSide << " of " << onSide;
+        }
+        if (*c.Settings)
+            continue;
+        // The hidden edges behind the section are drawn through it in their own grey.
+        int behind = 0, grey = 0;
+        for (const EdgeRecord& e : s.Edges) {
+            if (s.LookOf(e) != gxObject::EdgeLook::Hidden)
+                continue;
+            Point3D p = s.Vertices[e.Vertex1], q = s.Vertices[e.Vertex2];
+            s.Project(p.x, p.y, p.z);
+            s.Project(q.x, q.y, q.z);
+            const QLineF edge(p.x, p.y, q.x, q.y);
+            for (double t = 0.05; t <= 0.95; t += 0.5 / edge.length()) {
+                const QPointF at = edge.pointAt(t);
+                if (!section.containsPoint(at, Qt::OddEvenFill))
+                    continue;
+                ++behind;
+                const QColor pixel = image.pixelColor(at.toPoint());
+                grey += std::abs(pixel.red() - pixel.blue()) < 40 && pixel.red() < 180;
+            }
+        }
+        ASSERT_GT(behind, 40) << "hidden edges lie behind the section";
+        EXPECT_GT(grey, behind / 20);
+    }
+}
+
+// Esc during a drag puts the point back where the drag began and ends the drag; it closes nothing.
+TEST_F(MainWindow, EscDuringADragPutsThePointBackAndEndsTheDrag)
+{
+    gxObject& s = cubeWithSectionThroughThreeMidpoints();
+    const std::vector<Point3D> section(s.SectionPolygon.begin(), s.SectionPolygon.begin() + s.SectionCount);
+    const QPoint from = nearMidpoint(s, "C", "C1", {0, 0});
+    const QPoint towardC = nearMidpoint(s, "C", "C", {0, 0});
+    sendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        sendMouse(QEvent::MouseMove, from + (towardC - from) * step / 8, Qt::LeftButton);
+    ASSERT_NE(s.PickedRefs[1].t, 0.5) << "the drag moved the point";
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(s.PickedRefs[1].t, 0.5);
+    ASSERT_EQ(s.SectionCount, int32_t(section.size()));
+    expectVertices({s.SectionPolygon.begin(), s.SectionPolygon.begin() + s.SectionCount}, section, 1e-12);
+    // The button is still down, but the drag is over: neither motion nor release moves anything.
+    sendMouse(QEvent::MouseMove, towardC, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, towardC, Qt::NoButton);
+    EXPECT_EQ(s.PickedRefs[1].t, 0.5);
+    EXPECT_EQ(s.PickedCount, 3);
 }

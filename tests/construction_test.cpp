@@ -14,7 +14,11 @@
 #include "section/vector3.h"
 #include "solidscene.h"
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
+#include <optional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -736,5 +740,120 @@ TEST(SizedSolidFacts, TextbookAnswers)
         for (size_t j = 0; j < c.sides.size(); ++j)
             EXPECT_NEAR(sides[j], c.sides[j], 1e-9) << j;
         EXPECT_NEAR(facts->Area, c.area, 1e-9);
+    }
+}
+
+namespace {
+
+// Picks three points where the plane n·x + d = 0 (in the catalogue's own coordinates) meets
+// vertices or crosses edges of the solid, spread round the section, so that the section is cut
+// by that very plane.
+void pickPlane(gxObject& s, const CatalogueEntry& e, const Point3D& n, double d)
+{
+    std::vector<PointRef> crossings;
+    for (int32_t v = 0; v < s.VertexCount; ++v)
+        if (std::abs(Dot(n, e.VertexTable[v]) + d) <= 1e-12)
+            crossings.push_back({PointRef::Kind::Vertex, v, 0, {}});
+    for (int32_t i = 0; i < s.EdgeCount; ++i) {
+        const Point3D a = e.VertexTable[s.Edges[i].Vertex1], b = e.VertexTable[s.Edges[i].Vertex2];
+        const double va = Dot(n, a) + d, vb = Dot(n, b) + d;
+        if (va * vb < 0)
+            crossings.push_back({PointRef::Kind::Edge, i, va / (va - vb), {}});
+    }
+    ASSERT_GE(crossings.size(), 3u);
+    for (size_t k = 0; k < 3; ++k)
+        s.PickRef(crossings[k * crossings.size() / 3]);
+}
+
+} // namespace
+
+// Sections of the cone (r = 1, height 1.4), the cylinder (r = 1, height 2) and the truncated cone
+// (r = 1 and 0.5, height 1.5) are named and measured as on the true surfaces, whatever the
+// 50-sided drawing gives; lengths in units of the base's radius.
+TEST(SectionFactsTest, ConesAndCylindersAreCutAsTheirTrueSurfaces)
+{
+    const double pi = std::numbers::pi, s3 = std::sqrt(3.0);
+    // The cone's apex is at y = 0.7, its base at y = -0.7: radius (0.7 - y) / 1.4.
+    const auto coneRadius = [](double y) { return (0.7 - y) / 1.4; };
+    // A plane through the cone's axis point (0, c, 0), turned by phi from the base about z: its
+    // major axis joins the generators x = ±radius in the plane z = 0, its minor axis is a chord of
+    // the circle through the middle of that.
+    const auto tiltedEllipse = [&](double c, double phi) {
+        const auto meet = [&](double side) {  // x = side * (0.7 - y) / 1.4 and y = c + x tan(phi)
+            const double x = side * (0.7 - c) / (1.4 + side * std::tan(phi));
+            return std::pair(x, c + x * std::tan(phi));
+        };
+        const auto [x1, y1] = meet(1);
+        const auto [x2, y2] = meet(-1);
+        const double a = 0.5 * std::hypot(x1 - x2, y1 - y2);
+        const double xm = 0.5 * (x1 + x2), ym = 0.5 * (y1 + y2);
+        const double b = std::sqrt(coneRadius(ym) * coneRadius(ym) - xm * xm);
+        return std::array<double, 3>{a, b, pi * a * b};
+    };
+    const std::array<double, 3> ellipse = tiltedEllipse(-0.2, 0.3);
+    // The plane through (0.5, -0.7, 0) parallel to the generator from (-1, -0.7, 0) to the apex
+    // meets the opposite generator at the parabola's vertex.
+    const double vx = (0.5 * 1.4 + 1.4) / (1.4 + 1.4), vy = 0.7 - 1.4 * vx;
+    const double parabolaHeight = std::hypot(vx - 0.5, vy + 0.7);
+    // The plane x = 0.5 cuts the cone in a hyperbola from the base (chord s3) up to y = 0.
+    const double rootOf = std::sqrt(0.75);
+    const double hyperbolaArea = 2.8 * (0.5 * rootOf - 0.125 * std::log(1 + rootOf) + 0.125 * std::log(0.5));
+    struct Case {
+        const char* name;
+        CatalogueEntry (*entry)();
+        Point3D n;
+        double d;
+        const char* shape;
+        double area;
+        std::vector<double> figures;  // semi-axes, or chords then height, or sides sorted
+    };
+    const Case cases[] = {
+        {"cone across its axis", ConeEntry, {0, 1, 0}, 0.0, "circle", pi / 4, {0.5, 0.5}},
+        {"cone, tilted less than its sides", ConeEntry, {-std::sin(0.3), std::cos(0.3), 0},
+         0.2 * std::cos(0.3), "ellipse", ellipse[2], {ellipse[0], ellipse[1]}},
+        {"cone, parallel to a side", ConeEntry, {1.4, -1, 0}, -(1.4 * 0.5 + 0.7), "parabolic segment",
+         2.0 / 3 * s3 * parabolaHeight, {s3, parabolaHeight}},
+        {"cone, along its axis", ConeEntry, {1, 0, 0}, -0.5, "hyperbolic segment", hyperbolaArea, {s3, 0.7}},
+        {"cone, through its apex", ConeEntry, {1, 0, 0}, 0.0, "triangle through the apex", 1.4,
+         {std::sqrt(1 + 1.96), std::sqrt(1 + 1.96), 2}},
+        {"cylinder across its axis", CylinderEntry, {0, 1, 0}, -0.3, "circle", pi, {1, 1}},
+        {"cylinder, tilted", CylinderEntry, {std::sin(pi / 6), std::cos(pi / 6), 0}, 0.0, "ellipse",
+         pi / std::cos(pi / 6), {1 / std::cos(pi / 6), 1}},
+        {"cylinder, tilted through both bases", CylinderEntry, {std::sin(pi / 3), std::cos(pi / 3), 0}, 0.0,
+         "elliptic segment", 0, {std::sqrt(8.0 / 3), std::sqrt(8.0 / 3)}},
+        {"cylinder, along its axis", CylinderEntry, {1, 0, 0}, -0.5, "rectangle along the axis", 2 * s3,
+         {s3, s3, 2, 2}},
+        {"truncated cone, through its axis", TruncatedConeEntry, {0, 0, 1}, 0.0, "trapezoid along the axis",
+         1.5 * 1.5, {1, std::hypot(0.5, 1.5), std::hypot(0.5, 1.5), 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CatalogueEntry entry = c.entry();
+        Scene scene(entry, {20, -30, 0});
+        gxObject& s = *scene.Solid;
+        pickPlane(s, entry, c.n, c.d);
+        ASSERT_EQ(s.PickedCount, 3);
+        ASSERT_GT(s.SectionCount, 2);
+        const std::optional<SectionFacts> facts = FactsOf(s);
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->Shape, c.shape);
+        EXPECT_EQ(facts->Unit, "r = radius of the base");
+        if (c.area > 0) {
+            EXPECT_NEAR(facts->Area, c.area, 1e-4 * c.area);
+        }
+        std::vector<double> figures;
+        if (facts->SemiAxes[0] > 0)
+            figures = {facts->SemiAxes[0], facts->SemiAxes[1]};
+        figures.insert(figures.end(), facts->Chords.begin(), facts->Chords.end());
+        if (facts->Chords.size() == 1 && facts->SemiAxes[0] == 0)
+            figures.push_back(facts->SegmentHeight);
+        if (!facts->Sides.empty()) {
+            figures = facts->Sides;
+            std::ranges::sort(figures);
+        }
+        ASSERT_EQ(figures.size(), c.figures.size());
+        for (size_t k = 0; k < figures.size(); ++k)
+            EXPECT_NEAR(figures[k], c.figures[k], 1e-4 * c.figures[k]) << "figure " << k;
+        EXPECT_LE(FactsText(s).size(), 16) << "never a list of fifty sides";
     }
 }

@@ -527,7 +527,7 @@ TEST(Picture, SvgKeepsTheLabelsInTheirGroup)
         names << texts.at(i).toElement().text().trimmed();
     }
     names.sort();
-    EXPECT_EQ(names.join(","), "A,A1,B,B1,C,C1,D,D1,P,Q");
+    EXPECT_EQ(names.join(","), QString::fromUtf8("A,A₁,B,B₁,C,C₁,D,D₁,P,Q")) << "indices printed as subscripts";
 }
 
 TEST(Picture, PdfIsAPdfDocument)
@@ -722,6 +722,15 @@ TEST_F(CommandLine, WritesFiguresWithoutADisplay)
         EXPECT_EQ(r.Status, 0) << r.Error.toStdString();
         EXPECT_EQ(QImage(path(c.Png)).size(), c.Size);
     }
+    // With no settings file the section is filled, light and translucent, as the window shows it.
+    const QImage withSection(path("e.png"));
+    int lightBlue = 0;
+    for (int y = 0; y < withSection.height(); ++y)
+        for (int x = 0; x < withSection.width(); ++x) {
+            const QColor c = withSection.pixelColor(x, y);
+            lightBlue += std::abs(c.red() - 204) <= 2 && std::abs(c.green() - 204) <= 2 && c.blue() == 255;
+        }
+    EXPECT_GT(lightBlue, 5000);
     // With no settings file the labels are shown and the lines smooth, as the window shows them.
     solid->ShowLabels = true;
     EXPECT_TRUE(QImage(path("d.png")) ==

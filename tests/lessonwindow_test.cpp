@@ -146,7 +146,8 @@ TEST_F(LessonWindow, SavedLessonReopensWithTheSamePicture)
 {
     open();
     showCubeWithSection();
-    EXPECT_EQ(form->windowTitle(), "Vek Planeforge");
+    EXPECT_EQ(form->windowTitle(), "Untitled lesson[*] - Vek Planeforge");
+    EXPECT_TRUE(form->isWindowModified());
     const QString path = dir.filePath("sections.vekplane");
     ASSERT_TRUE(form->SaveLessonTo(path));
     form->Run([] {});
@@ -243,33 +244,97 @@ TEST_F(LessonWindow, TheLessonsPreferencesOnlyWhenTheUserAgrees)
     }
 }
 
-TEST_F(LessonWindow, ClosingWithUnsavedChangesAsks)
+// However the window is closed, work that would be lost is asked about first, with Cancel the
+// default; where nothing would be lost nothing is asked.
+TEST_F(LessonWindow, EveryWayOfClosingAsksAboutUnsavedWork)
 {
-    struct Case {
-        QMessageBox::StandardButton Answer;
-        bool Closed;
-        bool Saved;
+    const std::pair<const char*, std::function<void(TForm1&)>> ways[] = {
+        {"Esc", [](TForm1& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"Ctrl+Q", [](TForm1& f) { QTest::keyClick(&f, Qt::Key_Q, Qt::ControlModifier); }},
+        {"close box", [](TForm1& f) { f.close(); }},
     };
-    for (const Case c : {Case{QMessageBox::Cancel, false, false}, Case{QMessageBox::Discard, true, false},
-                         Case{QMessageBox::Save, true, true}}) {
-        SCOPED_TRACE(c.Answer);
-        open();
-        form->Run(&TForm1::CubeBtClick);
-        const QString path = dir.filePath("close.vekplane");
+    const QString path = dir.filePath("close.vekplane");
+    const std::function<void()> nothingPicked = [] {};
+    const std::function<void()> untitledPoints = [] {
+        CurrentSolid->PickRef({PointRef::Kind::Vertex, 6, 0, {}});
+    };
+    const std::function<void()> changedLesson = [&] {
         ASSERT_TRUE(form->SaveLessonTo(path));
-        const Lesson saved = ReadLessonFile(path);
         QTest::keyClick(form.get(), Qt::Key_Home);
-        const QString text = answering(button(c.Answer), [&] { form->close(); });
-        EXPECT_TRUE(text.contains("close.vekplane has changes")) << text.toStdString();
-        EXPECT_EQ(form->isVisible(), !c.Closed);
-        EXPECT_EQ(!(ReadLessonFile(path) == saved), c.Saved);
+    };
+    const std::function<void()> savedLesson = [&] { ASSERT_TRUE(form->SaveLessonTo(path)); };
+    const auto enter = [](QMessageBox& box) { return box.defaultButton(); };
+    struct Case {
+        const char* Scene;
+        const std::function<void()>& Make;
+        std::function<QAbstractButton*(QMessageBox&)> Answer;
+        const char* Asked;  // the question's lesson name, or null when nothing may be asked
+        bool Closed;
+        bool Saved;  // the file holds the scene as it was at closing
+    };
+    const Case cases[] = {
+        {"no points: closes at once", nothingPicked, enter, nullptr, true, false},
+        {"untitled points, Enter: stays", untitledPoints, enter, "Untitled lesson", false, false},
+        {"untitled points, Cancel: stays", untitledPoints, button(QMessageBox::Cancel), "Untitled lesson", false, false},
+        {"untitled points, Discard: closes", untitledPoints, button(QMessageBox::Discard), "Untitled lesson", true, false},
+        {"changed lesson, Cancel: stays", changedLesson, button(QMessageBox::Cancel), "close.vekplane", false, false},
+        {"changed lesson, Save: saved and closes", changedLesson, button(QMessageBox::Save), "close.vekplane", true, true},
+        {"saved lesson: closes at once", savedLesson, enter, nullptr, true, true},
+    };
+    for (const auto& [way, closeWindow] : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way) + ", " + c.Scene);
+            QFile::remove(path);
+            open();
+            form->Run(&TForm1::CubeBtClick);
+            form->Run(c.Make);
+            const Lesson scene = LessonOfSolid(*CurrentSolid, "cube", DrawingPreferences);
+            const QString text = answering(c.Answer, [&] { closeWindow(*form); });
+            if (c.Asked)
+                EXPECT_TRUE(text.contains(QString("The lesson %1 has changes").arg(c.Asked))) << text.toStdString();
+            else
+                EXPECT_EQ(text, "");
+            EXPECT_EQ(form->isVisible(), !c.Closed);
+            if (!c.Closed) {
+                EXPECT_EQ(LessonOfSolid(*CurrentSolid, "cube", DrawingPreferences), scene) << "nothing was lost";
+            }
+            if (QFile::exists(path)) {
+                EXPECT_EQ(ReadLessonFile(path) == scene, c.Saved);
+            }
+        }
     }
-    // With nothing changed there is nothing to ask.
+}
+
+// Loading another solid or opening a lesson asks as closing does; the new scene is no lesson's
+// and the title says so.
+TEST_F(LessonWindow, AnotherSolidOrLessonAsksBeforeUnsavedWorkGoes)
+{
     open();
     form->Run(&TForm1::CubeBtClick);
-    ASSERT_TRUE(form->SaveLessonTo(dir.filePath("quiet.vekplane")));
-    form->close();
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), "Vek Planeforge");
+    form->Run([] { CurrentSolid->PickRef({PointRef::Kind::Vertex, 6, 0, {}}); });
+    EXPECT_EQ(form->windowTitle(), "Untitled lesson[*] - Vek Planeforge");
+    EXPECT_TRUE(form->isWindowModified());
+
+    QString text = answering(button(QMessageBox::Cancel), [&] { form->Run(&TForm1::TetraBtClick); });
+    EXPECT_TRUE(text.contains("Untitled lesson")) << text.toStdString();
+    EXPECT_EQ(form->SolidName, "cube");
+    EXPECT_EQ(CurrentSolid->PickedCount, 1);
+
+    const QString other = dir.filePath("other.vekplane");
+    ASSERT_TRUE(form->SaveLessonTo(other));
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    text = answering(button(QMessageBox::Cancel), [&] { form->Run([&] { form->OpenLesson(other); }); });
+    EXPECT_TRUE(text.contains("other.vekplane has changes")) << text.toStdString();
+    EXPECT_TRUE(form->isWindowModified()) << "the turn is kept";
+
+    text = answering(button(QMessageBox::Discard), [&] { form->Run(&TForm1::TetraBtClick); });
+    EXPECT_TRUE(text.contains("other.vekplane has changes")) << text.toStdString();
+    EXPECT_EQ(form->SolidName, "pyramid3");
+    EXPECT_EQ(form->LessonPath(), "");
+    EXPECT_EQ(form->windowTitle(), "Vek Planeforge");
+    EXPECT_EQ(answering(button(QMessageBox::Cancel), [&] { form->Run(&TForm1::CubeBtClick); }), "")
+        << "nothing to lose, nothing asked";
 }
 
 TEST_F(LessonWindow, CopyPicturePutsAnImageAndAnSvgOnTheClipboard)

@@ -406,7 +406,7 @@ TEST_F(Preferences, WithoutFileTheSolidGetsTheDefaults)
               (std::tuple{psSolid, 0, 2}));
     EXPECT_EQ((std::tuple{cube.HiddenStyle, cube.HiddenColor, cube.HiddenWidth}),
               (std::tuple{psDot, 8421504, 1}));
-    EXPECT_EQ((std::tuple{cube.SectionStyle, cube.SectionColor}), (std::tuple{bsClear, 16744576}));
+    EXPECT_EQ((std::tuple{cube.SectionStyle, cube.SectionColor}), (std::tuple{bsSolid, 16744576}));
     EXPECT_EQ((std::tuple{cube.PointColor, cube.PointWidth, cube.PointRadius}),
               (std::tuple{255, 1, 3}));
     EXPECT_FALSE(QFile::exists(path));
@@ -484,7 +484,7 @@ void setSpinText(SpinEdit* spin, const QString& text)
 
 const char* const AllDefaultsWritten = "[Main]\nvColor=0\nnvColor=8421504\nvWidth=2\nnvWidth=1\n"
                                        "vStyle=0\nnvStyle=2\nsColor=16744576\npColor=255\n"
-                                       "sStyle=1\npWidth=1\npRad=3\n";
+                                       "sStyle=0\npWidth=1\npRad=3\n";
 
 } // namespace
 
@@ -504,6 +504,7 @@ TEST_F(PreferencesDialog, NotOkLeavesTheFileUntouched)
     const std::pair<const char*, std::function<void(TForm3&)>> ways[] = {
         {"Cancel", [](TForm3& d) { d.Button3->click(); }},
         {"close box", [](TForm3& d) { d.close(); }},
+        {"Esc", [](TForm3& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
     };
     for (const auto& [way, leave] : ways) {
         writeFile(old);
@@ -513,8 +514,6 @@ TEST_F(PreferencesDialog, NotOkLeavesTheFileUntouched)
             dialog.vsCombo->setCurrentIndex(3);
             dialog.sCombo->setCurrentIndex(0);
             dialog.vwSpin->setValue(40);
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-            EXPECT_TRUE(dialog.isVisible()) << "Esc closed the dialog";
             leave(dialog);
         });
         RunPreferencesDialog(dialog);
@@ -600,7 +599,7 @@ TEST_F(PreferencesDialog, OkStoresAllElevenKeysInOneReplacement)
     RunPreferencesDialog(dialog);
     EXPECT_EQ(readFile().toStdString(),
               "; mine\n[Main]\npRad=9\nvColor=0\nnvColor=8421504\nvWidth=2\nnvWidth=1\nvStyle=0\n"
-              "nvStyle=2\nsColor=16744576\npColor=255\nsStyle=1\npWidth=1\n");
+              "nvStyle=2\nsColor=16744576\npColor=255\nsStyle=0\npWidth=1\n");
     EXPECT_EQ(DrawingPreferences.pRad, 9);
 }
 

@@ -4,16 +4,24 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/revolution.h"
 #include "construction/history.h"
+#include "construction/pointnames.h"
+#include "construction/sectionfacts.h"
 #include "construction/trace.h"
 #include "construction/tracepicture.h"
+#include "lesson/picture.h"
+#include "lesson/scene.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
 #include "section/plane.h"
 #include "section/vector3.h"
 #include "solid/gxobject.h"
 #include <QApplication>
+#include <QDomDocument>
 #include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -355,37 +363,38 @@ TEST(TraceConstruction, TextbookCasesComeOutAsOnTheBoard)
     const std::vector<TextbookCase> cases = {
         {"worked cube case, joins and extensions", &CubeEntry, CubeLabels,
          {{{A, A1, 0.5}, {B, B1, 0.25}, {C, D, 0.5}}}, false, 7, "XY",
-         {{"X", {A, B, 2}}, {"S", {B, C, 2.0 / 3}}, {"Y", {A, D, 4.0 / 3}}, {"T", {D, D1, 1.0 / 8}}},
-         "The section is the pentagon PQSRT."},
+         {{"X", {A, B, 2}}, {"K", {B, C, 2.0 / 3}}, {"Y", {A, D, 4.0 / 3}}, {"L", {D, D1, 1.0 / 8}}},
+         "The section is the pentagon PQKRL."},
         {"worked cube case, parallel traces", &CubeEntry, CubeLabels,
          {{{A, A1, 0.5}, {B, B1, 0.25}, {C, D, 0.5}}}, true, 5, "",
-         {{"S", {D, D1, 1.0 / 8}}, {"T", {B, C, 2.0 / 3}}},
-         "The section is the pentagon PQTRS."},
+         {{"L", {D, D1, 1.0 / 8}}, {"K", {B, C, 2.0 / 3}}},
+         "The section is the pentagon PQKRL."},
         {"regular hexagon through three midpoints", &CubeEntry, CubeLabels,
          {{{A, B, 0.5}, {B, C, 0.5}, {C1, D1, 0.5}}}, true, 7, "X",
-         {{"X", {C, D, -0.5}}, {"S", {C, C1, 0.5}}, {"T", {A1, D1, 0.5}}, {"U", {A, A1, 0.5}}},
-         "The section is the hexagon PQSRTU."},
+         {{"X", {C, D, -0.5}}, {"K", {C, C1, 0.5}}, {"L", {A1, D1, 0.5}}, {"M", {A, A1, 0.5}}},
+         "The section is the hexagon PQKRLM."},
         {"regular hexagon without parallels", &CubeEntry, CubeLabels,
          {{{A, B, 0.5}, {B, C, 0.5}, {C1, D1, 0.5}}}, false, 9, "XYZ",
          {{"X", {C, D, -0.5}}, {"Y", {B1, C1, 1.5}}, {"Z", {A, D, -0.5}}},
-         "The section is the hexagon PQSRTU."},
+         "The section is the hexagon PQKRLM."},
         {"pyramid, trace on the base", &Piram4Entry, PyramidLabels,
          {{{4, A, 0.3}, {4, B, 0.6}, {4, C, 0.5}}}, true, 8, "XYZ",
-         {{"X", {A, B, 1.4}}, {"Y", {B, C, -2}}, {"T", {4, D, 3.0 / 11}}},
-         "The section is the quadrilateral PQRT."},
+         {{"X", {A, B, 1.4}}, {"Y", {B, C, -2}}, {"K", {4, D, 3.0 / 11}}},
+         "The section is the quadrilateral PQRK."},
         {"prism, parallel traces in the bases", &Prism3Entry, PrismLabels,
          {{{A, B, 0.5}, {B, C, 0.5}, {3, 4, 0.25}}}, true, 4, "",
-         {{"S", {4, 5, 0.75}}},
-         "The section is the quadrilateral PQSR."},
+         {{"K", {4, 5, 0.75}}},
+         "The section is the quadrilateral PQKR."},
         {"prism without parallels", &Prism3Entry, PrismLabels,
          {{{A, B, 0.5}, {B, C, 0.5}, {3, 4, 0.25}}}, false, 5, "X",
-         {{"X", {B, 4, -2}}, {"S", {4, 5, 0.75}}},
-         "The section is the quadrilateral PQSR."},
+         {{"X", {B, 4, -2}}, {"K", {4, 5, 0.75}}},
+         "The section is the quadrilateral PQKR."},
     };
     for (const TextbookCase& tc : cases) {
         SCOPED_TRACE(tc.name);
         const CatalogueEntry& e = *tc.solid;
         gxObject s(e.VertexTable, e.VertexCount, e.FaceList, e.FaceCount);
+        s.VertexLabels = tc.labels;
         const auto at = [&](const OnLine& o) {
             return s.Vertices[o.from] + o.t * (s.Vertices[o.to] - s.Vertices[o.from]);
         };
@@ -545,11 +554,23 @@ TEST(ConstructionSteps, StepsLeadToTheFillAndEndWithThePoints)
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"undo", [&] { UndoPoint(*CurrentSolid); }},
         {"reset", [&] { form.ResetBtClick(); }},
-        {"another solid", [&] { form.TetraBtClick(); }},
+        {"another solid, the unsaved points discarded", [&] {
+            QTimer answer;
+            QObject::connect(&answer, &QTimer::timeout, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Discard)->click();
+            });
+            answer.start(10);
+            form.TetraBtClick();
+        }},
     };
     for (const auto& [name, ending] : endings) {
         SCOPED_TRACE(name);
-        form.Run([&] { form.CubeBtClick(); });
+        form.Run([&] {
+            if (CurrentSolid)
+                CurrentSolid->ResetSection();
+            form.CubeBtClick();
+        });
         gxObject& s = *CurrentSolid;
         for (const OnLine& o : {OnLine{A, A1, 0.5}, OnLine{B, B1, 0.25}, OnLine{C, D, 0.5}})
             form.Run([&] { s.PickRef(placeOf(s, o)); });
@@ -583,4 +604,88 @@ TEST(ConstructionSteps, StepsLeadToTheFillAndEndWithThePoints)
     delete CurrentSolid;
     CurrentSolid = nullptr;
     SolidList.Clear();
+}
+
+namespace {
+
+// The names printed in a picture, as plain text again (A₁ back to A1).
+QStringList namesInPicture(const gxObject& s)
+{
+    QDomDocument svg;
+    EXPECT_TRUE(svg.setContent(SvgPicture(s, {600, 400}, {})));
+    const QDomNodeList texts = svg.elementsByTagName("text");
+    QStringList names;
+    for (int i = 0; i < texts.size(); ++i) {
+        QString name = texts.at(i).toElement().text().trimmed();
+        for (QChar& c : name)
+            if (c.unicode() >= 0x2080 && c.unicode() <= 0x2089)
+                c = QChar(u'0' + (c.unicode() - 0x2080));
+        names << name;
+    }
+    return names;
+}
+
+} // namespace
+
+// The section's corners have one name each, in the Section panel, in the steps and in the picture
+// (each printed once, with the construction drawn over it), with or without parallel traces.
+TEST(PointNames, ThePanelTheStepsAndThePictureNameEachPointAlike)
+{
+    struct Case {
+        const char* name;
+        const CatalogueEntry* solid;
+        std::array<OnLine, 3> points;
+        const char* corners;  // the panel's, sorted (the catalogue's table starts the cube at D)
+    };
+    const Case cases[] = {
+        {"worked cube pentagon", &CubeEntry, {{{A, A1, 0.5}, {B, B1, 0.25}, {C, D, 0.5}}}, "K L P Q R"},
+        {"hexagon through three midpoints", &CubeEntry, {{{A, B, 0.5}, {C, C1, 0.5}, {A1, D1, 0.5}}}, "K L M P Q R"},
+        {"plane through three vertices", &CubeEntry, {{{A, A, 0}, {C, C, 0}, {C1, C1, 0}}}, "B B1 D D1"},
+        {"pyramid through an edge of its base", &Piram4Entry, {{{B, B, 0}, {C, C, 0}, {4, A, 0.5}}}, "B C K R"},
+    };
+    QImage image(600, 400, QImage::Format_RGB32);
+    TCanvas canvas(&image);
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        gxObject s(tc.solid->VertexTable, tc.solid->VertexCount, tc.solid->FaceList, tc.solid->FaceCount);
+        PrepareSolid(s, *tc.solid, &canvas, 600, 400);
+        s.Redraw();
+        s.Rotate(20, -30, 0);
+        s.Redraw();
+        s.ShowLabels = true;
+        s.NamedPoints = [](const gxObject& solid) { return NamedPointsOf(solid, true); };
+        for (const OnLine& o : tc.points)
+            s.PickRef(placeOf(s, o));
+        ASSERT_GT(s.SectionCount, 0);
+        const QStringList panel = FactsOf(s)->CornerNames;
+        QStringList sorted = panel;
+        sorted.sort();
+        EXPECT_EQ(sorted.join(' '), tc.corners);
+        for (const bool parallels : {true, false}) {
+            SCOPED_TRACE(parallels ? "parallel traces" : "no parallel traces");
+            TraceInput in;
+            for (int i = 0; i < 3; ++i)
+                in.points[i] = s.PickedRefs[i];
+            in.vertexLabels = s.VertexLabels;
+            const QStringList picked = PickedNames(s);
+            std::ranges::copy(picked, in.names.begin());
+            in.parallels = parallels;
+            TracePicture picture(s, ConstructSection(s, in));
+            const TraceConstruction& c = picture.construction();
+            ASSERT_TRUE(c.complete);
+            QStringList steps;
+            for (const int32_t p : c.polygon)
+                steps << c.points[p].label;
+            EXPECT_EQ(steps, panel) << StepsText(c).toStdString();
+            picture.setShown(picture.stepCount());
+            s.Overlay = [&](TCanvas& onto) { picture.paint(s, onto); };
+            const QStringList printed = namesInPicture(s);
+            s.Overlay = nullptr;
+            for (const QString& name : printed)
+                EXPECT_EQ(printed.count(name), 1) << name.toStdString() << " printed twice in "
+                                                  << printed.join(' ').toStdString();
+            for (const QString& name : panel)
+                EXPECT_TRUE(printed.contains(name)) << name.toStdString() << " not in the picture";
+        }
+    }
 }
