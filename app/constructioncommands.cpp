@@ -29,17 +29,17 @@ constexpr int FactsPanelWidth = 200;
 void TForm1::buildConstruction()
 {
     QMenu* view = menuBar()->findChild<QMenu*>("View");
-    QMenu* edit = new QMenu("&Edit", menuBar());
+    QMenu* edit = new QMenu(tr("&Edit"), menuBar());
     edit->setObjectName("Edit");
     menuBar()->insertMenu(view->menuAction(), edit);
-    Undo1 = edit->addAction("&Undo point");
+    Undo1 = edit->addAction(tr("&Undo point"));
     Undo1->setObjectName("Undo1");
-    Undo1->setStatusTip("Take back the last point");
+    Undo1->setStatusTip(tr("Take back the last point"));
     Undo1->setShortcuts({QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)});
     connect(Undo1, &QAction::triggered, this, [this] { Run([this] { if (CurrentSolid) UndoPoint(*CurrentSolid); }); });
-    Redo1 = edit->addAction("&Redo point");
+    Redo1 = edit->addAction(tr("&Redo point"));
     Redo1->setObjectName("Redo1");
-    Redo1->setStatusTip("Put back the point taken back last");
+    Redo1->setStatusTip(tr("Put back the point taken back last"));
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(Redo1, &QAction::triggered, this, [this] { Run([this] { if (CurrentSolid) RedoPoint(*CurrentSolid); }); });
     edit->addAction(Pointbyname1);
@@ -50,7 +50,7 @@ void TForm1::buildConstruction()
     FactsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FactsLabel->setMargin(6);
     FactsLabel->setWordWrap(true);
-    FactsDock = new QDockWidget("Section", this);
+    FactsDock = new QDockWidget(tr("Section"), this);
     FactsDock->setObjectName("SectionDock");
     FactsDock->setWidget(FactsLabel);
     addDockWidget(Qt::RightDockWidgetArea, FactsDock);
@@ -59,20 +59,20 @@ void TForm1::buildConstruction()
     connect(FactsDock, &QDockWidget::visibilityChanged, this, &TForm1::repaintNames);
 
     view->addSeparator();
-    Snap1 = view->addAction("S&nap to vertices and edges");
+    Snap1 = view->addAction(tr("S&nap to vertices and edges"));
     Snap1->setObjectName("Snap1");
-    Snap1->setStatusTip("Clicks near a vertex, an edge's midpoint or an edge take it exactly");
-    Labels1 = view->addAction("&Labels");
+    Snap1->setStatusTip(tr("Clicks near a vertex, an edge's midpoint or an edge take it exactly"));
+    Labels1 = view->addAction(tr("&Labels"));
     Labels1->setObjectName("Labels1");
-    Labels1->setStatusTip("Show the names of the vertices and points");
+    Labels1->setStatusTip(tr("Show the names of the vertices and points"));
     for (QAction* item : {Snap1, Labels1}) {
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this] { Run([this] { displayOptionsChanged(); }); });
     }
     SectionFacts1 = FactsDock->toggleViewAction();
-    SectionFacts1->setText("Section &facts");
+    SectionFacts1->setText(tr("Section &facts"));
     SectionFacts1->setObjectName("SectionFacts1");
-    SectionFacts1->setStatusTip("Show or hide the facts of the section");
+    SectionFacts1->setStatusTip(tr("Show or hide the facts of the section"));
     view->addAction(SectionFacts1);
     readDisplaySettings();
 
@@ -132,7 +132,7 @@ void TForm1::showConstructionState()
     Undo1->setEnabled(CurrentSolid && CanUndoPoint(*CurrentSolid));
     Redo1->setEnabled(CurrentSolid && CanRedoPoint(*CurrentSolid));
     const QString facts = (CurrentSolid ? ::FactsText(*CurrentSolid)
-                                        : QStringList{"No solid yet.", "Choose one from the Objects menu."})
+                                        : QStringList{tr("No solid yet."), tr("Choose one from the Objects menu.")})
                               .join('\n');
     if (FactsLabel->text() != facts)
         FactsLabel->setText(facts);
@@ -145,7 +145,7 @@ void TForm1::PaintBox1MouseDown(int x, int y, Qt::KeyboardModifiers modifiers)
         return;
     const bool snap = Snap1->isChecked() && !(modifiers & Qt::ShiftModifier);
     if (PickAt(*CurrentSolid, x, y, snap) == 0 && CurrentSolid->PickedCount < 3 && !PlaceAt(*CurrentSolid, x, y, snap))
-        StatusBar1->Panels[2]->setText("Click on the solid: on a visible face, an edge or a vertex.");
+        StatusBar1->Panels[2]->setText(tr("Click on the solid: on a visible face, an edge or a vertex."));
 }
 
 // While a point on an edge rests on a simple fraction, the status bar gives it as a textbook does.

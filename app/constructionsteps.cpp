@@ -20,8 +20,8 @@ void TForm1::buildConstructionSteps()
     ConstructionSteps->hide();
     connect(ConstructionSteps, &QDockWidget::visibilityChanged, this, &TForm1::repaintNames);
     ConstructionSteps1 = ConstructionSteps->toggleViewAction();
-    ConstructionSteps1->setText("&Construction steps");
+    ConstructionSteps1->setText(tr("&Construction steps"));
     ConstructionSteps1->setObjectName("ConstructionSteps1");
-    ConstructionSteps1->setStatusTip("Show how the section is constructed, step by step");
+    ConstructionSteps1->setStatusTip(tr("Show how the section is constructed, step by step"));
     menuBar()->findChild<QMenu*>("View")->addAction(ConstructionSteps1);
 }

@@ -17,15 +17,14 @@ const QString DisplaySection = "Display";
 
 struct PresentationSizeRecord {
     const char* Name;
-    const char* Caption;
     double Scale;
 };
 
-// Kept in the settings file by their index.
+// Kept in the settings file by their index; their captions are in the menu's order.
 constexpr PresentationSizeRecord PresentationSizeRecords[] = {
-    {"PresentationNormal1", "&Normal", 1.0},
-    {"PresentationLarge1", "&Large", 1.5},
-    {"PresentationHuge1", "&Huge", 2.0},
+    {"PresentationNormal1", 1.0},
+    {"PresentationLarge1", 1.5},
+    {"PresentationHuge1", 2.0},
 };
 
 }
@@ -34,8 +33,9 @@ constexpr PresentationSizeRecord PresentationSizeRecords[] = {
 // menu bar is hidden.
 void TForm1::setUpDisplay()
 {
-    PaintBox1->setWelcome(WelcomeText);
+    PaintBox1->setWelcome(tr(WelcomeText));
     buildPresentationMenu(menuBar()->findChild<QMenu*>("View"));
+    buildLanguageMenu(menuBar()->findChild<QMenu*>("View"));
     const int size = ReadWholeNumber(DisplaySection, "PresentationSize", 0);
     setPresentationSize(size >= 0 && size < int(std::size(PresentationSizeRecords)) ? size : 0);
     setSmoothLines(SettingsFile->ReadBool(DisplaySection, "SmoothLines", true));
@@ -63,12 +63,13 @@ void TForm1::Smoothlines1Click()
 // A submenu of radio items above Preferences; the choice is stored as it is made.
 void TForm1::buildPresentationMenu(QMenu* view)
 {
-    auto* sizes = new QMenu("Presentation si&ze", view);
+    auto* sizes = new QMenu(tr("Presentation si&ze"), view);
     sizes->setObjectName("PresentationSize1");
-    sizes->menuAction()->setStatusTip("Thicker lines, larger points and labels for a projector");
+    sizes->menuAction()->setStatusTip(tr("Thicker lines, larger points and labels for a projector"));
     auto* group = new QActionGroup(sizes);
+    const QString captions[] = {tr("&Normal", "presentation size"), tr("&Large"), tr("&Huge")};
     for (int i = 0; i < int(std::size(PresentationSizeRecords)); ++i) {
-        QAction* item = sizes->addAction(PresentationSizeRecords[i].Caption);
+        QAction* item = sizes->addAction(captions[i]);
         item->setObjectName(PresentationSizeRecords[i].Name);
         item->setCheckable(true);
         group->addAction(item);

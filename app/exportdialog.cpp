@@ -24,9 +24,9 @@ ExportDialog::ExportDialog(const PictureOptions& options, QSize area, PictureFor
     : QDialog(parent), options_(options)
 {
     setObjectName("ExportDialog");
-    setWindowTitle("Export picture");
+    setWindowTitle(tr("Export picture"));
     auto* form = new QFormLayout;
-    wholeArea_ = new QCheckBox("&Whole drawing area (else the drawing and a small margin)");
+    wholeArea_ = new QCheckBox(tr("&Whole drawing area (else the drawing and a small margin)"));
     wholeArea_->setObjectName("WholeAreaCheck");
     wholeArea_->setChecked(options.WholeArea);
     form->addRow(wholeArea_);
@@ -34,17 +34,17 @@ ExportDialog::ExportDialog(const PictureOptions& options, QSize area, PictureFor
         scale_ = new QComboBox;
         scale_->setObjectName("ScaleCombo");
         for (int k = 1; k <= MaxPictureScale; ++k)
-            scale_->addItem(QString("%1\u00d7 (at most %2 \u00d7 %3 pixels)").arg(k).arg(area.width() * k).arg(area.height() * k));
+            scale_->addItem(tr("%1\u00d7 (at most %2 \u00d7 %3 pixels)").arg(k).arg(area.width() * k).arg(area.height() * k));
         scale_->setCurrentIndex(std::clamp(options.Scale, 1, MaxPictureScale) - 1);
-        transparent_ = new QRadioButton("&Transparent");
+        transparent_ = new QRadioButton(tr("&Transparent"));
         transparent_->setObjectName("TransparentRadio");
-        form->addRow("&Scale:", scale_);
-        form->addRow("Background:", choiceOf(new QRadioButton("W&hite"), transparent_, options.Transparent));
+        form->addRow(tr("&Scale:"), scale_);
+        form->addRow(tr("Background:"), choiceOf(new QRadioButton(tr("W&hite")), transparent_, options.Transparent));
     }
     if (format == PictureFormat::Pdf) {
-        a4_ = new QRadioButton("&A4, the figure fitted within margins");
+        a4_ = new QRadioButton(tr("&A4, the figure fitted within margins"));
         a4_->setObjectName("A4Radio");
-        form->addRow("Page:", choiceOf(new QRadioButton("The &figure's own size"), a4_, options.PdfOnA4));
+        form->addRow(tr("Page:"), choiceOf(new QRadioButton(tr("The &figure's own size")), a4_, options.PdfOnA4));
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -16,23 +16,23 @@ struct FileMenuItem {
 // The first menu of the bar: lessons, then pictures. Whatever ends the program goes last.
 void TForm1::buildFileMenu()
 {
-    QMenu* file = menuBar()->addMenu("&File");
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("File1");
     const FileMenuItem items[] = {
-        {"OpenLesson1", "&Open lesson...", "Open a lesson file", &TForm1::OpenLessonClick,
+        {"OpenLesson1", QT_TRANSLATE_NOOP("TForm1", "&Open lesson..."), QT_TRANSLATE_NOOP("TForm1", "Open a lesson file"), &TForm1::OpenLessonClick,
          QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {"SaveLesson1", "&Save lesson", "Save the solid, its position and its points as a lesson",
+        {"SaveLesson1", QT_TRANSLATE_NOOP("TForm1", "&Save lesson"), QT_TRANSLATE_NOOP("TForm1", "Save the solid, its position and its points as a lesson"),
          &TForm1::SaveLessonClick, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"SaveLessonAs1", "Save lesson &as...", "Save the lesson under another name",
+        {"SaveLessonAs1", QT_TRANSLATE_NOOP("TForm1", "Save lesson &as..."), QT_TRANSLATE_NOOP("TForm1", "Save the lesson under another name"),
          &TForm1::SaveLessonAsClick},
         {},
-        {"ExportPicture1", "&Export picture...", "Write the drawing as a PNG, SVG or PDF picture",
+        {"ExportPicture1", QT_TRANSLATE_NOOP("TForm1", "&Export picture..."), QT_TRANSLATE_NOOP("TForm1", "Write the drawing as a PNG, SVG or PDF picture"),
          &TForm1::ExportPictureClick, QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {"Print1", "&Print...", "Print the drawing", &TForm1::PrintClick,
+        {"Print1", QT_TRANSLATE_NOOP("TForm1", "&Print..."), QT_TRANSLATE_NOOP("TForm1", "Print the drawing"), &TForm1::PrintClick,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
-        {"PrintPreview1", "Print pre&view...", "Show the printed page before printing it",
+        {"PrintPreview1", QT_TRANSLATE_NOOP("TForm1", "Print pre&view..."), QT_TRANSLATE_NOOP("TForm1", "Show the printed page before printing it"),
          &TForm1::PrintPreviewClick},
-        {"CopyPicture1", "&Copy picture", "Put the drawing on the clipboard", &TForm1::CopyPictureClick,
+        {"CopyPicture1", QT_TRANSLATE_NOOP("TForm1", "&Copy picture"), QT_TRANSLATE_NOOP("TForm1", "Put the drawing on the clipboard"), &TForm1::CopyPictureClick,
          QKeySequence(Qt::CTRL | Qt::Key_C)},
     };
     for (const FileMenuItem& m : items) {
@@ -40,24 +40,24 @@ void TForm1::buildFileMenu()
             file->addSeparator();
             continue;
         }
-        QAction* item = file->addAction(m.Caption);
+        QAction* item = file->addAction(tr(m.Caption));
         item->setObjectName(m.Name);
-        item->setStatusTip(m.StatusTip);
+        item->setStatusTip(tr(m.StatusTip));
         item->setShortcut(m.Shortcut);
         connectHandler(item, m.Handler);
         if (m.Handler != &TForm1::OpenLessonClick)
             solidCommands_ << item;
         if (m.Handler == &TForm1::SaveLessonAsClick) {
-            recentMenu_ = file->addMenu("&Recent lessons");
+            recentMenu_ = file->addMenu(tr("&Recent lessons"));
             recentMenu_->setObjectName("RecentLessons1");
         }
     }
     fillRecentMenu();
     file->addSeparator();
-    QAction* quit = file->addAction("&Quit");
+    QAction* quit = file->addAction(tr("&Quit"));
     quit->setObjectName("Quit1");
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    quit->setStatusTip("Close the window and end the program");
+    quit->setStatusTip(tr("Close the window and end the program"));
     // The same way out as Esc and the close box: the layout is stored, or the user is asked.
     connect(quit, &QAction::triggered, this, &TForm1::closeForm);
 }

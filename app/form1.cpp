@@ -64,31 +64,31 @@ struct MainToolButton {
 };
 
 constexpr MainToolButton MainToolButtons[] = {
-    {"ResetBt", ToolbarPicture::Reset, "Reset|Reset current section", &TForm1::ResetBtClick},
+    {"ResetBt", ToolbarPicture::Reset, QT_TRANSLATE_NOOP("TForm1", "Reset|Reset current section"), &TForm1::ResetBtClick},
     {},
-    {"LBtn", ToolbarPicture::RotateLeft, "Y-axes rotation|Rotate current figure over Y-axis clockwise",
+    {"LBtn", ToolbarPicture::RotateLeft, QT_TRANSLATE_NOOP("TForm1", "Y-axes rotation|Rotate current figure over Y-axis clockwise"),
      &TForm1::LBtnClick},
-    {"RBtn", ToolbarPicture::RotateRight, "Y-axes rotation|Rotate current figure over Y-axis otherwise",
+    {"RBtn", ToolbarPicture::RotateRight, QT_TRANSLATE_NOOP("TForm1", "Y-axes rotation|Rotate current figure over Y-axis otherwise"),
      &TForm1::RBtnClick},
-    {"UBtn", ToolbarPicture::RotateUp, "X-axes rotation|Rotate current figure over X-axis clockwise",
+    {"UBtn", ToolbarPicture::RotateUp, QT_TRANSLATE_NOOP("TForm1", "X-axes rotation|Rotate current figure over X-axis clockwise"),
      &TForm1::UBtnClick},
-    {"DBtn", ToolbarPicture::RotateDown, "X-axes rotation|Rotate current figure over X-axis otherwise",
+    {"DBtn", ToolbarPicture::RotateDown, QT_TRANSLATE_NOOP("TForm1", "X-axes rotation|Rotate current figure over X-axis otherwise"),
      &TForm1::DBtnClick},
-    {"ZBtn1", ToolbarPicture::TurnLeft, "Z-axes rotation|Rotate current figure over Z-axis clockwise",
+    {"ZBtn1", ToolbarPicture::TurnLeft, QT_TRANSLATE_NOOP("TForm1", "Z-axes rotation|Rotate current figure over Z-axis clockwise"),
      &TForm1::ZBtn1Click},
-    {"ZBtn2", ToolbarPicture::TurnRight, "Z-axes rotation|Rotate current figure over Z-axis otherwise",
+    {"ZBtn2", ToolbarPicture::TurnRight, QT_TRANSLATE_NOOP("TForm1", "Z-axes rotation|Rotate current figure over Z-axis otherwise"),
      &TForm1::ZBtn2Click},
     {},
-    {"ZinBtn", ToolbarPicture::ZoomIn, "Zoom in|Zoom in current figure", &TForm1::ZinBtnClick},
-    {"ZoutBtn", ToolbarPicture::ZoomOut, "Zoom out|Zoom out current figure", &TForm1::ZoutBtnClick},
+    {"ZinBtn", ToolbarPicture::ZoomIn, QT_TRANSLATE_NOOP("TForm1", "Zoom in|Zoom in current figure"), &TForm1::ZinBtnClick},
+    {"ZoutBtn", ToolbarPicture::ZoomOut, QT_TRANSLATE_NOOP("TForm1", "Zoom out|Zoom out current figure"), &TForm1::ZoutBtnClick},
     {},
-    {"AutoBtn", ToolbarPicture::Auto, "Auto|Set on-off auto rotation", &TForm1::AutoBtnClick},
-    {"PrefBt", ToolbarPicture::Preferences, "Preferences|Show preferences dialog box",
+    {"AutoBtn", ToolbarPicture::Auto, QT_TRANSLATE_NOOP("TForm1", "Auto|Set on-off auto rotation"), &TForm1::AutoBtnClick},
+    {"PrefBt", ToolbarPicture::Preferences, QT_TRANSLATE_NOOP("TForm1", "Preferences|Show preferences dialog box"),
      &TForm1::Preferences1Click},
     {},
-    {"PBt", ToolbarPicture::Perspective, "Perspective|Set perspective level", &TForm1::PBtClick},
+    {"PBt", ToolbarPicture::Perspective, QT_TRANSLATE_NOOP("TForm1", "Perspective|Set perspective level"), &TForm1::PBtClick},
     {},
-    {"AboutBtn", ToolbarPicture::About, "About|Show program version and copyright information",
+    {"AboutBtn", ToolbarPicture::About, QT_TRANSLATE_NOOP("TForm1", "About|Show program version and copyright information"),
      &TForm1::AboutBtnClick},
 };
 
@@ -167,55 +167,55 @@ void TForm1::connectHandler(QAction* action, Handler handler)
 void TForm1::buildMainMenu()
 {
     buildFileMenu();
-    QMenu* objects = menuBar()->addMenu("&Objects");
+    QMenu* objects = menuBar()->addMenu(tr("&Objects"));
     for (const ObjectCommand& c : ObjectCommands()) {
         if (c.GroupStart)
             objects->addSeparator();
-        QAction* item = objects->addAction(c.Caption);
+        QAction* item = objects->addAction(tr(c.Caption));
         item->setObjectName(c.MenuItem);
-        setHint(item, c.Hint);
+        setHint(item, tr(c.Hint));
         connectHandler(item, c.Handler);
     }
     objects->addSeparator();
-    QAction* newSolid = objects->addAction("New &solid...");
+    QAction* newSolid = objects->addAction(tr("New &solid..."));
     newSolid->setObjectName("Newsolid1");
-    setHint(newSolid, "Make a solid of the sizes a problem gives");
+    setHint(newSolid, tr("Make a solid of the sizes a problem gives"));
     connectHandler(newSolid, &TForm1::NewsolidClick);
 
     const MenuItem viewItems[] = {
-        {"Showorhidetoolbar1", "&Main toolbar", "Show or hide the main toolbar",
+        {"Showorhidetoolbar1", QT_TRANSLATE_NOOP("TForm1", "&Main toolbar"), QT_TRANSLATE_NOOP("TForm1", "Show or hide the main toolbar"),
          &TForm1::Showorhidetoolbar1Click, {}, true},
-        {"Objecttoolbar1", "&Object toolbar", "Show or hide the object toolbar", &TForm1::Objecttoolbar1Click,
+        {"Objecttoolbar1", QT_TRANSLATE_NOOP("TForm1", "&Object toolbar"), QT_TRANSLATE_NOOP("TForm1", "Show or hide the object toolbar"), &TForm1::Objecttoolbar1Click,
          {}, true},
-        {"Statusbar2", "&Statusbar", "Show or hide the statusbar", &TForm1::Statusbar2Click, {}, true},
+        {"Statusbar2", QT_TRANSLATE_NOOP("TForm1", "&Statusbar"), QT_TRANSLATE_NOOP("TForm1", "Show or hide the statusbar"), &TForm1::Statusbar2Click, {}, true},
         {},
-        {"Resetsech1", "R&eset section", "Reset current section", &TForm1::ResetBtClick},
-        {"Refresh1", "&Refresh", "Refresh window", &TForm1::RefreshBtClick, QKeySequence(Qt::Key_F5)},
-        {"Auto1", "&Auto", "Set on-off auto rotation", &TForm1::AutoBtnClick,
+        {"Resetsech1", QT_TRANSLATE_NOOP("TForm1", "R&eset section"), QT_TRANSLATE_NOOP("TForm1", "Reset current section"), &TForm1::ResetBtClick},
+        {"Refresh1", QT_TRANSLATE_NOOP("TForm1", "&Refresh"), QT_TRANSLATE_NOOP("TForm1", "Refresh window"), &TForm1::RefreshBtClick, QKeySequence(Qt::Key_F5)},
+        {"Auto1", QT_TRANSLATE_NOOP("TForm1", "&Auto"), QT_TRANSLATE_NOOP("TForm1", "Set on-off auto rotation"), &TForm1::AutoBtnClick,
          QKeySequence(Qt::CTRL | Qt::Key_P)},
         {},
-        {"Smoothlines1", "Smoot&h lines", "Draw smooth lines instead of stepped ones", &TForm1::Smoothlines1Click,
+        {"Smoothlines1", QT_TRANSLATE_NOOP("TForm1", "Smoot&h lines"), QT_TRANSLATE_NOOP("TForm1", "Draw smooth lines instead of stepped ones"), &TForm1::Smoothlines1Click,
          {}, true},
-        {"Standardview1", "Standar&d view", "Turn the solid to show three of its faces", &TForm1::Standardview1Click,
+        {"Standardview1", QT_TRANSLATE_NOOP("TForm1", "Standar&d view"), QT_TRANSLATE_NOOP("TForm1", "Turn the solid to show three of its faces"), &TForm1::Standardview1Click,
          QKeySequence(Qt::CTRL | Qt::Key_0)},
-        {"Frontview1", "&Front view", "Turn the solid back to how it was loaded", &TForm1::Frontview1Click},
-        {"Fit1", "F&it", "Centre the solid and fit it to the drawing area", &TForm1::Fit1Click,
+        {"Frontview1", QT_TRANSLATE_NOOP("TForm1", "&Front view"), QT_TRANSLATE_NOOP("TForm1", "Turn the solid back to how it was loaded"), &TForm1::Frontview1Click},
+        {"Fit1", QT_TRANSLATE_NOOP("TForm1", "F&it"), QT_TRANSLATE_NOOP("TForm1", "Centre the solid and fit it to the drawing area"), &TForm1::Fit1Click,
          QKeySequence(Qt::CTRL | Qt::Key_9)},
-        {"Fullscreen1", "F&ull screen", "Show the drawing area on the whole screen", &TForm1::Fullscreen1Click,
+        {"Fullscreen1", QT_TRANSLATE_NOOP("TForm1", "F&ull screen"), QT_TRANSLATE_NOOP("TForm1", "Show the drawing area on the whole screen"), &TForm1::Fullscreen1Click,
          QKeySequence(Qt::Key_F11), true},
         {},
-        {"Preferences1", "&Preferences...", "Show preferences dialog box", &TForm1::Preferences1Click},
+        {"Preferences1", QT_TRANSLATE_NOOP("TForm1", "&Preferences..."), QT_TRANSLATE_NOOP("TForm1", "Show preferences dialog box"), &TForm1::Preferences1Click},
     };
-    QMenu* view = menuBar()->addMenu("&View");
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName("View");
     for (const MenuItem& m : viewItems) {
         if (!m.Name) {
             view->addSeparator();
             continue;
         }
-        QAction* item = view->addAction(m.Caption);
+        QAction* item = view->addAction(tr(m.Caption));
         item->setObjectName(m.Name);
-        setHint(item, m.Hint);
+        setHint(item, tr(m.Hint));
         item->setShortcut(m.Shortcut);
         item->setCheckable(m.Checkable);
         item->setChecked(m.Checkable);
@@ -227,20 +227,24 @@ void TForm1::buildMainMenu()
     Smoothlines1 = view->findChild<QAction*>("Smoothlines1");
     Fullscreen1 = view->findChild<QAction*>("Fullscreen1");
 
-    QMenu* help = menuBar()->addMenu("&Help");
-    QAction* keys = help->addAction("&Keys and mouse...");
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    QAction* examples = help->addAction(tr("&Examples..."));
+    examples->setObjectName("Examples1");
+    setHint(examples, tr("Open one of the example lessons that come with the program"));
+    connectHandler(examples, &TForm1::ExamplesClick);
+    QAction* keys = help->addAction(tr("&Keys and mouse..."));
     keys->setObjectName("KeysAndMouse1");
-    setHint(keys, "List every key and mouse gesture");
+    setHint(keys, tr("List every key and mouse gesture"));
     connectHandler(keys, &TForm1::KeysAndMouse1Click);
-    QAction* about = help->addAction("&About...");
+    QAction* about = help->addAction(tr("&About..."));
     about->setObjectName("About1");
-    setHint(about, "Show program version and copyright information");
+    setHint(about, tr("Show program version and copyright information"));
     connectHandler(about, &TForm1::AboutBtnClick);
 }
 
 void TForm1::buildMainToolBar()
 {
-    ToolBar1 = addToolBar("Main toolbar");
+    ToolBar1 = addToolBar(tr("Main toolbar"));
     ToolBar1->setObjectName("ToolBar1");
     auto* style = new MainToolBarStyle;
     style->setParent(ToolBar1);
@@ -262,7 +266,7 @@ void TForm1::buildMainToolBar()
         button->setAutoRaise(true);
         button->setFixedSize(26, 24);
         button->setFocusPolicy(Qt::NoFocus);
-        setHint(button, b.Hint);
+        setHint(button, tr(b.Hint));
         connect(button, &QToolButton::clicked, this, [this, h = b.Handler] { Run(h); });
         ToolBar1->addWidget(button);
     }
@@ -274,12 +278,12 @@ void TForm1::buildMainToolBar()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     auto* levels = new QActionGroup(PopupMenu1);
-    const char* captions[] = {"&Super big", "&Normal", "S&mall", "E&xtra small", "&OFF"};
+    const char* captions[] = {QT_TRANSLATE_NOOP("TForm1", "&Super big"), QT_TRANSLATE_NOOP("TForm1", "&Normal"), QT_TRANSLATE_NOOP("TForm1", "S&mall"), QT_TRANSLATE_NOOP("TForm1", "E&xtra small"), QT_TRANSLATE_NOOP("TForm1", "&OFF")};
     const Handler handlers[] = {&TForm1::mi1Click, &TForm1::mi2Click, &TForm1::mi3Click, &TForm1::mi4Click,
                                 &TForm1::mi5Click};
     QAction** items[] = {&mi1, &mi2, &mi3, &mi4, &mi5};
     for (int level = 0; level < 5; ++level) {
-        QAction* item = PopupMenu1->addAction(captions[level]);
+        QAction* item = PopupMenu1->addAction(tr(captions[level]));
         item->setObjectName(QString("mi%1").arg(level + 1));
         item->setCheckable(true);
         item->setActionGroup(levels);
@@ -303,7 +307,7 @@ void TForm1::buildObjectToolBar()
         button->setFocusPolicy(Qt::NoFocus);
         button->setIconSize(QSize(SpeedButtonIconSize, SpeedButtonIconSize));
         button->setIcon(ObjectButtonIcon(c));
-        setHint(button, c.Hint);
+        setHint(button, tr(c.Hint));
         connect(button, &QToolButton::clicked, this, [this, h = c.Handler] { Run(h); });
     }
 }

@@ -82,7 +82,7 @@ public:
     };
     static std::span<const WindowKey> WindowKeys();
     // Shown in the empty drawing area.
-    static constexpr const char* WelcomeText = "Choose a solid on the left, then click three points on it.";
+    static constexpr const char* WelcomeText = QT_TRANSLATE_NOOP("TForm1", "Choose a solid on the left, then click three points on it.");
     // Help > Keys and mouse: the window's keys, every command's shortcut and the mouse's gestures.
     QString KeysAndMouseText() const;
     void KeysAndMouse1Click();
@@ -188,6 +188,12 @@ public:
     // Opens the lesson unless the scene has changes the user keeps; a file that cannot be read is
     // reported and the scene stays as it was.
     void OpenLesson(const QString& path);
+    void ExamplesClick();
+    // The list of the examples in the folder; the one chosen is opened.
+    void ChooseExample(const QString& folder);
+    // Shows the example as an untitled lesson: saving asks for a name, so that the shipped file
+    // stays as it is.
+    void OpenExample(const QString& path);
     // Returns whether the lesson was written; a failure is reported and the old file stays.
     bool SaveLessonTo(const QString& path);
     void ExportPictureTo(const QString& path, const PictureOptions& options);
@@ -237,6 +243,8 @@ private:
     bool saveLessonAs();
     // The scene is no lesson's any more (another solid was loaded).
     void forgetLesson();
+    // Shows the lesson of the file unless the user keeps the scene; false when nothing changed.
+    bool showLessonFile(const QString& path);
     // A catalogue command: another solid, once the user has dealt with unsaved changes.
     void loadAnother(const CatalogueEntry& entry);
     Lesson sceneLesson() const;
@@ -278,6 +286,9 @@ private:
     // Normal, Large or Huge: pens, markers and labels at 1, 1.5 or 2 times their size.
     void setPresentationSize(int size);
     void buildPresentationMenu(QMenu* view);
+    void buildLanguageMenu(QMenu* view);
+    // Keeps the language ("de", "ru", empty for the system's) for the next start.
+    void chooseLanguage(const QString& code);
     void setFullScreen(bool on);
     // A panel squeezed by a small window gets a width to read by again as the window grows.
     void keepDocksReadable();
@@ -303,6 +314,8 @@ private:
     PointRef dragOrigin_;
     // The scene as last opened or saved.
     std::optional<Lesson> savedLesson_;
+    // The title and task of the lesson shown, kept when it is saved again.
+    LessonText lessonTitle_, lessonTask_;
     QMenu* recentMenu_ = nullptr;
     QList<QAction*> solidCommands_;
     PictureOptions exportOptions_;

@@ -17,13 +17,13 @@ struct GestureRecord {
 
 // What TPaintBox makes of the mouse, in the words of its users.
 constexpr GestureRecord Gestures[] = {
-    {"Click (moving less than 4 pixels)", "Pick a point: a vertex, an edge's midpoint, a point of an edge or of a visible face"},
-    {"Shift+click", "Pick a point without snapping to vertices and edges"},
-    {"Left drag from a point's marker", "Drag that point along its edge or over its face"},
-    {"Left drag elsewhere", "Turn the solid like a trackball, about 90\u00b0 per 300 pixels"},
-    {"Right or middle drag", "Move the solid; its middle stays under the cursor"},
-    {"Wheel", "Zoom the picture about the cursor, 10% a notch"},
-    {"Rest the mouse on the solid", "Highlight and name the place a click would pick"},
+    {QT_TRANSLATE_NOOP("TForm1", "Click (moving less than 4 pixels)"), QT_TRANSLATE_NOOP("TForm1", "Pick a point: a vertex, an edge's midpoint, a point of an edge or of a visible face")},
+    {QT_TRANSLATE_NOOP("TForm1", "Shift+click"), QT_TRANSLATE_NOOP("TForm1", "Pick a point without snapping to vertices and edges")},
+    {QT_TRANSLATE_NOOP("TForm1", "Left drag from a point's marker"), QT_TRANSLATE_NOOP("TForm1", "Drag that point along its edge or over its face")},
+    {QT_TRANSLATE_NOOP("TForm1", "Left drag elsewhere"), QT_TRANSLATE_NOOP("TForm1", "Turn the solid like a trackball, about 90\u00b0 per 300 pixels")},
+    {QT_TRANSLATE_NOOP("TForm1", "Right or middle drag"), QT_TRANSLATE_NOOP("TForm1", "Move the solid; its middle stays under the cursor")},
+    {QT_TRANSLATE_NOOP("TForm1", "Wheel"), QT_TRANSLATE_NOOP("TForm1", "Zoom the picture about the cursor, 10% a notch")},
+    {QT_TRANSLATE_NOOP("TForm1", "Rest the mouse on the solid"), QT_TRANSLATE_NOOP("TForm1", "Highlight and name the place a click would pick")},
 };
 
 QString row(const QString& keys, const QString& does)
@@ -44,19 +44,20 @@ QString commandName(const QAction* action)
 // Keys with the same effect share a row, in the table's order.
 QString TForm1::KeysAndMouseText() const
 {
-    QString html = "<h3>Keys (main keyboard or keypad)</h3><table cellspacing=4>";
+    QString html = "<h3>" + tr("Keys (main keyboard or keypad)") + "</h3><table cellspacing=4>";
     std::vector<std::pair<QString, QString>> keys;
     for (const WindowKey& k : WindowKeys()) {
         const QString name = QKeySequence(k.Key).toString(QKeySequence::NativeText);
-        auto same = std::find_if(keys.begin(), keys.end(), [&](const auto& r) { return r.second == k.Does; });
+        const QString does = tr(k.Does);
+        auto same = std::find_if(keys.begin(), keys.end(), [&](const auto& r) { return r.second == does; });
         if (same == keys.end())
-            keys.emplace_back(name, k.Does);
+            keys.emplace_back(name, does);
         else
             same->first += ", " + name;
     }
     for (const auto& [names, does] : keys)
         html += row(names, does);
-    html += "</table><h3>Commands</h3><table cellspacing=4>";
+    html += "</table><h3>" + tr("Commands") + "</h3><table cellspacing=4>";
     QList<const QAction*> listed;
     for (const QAction* action : findChildren<QAction*>()) {
         if (action->shortcuts().isEmpty() || listed.contains(action))
@@ -67,9 +68,9 @@ QString TForm1::KeysAndMouseText() const
             shortcuts << s.toString(QKeySequence::NativeText);
         html += row(shortcuts.join(", "), commandName(action));
     }
-    html += "</table><h3>Mouse in the drawing area</h3><table cellspacing=4>";
+    html += "</table><h3>" + tr("Mouse in the drawing area") + "</h3><table cellspacing=4>";
     for (const GestureRecord& g : Gestures)
-        html += row(g.Gesture, g.Does);
+        html += row(tr(g.Gesture), tr(g.Does));
     return html + "</table>";
 }
 
@@ -77,7 +78,7 @@ void TForm1::KeysAndMouse1Click()
 {
     QDialog dialog(this);
     dialog.setObjectName("KeysDialog");
-    dialog.setWindowTitle("Keys and mouse");
+    dialog.setWindowTitle(tr("Keys and mouse"));
     auto* text = new QTextBrowser;
     text->setObjectName("KeysText");
     text->setHtml(KeysAndMouseText());
@@ -96,22 +97,22 @@ void TForm1::KeysAndMouse1Click()
 std::span<const TForm1::WindowKey> TForm1::WindowKeys()
 {
     static constexpr WindowKey Keys[] = {
-        {Qt::Key_Return, &TForm1::ResetBtClick, "Reset the section (show the cube when nothing is shown)"},
-        {Qt::Key_Enter, &TForm1::ResetBtClick, "Reset the section (show the cube when nothing is shown)"},
-        {Qt::Key_Escape, &TForm1::closeForm, "Leave full screen, else close the program"},
-        {Qt::Key_Home, &TForm1::UBtnClick, "Turn about the x axis"},
-        {Qt::Key_End, &TForm1::DBtnClick, "Turn about the x axis the other way"},
-        {Qt::Key_Delete, &TForm1::LBtnClick, "Turn about the y axis"},
-        {Qt::Key_PageDown, &TForm1::RBtnClick, "Turn about the y axis the other way"},
-        {Qt::Key_Insert, &TForm1::ZBtn1Click, "Turn about the z axis"},
-        {Qt::Key_PageUp, &TForm1::ZBtn2Click, "Turn about the z axis the other way"},
-        {Qt::Key_Left, &TForm1::LMBtnClick, "Move left"},
-        {Qt::Key_Right, &TForm1::RMBtnClick, "Move right"},
-        {Qt::Key_Up, &TForm1::UMBtnClick, "Move up"},
-        {Qt::Key_Down, &TForm1::DMBtnClick, "Move down"},
-        {Qt::Key_Plus, &TForm1::ZinBtnClick, "Zoom in"},
-        {Qt::Key_Equal, &TForm1::ZinBtnClick, "Zoom in"},
-        {Qt::Key_Minus, &TForm1::ZoutBtnClick, "Zoom out"},
+        {Qt::Key_Return, &TForm1::ResetBtClick, QT_TRANSLATE_NOOP("TForm1", "Reset the section (show the cube when nothing is shown)")},
+        {Qt::Key_Enter, &TForm1::ResetBtClick, QT_TRANSLATE_NOOP("TForm1", "Reset the section (show the cube when nothing is shown)")},
+        {Qt::Key_Escape, &TForm1::closeForm, QT_TRANSLATE_NOOP("TForm1", "Leave full screen, else close the program")},
+        {Qt::Key_Home, &TForm1::UBtnClick, QT_TRANSLATE_NOOP("TForm1", "Turn about the x axis")},
+        {Qt::Key_End, &TForm1::DBtnClick, QT_TRANSLATE_NOOP("TForm1", "Turn about the x axis the other way")},
+        {Qt::Key_Delete, &TForm1::LBtnClick, QT_TRANSLATE_NOOP("TForm1", "Turn about the y axis")},
+        {Qt::Key_PageDown, &TForm1::RBtnClick, QT_TRANSLATE_NOOP("TForm1", "Turn about the y axis the other way")},
+        {Qt::Key_Insert, &TForm1::ZBtn1Click, QT_TRANSLATE_NOOP("TForm1", "Turn about the z axis")},
+        {Qt::Key_PageUp, &TForm1::ZBtn2Click, QT_TRANSLATE_NOOP("TForm1", "Turn about the z axis the other way")},
+        {Qt::Key_Left, &TForm1::LMBtnClick, QT_TRANSLATE_NOOP("TForm1", "Move left")},
+        {Qt::Key_Right, &TForm1::RMBtnClick, QT_TRANSLATE_NOOP("TForm1", "Move right")},
+        {Qt::Key_Up, &TForm1::UMBtnClick, QT_TRANSLATE_NOOP("TForm1", "Move up")},
+        {Qt::Key_Down, &TForm1::DMBtnClick, QT_TRANSLATE_NOOP("TForm1", "Move down")},
+        {Qt::Key_Plus, &TForm1::ZinBtnClick, QT_TRANSLATE_NOOP("TForm1", "Zoom in")},
+        {Qt::Key_Equal, &TForm1::ZinBtnClick, QT_TRANSLATE_NOOP("TForm1", "Zoom in")},
+        {Qt::Key_Minus, &TForm1::ZoutBtnClick, QT_TRANSLATE_NOOP("TForm1", "Zoom out")},
     };
     return Keys;
 }

@@ -1,4 +1,6 @@
 #include "app/form1.h"
+#include "app/examplesdialog.h"
+#include "platform/shippedfiles.h"
 #include "app/paintbox.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
@@ -14,9 +16,9 @@ namespace {
 
 constexpr const char* RecentSection = "Recent";
 constexpr int RecentCount = 8;
-constexpr const char* LessonFilter = "Lessons (*.vekplane)";
+constexpr const char* LessonFilter = QT_TRANSLATE_NOOP("TForm1", "Lessons (*.vekplane)");
 constexpr const char* WindowCaption = "Vek Planeforge";
-constexpr const char* UntitledLesson = "Untitled lesson";
+constexpr const char* UntitledLesson = QT_TRANSLATE_NOOP("TForm1", "Untitled lesson");
 
 QString recentKey(int i)
 {
@@ -36,7 +38,10 @@ QStringList recentLessons()
 
 Lesson TForm1::sceneLesson() const
 {
-    return LessonOfSolid(*CurrentSolid, SolidName, DrawingPreferences, ShownSizes);
+    Lesson lesson = LessonOfSolid(*CurrentSolid, SolidName, DrawingPreferences, ShownSizes);
+    lesson.Title = lessonTitle_;
+    lesson.Task = lessonTask_;
+    return lesson;
 }
 
 // Picked points that were never saved are an untitled lesson, so that they are not lost either.
@@ -69,13 +74,13 @@ bool TForm1::mayDiscardLesson()
     if (!LessonModified())
         return true;
     QMessageBox ask(QMessageBox::Question, WindowCaption,
-                    QString("The lesson %1 has changes that are not saved.").arg(LessonName()),
+                    tr("The lesson %1 has changes that are not saved.").arg(LessonName()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    ask.setInformativeText("Save them before you go on?");
+    ask.setInformativeText(tr("Save them before you go on?"));
     // The same letters on every desktop, so that the keyboard (and a script) can answer.
-    ask.button(QMessageBox::Save)->setText("&Save");
-    ask.button(QMessageBox::Discard)->setText("&Discard");
-    ask.button(QMessageBox::Cancel)->setText("Cancel");
+    ask.button(QMessageBox::Save)->setText(tr("&Save"));
+    ask.button(QMessageBox::Discard)->setText(tr("&Discard"));
+    ask.button(QMessageBox::Cancel)->setText(tr("Cancel"));
     ask.setDefaultButton(QMessageBox::Cancel);
     ask.setEscapeButton(QMessageBox::Cancel);
     switch (ask.exec()) {
@@ -92,12 +97,14 @@ void TForm1::forgetLesson()
 {
     lessonPath_.clear();
     savedLesson_.reset();
+    lessonTitle_.clear();
+    lessonTask_.clear();
 }
 
 void TForm1::OpenLessonClick()
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, "Open lesson", QFileInfo(offeredPath(LessonSuffix)).path(), LessonFilter);
+        QFileDialog::getOpenFileName(this, tr("Open lesson"), QFileInfo(offeredPath(LessonSuffix)).path(), LessonFilter);
     if (path.isEmpty())
         return;
     rememberFolder(path);
@@ -106,24 +113,57 @@ void TForm1::OpenLessonClick()
 
 void TForm1::OpenLesson(const QString& path)
 {
-    if (!mayDiscardLesson())
+    if (!showLessonFile(path))
         return;
+    lessonPath_ = path;
+    rememberRecent(path);
+}
+
+void TForm1::ExamplesClick()
+{
+    ChooseExample(ShippedFolder("examples"));
+}
+
+void TForm1::ChooseExample(const QString& folder)
+{
+    ExamplesDialog examples(folder, this);
+    if (examples.count() == 0) {
+        QMessageBox::warning(this, tr("Examples"),
+                             folder.isEmpty() ? tr("The example lessons were not found beside the program.")
+                                              : tr("The folder %1 holds no example lesson that can be read.")
+                                                    .arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    if (examples.exec() == QDialog::Accepted)
+        OpenExample(examples.chosenPath());
+}
+
+void TForm1::OpenExample(const QString& path)
+{
+    if (showLessonFile(path))
+        lessonPath_.clear();
+}
+
+bool TForm1::showLessonFile(const QString& path)
+{
+    if (!mayDiscardLesson())
+        return false;
     Lesson lesson;
     try {
         lesson = ReadLessonFile(path);
     } catch (const LessonError& e) {
-        QMessageBox::warning(this, "Open lesson",
-                             QString("Cannot open the lesson %1:\n%2.").arg(QDir::toNativeSeparators(path), e.what()));
-        return;
+        QMessageBox::warning(this, tr("Open lesson"),
+                             tr("Cannot open the lesson %1:\n%2.").arg(QDir::toNativeSeparators(path), e.what()));
+        return false;
     }
     // The lesson's look replaces the user's own only when the user says so.
     if (lesson.Preferences && *lesson.Preferences != ReadDrawingPreferences()) {
-        QMessageBox ask(QMessageBox::Question, "Open lesson",
+        QMessageBox ask(QMessageBox::Question, tr("Open lesson"),
                         "This lesson was saved with other drawing preferences (pens, section brush, "
                         "markers). Use the lesson's preferences instead of yours?",
                         QMessageBox::NoButton, this);
-        QPushButton* theirs = ask.addButton("Use the lesson's", QMessageBox::AcceptRole);
-        ask.setDefaultButton(ask.addButton("Keep mine", QMessageBox::RejectRole));
+        QPushButton* theirs = ask.addButton(tr("Use the lesson's"), QMessageBox::AcceptRole);
+        ask.setDefaultButton(ask.addButton(tr("Keep mine"), QMessageBox::RejectRole));
         ask.exec();
         if (ask.clickedButton() == theirs && SettingsFile)
             StoreDrawingPreferences(*SettingsFile, *lesson.Preferences);
@@ -136,9 +176,10 @@ void TForm1::OpenLesson(const QString& path)
     perspectiveItems()[lesson.Perspective]->setChecked(true);
     SetPerspective(lesson.Perspective);
     PaintBox1->Refresh();
-    lessonPath_ = path;
+    lessonTitle_ = lesson.Title;
+    lessonTask_ = lesson.Task;
     savedLesson_ = sceneLesson();
-    rememberRecent(path);
+    return true;
 }
 
 void TForm1::SaveLessonClick()
@@ -158,7 +199,7 @@ bool TForm1::saveLessonAs()
 {
     if (!CurrentSolid)
         return false;
-    QString path = QFileDialog::getSaveFileName(this, "Save lesson", offeredPath(LessonSuffix), LessonFilter);
+    QString path = QFileDialog::getSaveFileName(this, tr("Save lesson"), offeredPath(LessonSuffix), LessonFilter);
     if (path.isEmpty())
         return false;
     rememberFolder(path);
@@ -175,8 +216,8 @@ bool TForm1::SaveLessonTo(const QString& path)
     try {
         WriteLessonFile(path, lesson);
     } catch (const LessonError& e) {
-        QMessageBox::warning(this, "Save lesson",
-                             QString("Cannot save the lesson to %1:\n%2.\nThe file is as it was before.")
+        QMessageBox::warning(this, tr("Save lesson"),
+                             tr("Cannot save the lesson to %1:\n%2.\nThe file is as it was before.")
                                  .arg(QDir::toNativeSeparators(path), e.what()));
         return false;
     }

@@ -6,6 +6,7 @@
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
 #include <QAction>
+#include <QCoreApplication>
 #include <QToolButton>
 
 void TForm1::LoadSolid(const CatalogueEntry& entry)
@@ -16,7 +17,7 @@ void TForm1::LoadSolid(const CatalogueEntry& entry)
         delete CurrentSolid;
         CurrentSolid = nullptr;
     }
-    PaintBox1->setWelcome(WelcomeText);
+    PaintBox1->setWelcome(tr(WelcomeText));
     PBt->setEnabled(true);
     CurrentSolid = new gxObject(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
     PaintBox1->setWelcome({});
@@ -45,7 +46,7 @@ void TForm1::SetPerspective(int level)
     SolidList.EraseAll();
     if (CurrentSolid)
         CurrentSolid->SetCamera(ScreenDistance, PerspectiveLevels()[level].EyeDistance);
-    StatusBar1->Panels[1]->setText(PerspectiveLevels()[level].PanelText);
+    StatusBar1->Panels[1]->setText(QCoreApplication::translate("Perspective", PerspectiveLevels()[level].PanelText));
     SolidList.RedrawAll();
 }
 

@@ -3,11 +3,14 @@
 #include "app/objectcommands.h"
 #include "catalogue/revolution.h"
 #include "lesson/commandline.h"
+#include "platform/language.h"
+#include "platform/shippedfiles.h"
 #include "prefs/aboutbox.h"
 #include "prefs/preferences.h"
 #include "prefs/preferencesdialog.h"
 #include "solid/solidlist.h"
 #include <QApplication>
+#include <QDir>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +29,32 @@ QStringList argumentsOf(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+// The language kept in the settings file the arguments name (they are read for --settings alone),
+// else the system's. Needs the application object.
+void speakChosenLanguage(const QStringList& arguments)
+{
+    ProgramCommandLine settingsOnly;
+    settingsOnly.parse(arguments);
+    const QString path = settingsOnly.hasSettingsFile() ? settingsOnly.settingsFile() : DefaultSettingsPath();
+    UseLanguage(TIniFile(path).ReadString(LanguageSection, LanguageKey, {}), ShippedFolder("translations"));
+}
+
+// The version, and where the files that come with the program were found.
+void printVersion()
+{
+    std::printf("vekforge %s\n", PROJECT_VERSION);
+    const QString translations = ShippedFolder("translations"), examples = ShippedFolder("examples");
+    const QStringList languages = AvailableLanguages(translations);
+    const auto lessons = examples.isEmpty() ? 0 : QDir(examples).entryList({"*.vekplane"}, QDir::Files).size();
+    std::printf("%s\n", qPrintable(QCoreApplication::translate("main", "Translations: %1 (%2)")
+                                       .arg(translations.isEmpty() ? QCoreApplication::translate("main", "none found")
+                                                                   : QDir::toNativeSeparators(translations),
+                                            languages.join(", "))));
+    std::printf("%s\n", qPrintable(QCoreApplication::translate("main", "Examples: %1 (%n lesson(s))", nullptr, int(lessons))
+                                       .arg(examples.isEmpty() ? QCoreApplication::translate("main", "none found")
+                                                               : QDir::toNativeSeparators(examples))));
 }
 
 bool isSet(const char* variable)
@@ -56,9 +85,13 @@ int main(int argc, char** argv)
     // file stays, instead of the program being killed without a word.
     std::signal(SIGXFSZ, SIG_IGN);
     // The arguments are checked before Qt looks for a display, so that a mistyped option gets its
-    // message wherever the program runs.
+    // message wherever the program runs, in the user's language: a core application is enough to
+    // install it.
+    const QStringList arguments = argumentsOf(argc, argv);
+    auto early = std::make_unique<QCoreApplication>(argc, argv);
+    speakChosenLanguage(arguments);
     ProgramCommandLine commandLine;
-    if (!commandLine.parse(argumentsOf(argc, argv)))
+    if (!commandLine.parse(arguments))
         return badArguments(commandLine.errorText());
     const ObjectCommand* firstSolid = nullptr;
     std::optional<SolidSizes> firstSizes;
@@ -70,17 +103,20 @@ int main(int argc, char** argv)
     }
     if (commandLine.hasSolid() && !commandLine.wantsOutput() && !firstSizes &&
         !(firstSolid = FindObjectCommand(commandLine.solid())))
-        return badArguments("unknown solid '" + commandLine.solid() + "'");
+        return badArguments(QCoreApplication::translate("main", "unknown solid '%1'").arg(commandLine.solid()));
     // Figures, facts, steps, help and the version need no display: with the offscreen platform
     // they run where there is none at all.
     if (commandLine.needsNoDisplay()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (!hasDisplay()) {
-        std::fputs("vekforge: the window needs a display, and none is set; "
-                   "--export writes figures without one\n", stderr);
+        std::fprintf(stderr, "vekforge: %s\n",
+                     qPrintable(QCoreApplication::translate("main", "the window needs a display, and none is set; "
+                                                                    "--export writes figures without one")));
         return 1;
     }
+    early.reset();
     QApplication app(argc, argv);
+    speakChosenLanguage(arguments);
     // The application's name is its title; no display name is set, because X11 would append it to
     // every window caption.
     QApplication::setApplicationName(ApplicationTitle);
@@ -91,7 +127,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (commandLine.wantsVersion()) {
-        std::printf("vekforge %s\n", PROJECT_VERSION);
+        printVersion();
         return 0;
     }
     if (commandLine.wantsOutput())

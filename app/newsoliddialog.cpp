@@ -2,6 +2,7 @@
 #include "catalogue/glyph.h"
 #include "catalogue/revolution.h"
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -21,13 +22,13 @@ constexpr double LargestSize = 1000;
 
 NewSolidDialog::NewSolidDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("New solid");
+    setWindowTitle(tr("New solid"));
     kind_ = new QComboBox;
     kind_->setObjectName("Kind");
     for (const SizedKindInfo& info : SizedKinds())
-        kind_->addItem(info.Caption);
+        kind_->addItem(QCoreApplication::translate("SizedSolids", info.Caption));
     auto* form = new QFormLayout;
-    form->addRow("&Kind:", kind_);
+    form->addRow(tr("&Kind:"), kind_);
     for (size_t i = 0; i < values_.size(); ++i) {
         values_[i] = new QDoubleSpinBox;
         values_[i]->setObjectName(QString("Size%1").arg(i + 1));
@@ -84,7 +85,7 @@ void NewSolidDialog::showKind()
         values_[i]->setDecimals(sides ? 0 : 3);
         values_[i]->setRange(sides ? MinSides : 0.001, sides ? MaxSides : LargestSize);
         values_[i]->setValue(info.Defaults[i]);
-        captions_[i]->setText(QString("&%1:").arg(info.Captions[i]));
+        captions_[i]->setText(tr("&%1:").arg(QCoreApplication::translate("SizedSolids", info.Captions[i])));
     }
     showPreview();
 }

@@ -31,9 +31,9 @@ void TForm1::ExportPictureClick()
 {
     if (!CurrentSolid)
         return;
-    QString filter = "PNG picture (*.png)";
-    QString path = QFileDialog::getSaveFileName(this, "Export picture", offeredPath("png"),
-                                                "PNG picture (*.png);;SVG picture (*.svg);;PDF document (*.pdf)",
+    const QStringList filters{tr("PNG picture (*.png)"), tr("SVG picture (*.svg)"), tr("PDF document (*.pdf)")};
+    QString filter = filters[0];
+    QString path = QFileDialog::getSaveFileName(this, tr("Export picture"), offeredPath("png"), filters.join(";;"),
                                                 &filter);
     if (path.isEmpty())
         return;
@@ -52,8 +52,8 @@ void TForm1::ExportPictureTo(const QString& path, const PictureOptions& options)
     try {
         WritePicture(path, *CurrentSolid, DrawingAreaSize(), screenLook(options));
     } catch (const std::runtime_error& e) {
-        QMessageBox::warning(this, "Export picture",
-                             QString("Cannot write %1:\n%2.").arg(QDir::toNativeSeparators(path), e.what()));
+        QMessageBox::warning(this, tr("Export picture"),
+                             tr("Cannot write %1:\n%2.").arg(QDir::toNativeSeparators(path), e.what()));
     }
 }
 
@@ -78,8 +78,8 @@ void TForm1::PrintClick()
     printer.setPageMargins(QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, this);
     auto* options = new QWidget;
-    options->setWindowTitle("Picture");
-    auto* blackAndWhite = new QCheckBox("&Black and white (the section in light grey)", options);
+    options->setWindowTitle(tr("Picture"));
+    auto* blackAndWhite = new QCheckBox(tr("&Black and white (the section in light grey)"), options);
     blackAndWhite->setChecked(printer.colorMode() == QPrinter::GrayScale);
     dialog.setOptionTabs({options});
     if (dialog.exec() != QDialog::Accepted)
@@ -101,7 +101,7 @@ void TForm1::PrintPreviewClick()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageMargins(QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm), QPageLayout::Millimeter);
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle("Print preview");
+    preview.setWindowTitle(tr("Print preview"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* shown) { PrintTo(*shown, screenLook({})); });
     preview.exec();

@@ -17,12 +17,12 @@ QWidget* TForm1::buildPointEntry()
     bar->setObjectName("PointEntryBar");
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(4, 2, 4, 2);
-    auto* caption = new QLabel("&Point:");
+    auto* caption = new QLabel(tr("&Point:"));
     PointEntry = new QLineEdit;
     PointEntry->setObjectName("PointEntry");
-    PointEntry->setPlaceholderText("D1, mid:AB, BB1@1/4 or BB1 1:3, then Enter");
-    PointEntry->setToolTip("A vertex, a midpoint, a share of an edge from its first-named end, or a ratio "
-                           "measured from the first-named end; Esc closes");
+    PointEntry->setPlaceholderText(tr("D1, mid:AB, BB1@1/4 or BB1 1:3, then Enter"));
+    PointEntry->setToolTip(tr("A vertex, a midpoint, a share of an edge from its first-named end, or a ratio "
+                              "measured from the first-named end; Esc closes"));
     caption->setBuddy(PointEntry);
     PointEntryMessage = new QLabel;
     PointEntryMessage->setObjectName("PointEntryMessage");
@@ -32,9 +32,9 @@ QWidget* TForm1::buildPointEntry()
     layout->addWidget(PointEntryMessage, 2);
     bar->hide();
 
-    Pointbyname1 = new QAction("Point by &name...", this);
+    Pointbyname1 = new QAction(tr("Point by &name..."), this);
     Pointbyname1->setObjectName("Pointbyname1");
-    Pointbyname1->setStatusTip("Pick a point by typing it: D1, mid:AB, BB1@1/4, BB1 1:3");
+    Pointbyname1->setStatusTip(tr("Pick a point by typing it: D1, mid:AB, BB1@1/4, BB1 1:3"));
     Pointbyname1->setShortcuts({QKeySequence(Qt::Key_Period), QKeySequence(Qt::CTRL | Qt::Key_L)});
     connect(Pointbyname1, &QAction::triggered, this, [this] { Run(&TForm1::PointbynameClick); });
     return bar;
@@ -51,9 +51,9 @@ void TForm1::PointEntryReturn()
 {
     QString message;
     if (!CurrentSolid)
-        message = "Choose a solid first.";
+        message = tr("Choose a solid first.");
     else if (CurrentSolid->PickedCount >= 3)
-        message = "Three points are picked: undo one first.";
+        message = tr("Three points are picked: undo one first.");
     else {
         try {
             const PointRef place = ParsePointEntry(PointEntry->text(), {*CurrentSolid, SolidName});

@@ -16,9 +16,9 @@ FailedSaveAnswer askAfterFailedSave(QWidget* parent, const EIniFileException& er
 {
     QMessageBox box(QMessageBox::Warning, ApplicationTitle, QString::fromLocal8Bit(error.what()),
                     QMessageBox::NoButton, parent);
-    box.setInformativeText("Close without saving ends the program; the window's place, size and bars "
-                           "are not kept.");
-    QPushButton* leave = box.addButton("Close without saving", QMessageBox::DestructiveRole);
+    box.setInformativeText(TForm1::tr("Close without saving ends the program; the window's place, size and "
+                                      "bars are not kept."));
+    QPushButton* leave = box.addButton(TForm1::tr("Close without saving"), QMessageBox::DestructiveRole);
     QPushButton* retry = box.addButton(QMessageBox::Retry);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
@@ -67,8 +67,8 @@ void TForm1::warnIfSettingsUnreadable()
     const QString cause = SettingsFile->ReadError();
     if (cause.isEmpty())
         return;
-    const QString text = "Unable to read " + SettingsFile->FileName() + '\n' + cause + '\n' +
-                         "The default settings are used, and the file will not be overwritten.";
+    const QString text = tr("Unable to read %1\n%2\nThe default settings are used, and the file will not be "
+                            "overwritten.").arg(SettingsFile->FileName(), cause);
     QTimer::singleShot(0, this, [this, text] {
         QMessageBox::warning(this, ApplicationTitle, text);
     });

@@ -16,7 +16,8 @@
 
 namespace {
 
-const QString NoSectionText = "Pick three points on the solid: its section is then built here step by step.";
+constexpr const char* NoSectionText =
+    QT_TRANSLATE_NOOP("TracePlayer", "Pick three points on the solid: its section is then built here step by step.");
 // A step of zooming out while the construction leaves the drawing area, and the most of them.
 constexpr double ZoomOutStep = 0.8;
 constexpr int MostZoomSteps = 12;
@@ -29,7 +30,7 @@ bool sameRef(const PointRef& a, const PointRef& b)
 }
 
 TracePlayer::TracePlayer(QWidget* parent, std::function<void(const std::function<void()>&)> run)
-    : QDockWidget("Construction steps", parent), run_(std::move(run))
+    : QDockWidget(tr("Construction steps"), parent), run_(std::move(run))
 {
     setObjectName("ConstructionDock");
     auto* body = new QWidget;
@@ -39,27 +40,27 @@ TracePlayer::TracePlayer(QWidget* parent, std::function<void(const std::function
     list_->setWordWrap(true);
     layout->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
-    back_ = new QPushButton("&Back");
-    next_ = new QPushButton("&Next");
-    all_ = new QPushButton("&All");
+    back_ = new QPushButton(tr("&Back"));
+    next_ = new QPushButton(tr("&Next"));
+    all_ = new QPushButton(tr("&All"));
     for (QPushButton* b : {back_, next_, all_})
         buttons->addWidget(b);
     layout->addLayout(buttons);
     auto* more = new QHBoxLayout;
-    parallels_ = new QCheckBox("&Parallel traces");
+    parallels_ = new QCheckBox(tr("&Parallel traces"));
     parallels_->setChecked(true);
-    parallels_->setToolTip("Draw a trace parallel to one in a parallel face where that is shorter");
-    copy_ = new QPushButton("&Copy steps");
-    copy_->setToolTip("Put the numbered steps on the clipboard");
+    parallels_->setToolTip(tr("Draw a trace parallel to one in a parallel face where that is shorter"));
+    copy_ = new QPushButton(tr("&Copy steps"));
+    copy_->setToolTip(tr("Put the numbered steps on the clipboard"));
     more->addWidget(parallels_);
     more->addStretch();
     more->addWidget(copy_);
     layout->addLayout(more);
     setWidget(body);
 
-    BackAction = new QAction("Construction step &back", this);
+    BackAction = new QAction(tr("Construction step &back"), this);
     BackAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left));
-    NextAction = new QAction("Construction step &next", this);
+    NextAction = new QAction(tr("Construction step &next"), this);
     NextAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
     parent->addAction(BackAction);
     parent->addAction(NextAction);
@@ -231,5 +232,5 @@ void TracePlayer::updateControls()
     all_->setEnabled(shown < count);
     copy_->setEnabled(count > 0);
     if (!picture_ && list_->count() == 0)
-        list_->addItem(NoSectionText);
+        list_->addItem(tr(NoSectionText));
 }

@@ -1,5 +1,7 @@
 #include "catalogue/sizedsolids.h"
 #include "catalogue/revolution.h"
+#include <QCoreApplication>
+#include <cstring>
 #include <algorithm>
 #include <cmath>
 #include <QStringList>
@@ -7,23 +9,27 @@
 
 namespace {
 
+struct SizedSolids {
+    Q_DECLARE_TR_FUNCTIONS(SizedSolids)
+};
+
 using std::numbers::pi;
 
 constexpr SizedKindInfo Kinds[] = {
-    {SizedKind::Cuboid, "cuboid", "Cuboid ABCDA1B1C1D1", 3, {"a", "b", "c"}, {"AB", "AD", "AA1"}, {3, 4, 5}},
-    {SizedKind::Prism, "prism", "Regular prism ABC...A1B1C1...", 3, {"n", "a", "h"},
-     {"Sides of the base", "Base edge", "Height"}, {6, 1, 2}},
-    {SizedKind::Pyramid, "pyramid", "Regular pyramid SABC...", 3, {"n", "a", "h"},
-     {"Sides of the base", "Base edge", "Height"}, {4, 6, 4}},
-    {SizedKind::Tetrahedron, "tetrahedron", "Regular tetrahedron DABC", 1, {"a"}, {"Edge"}, {2}},
-    {SizedKind::Pyramid3SA, "pyramid3sa", "Pyramid SABC, SA perpendicular to the base", 4, {"a", "b", "c", "sa"},
+    {SizedKind::Cuboid, "cuboid", QT_TRANSLATE_NOOP("SizedSolids", "Cuboid ABCDA1B1C1D1"), 3, {"a", "b", "c"}, {"AB", "AD", "AA1"}, {3, 4, 5}},
+    {SizedKind::Prism, "prism", QT_TRANSLATE_NOOP("SizedSolids", "Regular prism ABC...A1B1C1..."), 3, {"n", "a", "h"},
+     {QT_TRANSLATE_NOOP("SizedSolids", "Sides of the base"), QT_TRANSLATE_NOOP("SizedSolids", "Base edge"), QT_TRANSLATE_NOOP("SizedSolids", "Height")}, {6, 1, 2}},
+    {SizedKind::Pyramid, "pyramid", QT_TRANSLATE_NOOP("SizedSolids", "Regular pyramid SABC..."), 3, {"n", "a", "h"},
+     {QT_TRANSLATE_NOOP("SizedSolids", "Sides of the base"), QT_TRANSLATE_NOOP("SizedSolids", "Base edge"), QT_TRANSLATE_NOOP("SizedSolids", "Height")}, {4, 6, 4}},
+    {SizedKind::Tetrahedron, "tetrahedron", QT_TRANSLATE_NOOP("SizedSolids", "Regular tetrahedron DABC"), 1, {"a"}, {QT_TRANSLATE_NOOP("SizedSolids", "Edge")}, {2}},
+    {SizedKind::Pyramid3SA, "pyramid3sa", QT_TRANSLATE_NOOP("SizedSolids", "Pyramid SABC, SA perpendicular to the base"), 4, {"a", "b", "c", "sa"},
      {"BC", "CA", "AB", "SA"}, {3, 4, 5, 6}},
-    {SizedKind::Frustum, "frustum", "Truncated regular pyramid ABC...A1B1C1...", 4, {"n", "a", "b", "h"},
-     {"Sides of the bases", "Lower edge", "Upper edge", "Height"}, {4, 2, 1, 3}},
-    {SizedKind::Cone, "cone", "Cone", 2, {"r", "h"}, {"Radius", "Height"}, {1, 2}},
-    {SizedKind::Cylinder, "cylinder", "Cylinder", 2, {"r", "h"}, {"Radius", "Height"}, {1, 2}},
-    {SizedKind::ConeFrustum, "conefrustum", "Truncated cone", 3, {"r1", "r2", "h"},
-     {"Lower radius", "Upper radius", "Height"}, {2, 1, 3}},
+    {SizedKind::Frustum, "frustum", QT_TRANSLATE_NOOP("SizedSolids", "Truncated regular pyramid ABC...A1B1C1..."), 4, {"n", "a", "b", "h"},
+     {QT_TRANSLATE_NOOP("SizedSolids", "Sides of the bases"), QT_TRANSLATE_NOOP("SizedSolids", "Lower edge"), QT_TRANSLATE_NOOP("SizedSolids", "Upper edge"), QT_TRANSLATE_NOOP("SizedSolids", "Height")}, {4, 2, 1, 3}},
+    {SizedKind::Cone, "cone", QT_TRANSLATE_NOOP("SizedSolids", "Cone"), 2, {"r", "h"}, {QT_TRANSLATE_NOOP("SizedSolids", "Radius"), QT_TRANSLATE_NOOP("SizedSolids", "Height")}, {1, 2}},
+    {SizedKind::Cylinder, "cylinder", QT_TRANSLATE_NOOP("SizedSolids", "Cylinder"), 2, {"r", "h"}, {QT_TRANSLATE_NOOP("SizedSolids", "Radius"), QT_TRANSLATE_NOOP("SizedSolids", "Height")}, {1, 2}},
+    {SizedKind::ConeFrustum, "conefrustum", QT_TRANSLATE_NOOP("SizedSolids", "Truncated cone"), 3, {"r1", "r2", "h"},
+     {QT_TRANSLATE_NOOP("SizedSolids", "Lower radius"), QT_TRANSLATE_NOOP("SizedSolids", "Upper radius"), QT_TRANSLATE_NOOP("SizedSolids", "Height")}, {2, 1, 3}},
 };
 
 bool hasSides(SizedKind kind)
@@ -31,11 +37,25 @@ bool hasSides(SizedKind kind)
     return kind == SizedKind::Prism || kind == SizedKind::Pyramid || kind == SizedKind::Frustum;
 }
 
+// The sizes in words as a sentence names them; the others are segments, named by their ends.
+constexpr std::pair<const char*, const char*> SizeNames[] = {
+    {"Base edge", QT_TRANSLATE_NOOP("SizedSolids", "the base edge")},
+    {"Height", QT_TRANSLATE_NOOP("SizedSolids", "the height")},
+    {"Edge", QT_TRANSLATE_NOOP("SizedSolids", "the edge")},
+    {"Lower edge", QT_TRANSLATE_NOOP("SizedSolids", "the lower edge")},
+    {"Upper edge", QT_TRANSLATE_NOOP("SizedSolids", "the upper edge")},
+    {"Radius", QT_TRANSLATE_NOOP("SizedSolids", "the radius")},
+    {"Lower radius", QT_TRANSLATE_NOOP("SizedSolids", "the lower radius")},
+    {"Upper radius", QT_TRANSLATE_NOOP("SizedSolids", "the upper radius")},
+};
+
 // "the base edge", or a segment by its name, "AD".
 QString sizeName(const char* caption)
 {
-    const QString c(caption);
-    return c.size() > 1 && c[1].isLower() ? "the " + c.left(1).toLower() + c.mid(1) : c;
+    for (const auto& [name, phrase] : SizeNames)
+        if (std::strcmp(name, caption) == 0)
+            return SizedSolids::tr(phrase);
+    return caption;
 }
 
 QString lengthsProblem(const SizedKindInfo& info, std::span<const double> lengths)
@@ -43,10 +63,10 @@ QString lengthsProblem(const SizedKindInfo& info, std::span<const double> length
     const int first = info.SizeCount - int(lengths.size());
     for (size_t i = 0; i < lengths.size(); ++i)
         if (!(std::isfinite(lengths[i]) && lengths[i] > 0))
-            return QString("%1 must be a positive number, not %2").arg(sizeName(info.Captions[first + i])).arg(lengths[i]);
+            return SizedSolids::tr("%1 must be a positive number, not %2").arg(sizeName(info.Captions[first + i])).arg(lengths[i]);
     const auto [least, most] = std::ranges::minmax(lengths);
     if (most > MaxSizeRatio * least)
-        return QString("the sizes are more than %1 times apart: the solid would be too flat to draw").arg(MaxSizeRatio);
+        return SizedSolids::tr("the sizes are more than %1 times apart: the solid would be too flat to draw").arg(MaxSizeRatio);
     return {};
 }
 
@@ -56,7 +76,7 @@ QString triangleProblem(double a, double b, double c)
     const double longest = std::max({a, b, c});
     // A triangle squeezed to within a millionth of a line has no plane to cut.
     if (longest >= (a + b + c - longest) * (1 - 1e-6))
-        return "the base sides make no triangle: each must be shorter than the other two together";
+        return SizedSolids::tr("the base sides make no triangle: each must be shorter than the other two together");
     return {};
 }
 
@@ -193,19 +213,19 @@ QString SizesProblem(const SolidSizes& sizes)
     const SizedKindInfo& info = InfoOf(sizes.Kind);
     const std::vector<double>& v = sizes.Values;
     if (int(v.size()) != info.SizeCount)
-        return QString("a %1 takes %2 sizes, not %3").arg(info.Name).arg(info.SizeCount).arg(v.size());
+        return SizedSolids::tr("a %1 takes %2 sizes, not %3").arg(info.Name).arg(info.SizeCount).arg(v.size());
     const bool sides = hasSides(sizes.Kind);
     if (sides && !(v[0] >= MinSides && v[0] <= MaxSides && v[0] == std::floor(v[0])))
-        return QString("the number of sides must be a whole number from %1 to %2, not %3")
+        return SizedSolids::tr("the number of sides must be a whole number from %1 to %2, not %3")
             .arg(MinSides).arg(MaxSides).arg(v[0]);
     if (QString why = lengthsProblem(info, std::span(v).subspan(sides ? 1 : 0)); !why.isEmpty())
         return why;
     if (sizes.Kind == SizedKind::Pyramid3SA)
         return triangleProblem(v[0], v[1], v[2]);
     if (sizes.Kind == SizedKind::Frustum && !(v[2] < v[1]))
-        return "the upper edge must be shorter than the lower edge";
+        return SizedSolids::tr("the upper edge must be shorter than the lower edge");
     if (sizes.Kind == SizedKind::ConeFrustum && !(v[1] < v[0]))
-        return "the upper radius must be smaller than the lower radius";
+        return SizedSolids::tr("the upper radius must be smaller than the lower radius");
     return {};
 }
 

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <QCoreApplication>
 
 namespace {
+
+struct Facts {
+    Q_DECLARE_TR_FUNCTIONS(Facts)
+};
 
 // The section's curve is found along this many rays from a point inside it: the figures come
 // out within some millionths of the true ones, far below the three decimals shown, and in a
@@ -160,14 +165,14 @@ CurvedSection::Kind kindOf(const gxObject& solid, const Revolution& r, const Poi
 QString CurvedSectionName(CurvedSection::Kind kind)
 {
     switch (kind) {
-    case CurvedSection::Kind::Circle: return "circle";
-    case CurvedSection::Kind::Ellipse: return "ellipse";
-    case CurvedSection::Kind::EllipticSegment: return "elliptic segment";
-    case CurvedSection::Kind::ParabolicSegment: return "parabolic segment";
-    case CurvedSection::Kind::HyperbolicSegment: return "hyperbolic segment";
-    case CurvedSection::Kind::Triangle: return "triangle through the apex";
-    case CurvedSection::Kind::Rectangle: return "rectangle along the axis";
-    case CurvedSection::Kind::Trapezoid: return "trapezoid along the axis";
+    case CurvedSection::Kind::Circle: return Facts::tr("circle");
+    case CurvedSection::Kind::Ellipse: return Facts::tr("ellipse");
+    case CurvedSection::Kind::EllipticSegment: return Facts::tr("elliptic segment");
+    case CurvedSection::Kind::ParabolicSegment: return Facts::tr("parabolic segment");
+    case CurvedSection::Kind::HyperbolicSegment: return Facts::tr("hyperbolic segment");
+    case CurvedSection::Kind::Triangle: return Facts::tr("triangle through the apex");
+    case CurvedSection::Kind::Rectangle: return Facts::tr("rectangle along the axis");
+    case CurvedSection::Kind::Trapezoid: return Facts::tr("trapezoid along the axis");
     }
     return {};
 }

@@ -1,8 +1,13 @@
 #include "construction/labels.h"
 #include <string_view>
 #include <utility>
+#include <QCoreApplication>
 
 namespace {
+
+struct Places {
+    Q_DECLARE_TR_FUNCTIONS(Places)
+};
 
 enum class Scheme { None, Prism, Pyramid, Tetrahedron, Cone, Cube, ByIndex };
 
@@ -82,7 +87,7 @@ QString PlaceText(const gxObject& solid, const PointRef& ref)
 {
     switch (ref.kind) {
     case PointRef::Kind::Vertex:
-        return "vertex " + VertexName(solid, ref.index);
+        return Places::tr("vertex %1").arg(VertexName(solid, ref.index));
     case PointRef::Kind::Edge: {
         // Named from the end whose name comes first, as CC1 and AB are.
         const EdgeRecord& e = solid.Edges[ref.index];
@@ -93,11 +98,11 @@ QString PlaceText(const gxObject& solid, const PointRef& ref)
             t = 1 - t;
         }
         if (t == 0.5)
-            return "midpoint of " + from + to;
-        return QString("edge %1%2, %3 from %1").arg(from, to, QString::number(t, 'f', 2));
+            return Places::tr("midpoint of %1%2").arg(from, to);
+        return Places::tr("edge %1%2, %3 from %1").arg(from, to, QString::number(t, 'f', 2));
     }
     case PointRef::Kind::Face:
         break;
     }
-    return "point on a face";
+    return Places::tr("point on a face");
 }

@@ -4,8 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <QCoreApplication>
 
 namespace {
+
+struct PointEntry {
+    Q_DECLARE_TR_FUNCTIONS(PointEntry)
+};
 
 [[noreturn]] void refuse(const QString& why)
 {
@@ -53,7 +58,7 @@ double fraction(const QString& text, const QString& point)
     if (ok && parts.size() == 2)
         t /= parts[1].toDouble(&ok);
     if (!ok || !(t >= 0 && t <= 1))
-        refuse("the place along the edge in '" + point + "' is not a number from 0 to 1");
+        refuse(PointEntry::tr("the place along the edge in '%1' is not a number from 0 to 1").arg(point));
     return t;
 }
 
@@ -65,7 +70,7 @@ double ratio(const QString& text)
     const double m = ok ? parts[0].trimmed().toDouble(&ok) : 0;
     const double n = ok ? parts[1].trimmed().toDouble(&ok) : 0;
     if (!ok || !(m > 0 && n > 0) || !std::isfinite(m + n))
-        refuse("a ratio needs two positive numbers, as 1:3, not '" + text + "'");
+        refuse(PointEntry::tr("a ratio needs two positive numbers, as 1:3, not '%1'").arg(text));
     return m / (m + n);
 }
 
@@ -76,11 +81,11 @@ PointRef ParsePointEntry(const QString& typed, const PointEntryContext& context)
     const gxObject& solid = context.Solid;
     const QString text = typed.trimmed();
     if (text.isEmpty())
-        refuse("type a point: a vertex (D1), a midpoint (mid:AB), a place on an edge (BB1@1/4) or a ratio "
-               "(BB1 1:3)");
+        refuse(PointEntry::tr("type a point: a vertex (D1), a midpoint (mid:AB), a place on an edge (BB1@1/4) "
+                              "or a ratio (BB1 1:3)"));
     const QString names = namesOf(solid.VertexLabels);
     if (names.isEmpty())
-        refuse("the " + context.SolidName + " has no named vertices");
+        refuse(PointEntry::tr("the %1 has no named vertices").arg(context.SolidName));
     static const QRegularExpression ratioForm("^(\\S+)\\s+(\\S.*)$");
     const QRegularExpressionMatch byRatio = ratioForm.match(text);
     const bool middle = text.startsWith("mid:");
@@ -92,9 +97,9 @@ PointRef ParsePointEntry(const QString& typed, const PointEntryContext& context)
                                             : fraction(text.mid(at + 1), text);
         if (const std::optional<PointRef> place = edgeNamed(solid, edge, t))
             return *place;
-        refuse("'" + edge + "' is no edge of the " + context.SolidName + "; its vertices: " + names);
+        refuse(PointEntry::tr("'%1' is no edge of the %2; its vertices: %3").arg(edge, context.SolidName, names));
     }
     if (const int32_t v = vertexNamed(solid.VertexLabels, text); v >= 0)
         return {PointRef::Kind::Vertex, v, 0, {}};
-    refuse("'" + text + "' is no vertex of the " + context.SolidName + "; its vertices: " + names);
+    refuse(PointEntry::tr("'%1' is no vertex of the %2; its vertices: %3").arg(text, context.SolidName, names));
 }

@@ -3,11 +3,16 @@
 #include "construction/curvedsection.h"
 #include "construction/pointnames.h"
 #include "section/vector3.h"
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
 namespace {
+
+struct Facts {
+    Q_DECLARE_TR_FUNCTIONS(Facts)
+};
 
 // Sections are exact up to rounding, or up to the section's in-plane tolerance where a vertex
 // was taken into the plane; both lie far below this share of the lengths compared.
@@ -28,11 +33,11 @@ QString triangleShape(std::vector<double> sides)
     std::ranges::sort(sides);
     const double a = sides[0], b = sides[1], c = sides[2];
     if (same(a, c))
-        return "equilateral triangle";
+        return Facts::tr("equilateral triangle");
     const bool isosceles = same(a, b) || same(b, c);
     if (same(a * a + b * b, c * c))
-        return isosceles ? "right isosceles triangle" : "right triangle";
-    return isosceles ? "isosceles triangle" : "scalene triangle";
+        return isosceles ? Facts::tr("right isosceles triangle") : Facts::tr("right triangle");
+    return isosceles ? Facts::tr("isosceles triangle") : Facts::tr("scalene triangle");
 }
 
 QString quadrilateralShape(const std::vector<Point3D>& p)
@@ -43,14 +48,14 @@ QString quadrilateralShape(const std::vector<Point3D>& p)
         const bool equalSides = same(Length(side[0]), Length(side[1]));
         const bool equalDiagonals = same(Length(p[2] - p[0]), Length(p[3] - p[1]));
         if (equalSides)
-            return equalDiagonals ? "square" : "rhombus";
-        return equalDiagonals ? "rectangle" : "parallelogram";
+            return equalDiagonals ? Facts::tr("square") : Facts::tr("rhombus");
+        return equalDiagonals ? Facts::tr("rectangle") : Facts::tr("parallelogram");
     }
     if (firstPair || secondPair) {
         const int leg = firstPair ? 1 : 0;
-        return same(Length(side[leg]), Length(side[leg + 2])) ? "isosceles trapezoid" : "trapezoid";
+        return same(Length(side[leg]), Length(side[leg + 2])) ? Facts::tr("isosceles trapezoid") : Facts::tr("trapezoid");
     }
-    return "quadrilateral";
+    return Facts::tr("quadrilateral");
 }
 
 QString shapeOf(const std::vector<Point3D>& p, const std::vector<double>& sides)
@@ -61,15 +66,15 @@ QString shapeOf(const std::vector<Point3D>& p, const std::vector<double>& sides)
     if (n == 4)
         return quadrilateralShape(p);
     if (n == 5)
-        return "pentagon";
+        return Facts::tr("pentagon");
     if (n == 6) {
         bool regular = true;
         for (size_t j = 0; j < n; ++j)
             regular = regular && same(sides[j], sides[0]) &&
                       same(Length(p[(j + 2) % n] - p[j]), Length(p[2] - p[0]));
-        return regular ? "regular hexagon" : "hexagon";
+        return regular ? Facts::tr("regular hexagon") : Facts::tr("hexagon");
     }
-    return QString("%1-gon").arg(n);
+    return Facts::tr("%1-gon").arg(n);
 }
 
 // The length lengths are measured in, and its name: the edge AB where the solid has one, else
@@ -86,7 +91,7 @@ std::pair<double, QString> unitOf(const gxObject& solid)
         for (int32_t j = 0; j < base.Count; ++j)
             centre = centre + solid.Vertices[base.Index[j]];
         centre = (1.0 / base.Count) * centre;
-        return {Length(solid.Vertices[base.Index[0]] - centre), "r = radius of the base"};
+        return {Length(solid.Vertices[base.Index[0]] - centre), Facts::tr("r = radius of the base")};
     }
     const auto named = [&](const QString& label) {
         const auto at = std::ranges::find(solid.VertexLabels, label);
@@ -237,34 +242,34 @@ QStringList FactsText(const gxObject& solid)
 {
     const std::optional<SectionFacts> facts = FactsOf(solid);
     if (!facts)
-        return {"No section yet.", "Click three points on the solid: on vertices, edges or faces."};
+        return {Facts::tr("No section yet."), Facts::tr("Click three points on the solid: on vertices, edges or faces.")};
     // A solid of given sizes is measured in its own lengths, which need no name.
     const bool ownLengths = facts->Unit.isEmpty();
     const QString u = ownLengths ? QString() : " " + facts->Unit.left(1);
-    QStringList lines{"Shape: " + facts->Shape};
+    QStringList lines{Facts::tr("Shape: %1").arg(facts->Shape)};
     if (!ownLengths)
-        lines << "Unit: " + facts->Unit;
+        lines << Facts::tr("Unit: %1").arg(facts->Unit);
     const QStringList& names = facts->CornerNames;
     if (names.size() > MaxListedSides) {
-        lines << QString("Sides: %1, too many to list").arg(names.size());
+        lines << Facts::tr("Sides: %1, too many to list").arg(names.size());
     } else if (!names.isEmpty()) {
-        lines << "Sides:";
+        lines << Facts::tr("Sides:");
         for (qsizetype j = 0; j < names.size(); ++j)
             lines << QString("  %1%2 = %3%4").arg(names[j], names[(j + 1) % names.size()],
                                                    number(facts->Sides[j]), u);
     }
     if (facts->SemiAxes[0] > 0)
         lines << (facts->SemiAxes[0] == facts->SemiAxes[1]
-                      ? "Radius: " + number(facts->SemiAxes[0]) + u
-                      : QString("Semi-axes: %1%3 and %2%3").arg(number(facts->SemiAxes[0]), number(facts->SemiAxes[1]), u));
+                      ? Facts::tr("Radius: %1%2").arg(number(facts->SemiAxes[0]), u)
+                      : Facts::tr("Semi-axes: %1%3 and %2%3").arg(number(facts->SemiAxes[0]), number(facts->SemiAxes[1]), u));
     for (const double chord : facts->Chords)
-        lines << "Chord: " + number(chord) + u;
+        lines << Facts::tr("Chord: %1%2").arg(number(chord), u);
     if (facts->Chords.size() == 1 && facts->SemiAxes[0] == 0)
-        lines << "Height: " + number(facts->SegmentHeight) + u;
-    lines << "Perimeter: " + number(facts->Perimeter) + u;
-    lines << "Area: " + number(facts->Area) + (ownLengths ? QString() : u + "\u00b2");
+        lines << Facts::tr("Height: %1%2").arg(number(facts->SegmentHeight), u);
+    lines << Facts::tr("Perimeter: %1%2").arg(number(facts->Perimeter), u);
+    lines << Facts::tr("Area: %1%2").arg(number(facts->Area), ownLengths ? QString() : u + "\u00b2");
     if (!facts->Ratios.isEmpty())
-        lines << "Edges cut:";
+        lines << Facts::tr("Edges cut:");
     for (const QString& ratio : facts->Ratios)
         lines << "  " + ratio;
     return lines;

@@ -113,7 +113,7 @@ int32_t PickAt(gxObject& solid, double x, double y, bool snap)
             return 0;
         }
     solid.UndonePoints.clear();
-    if (solid.StatusPanel && solid.StatusPanel->text() == AlreadyPickedText)
+    if (solid.StatusPanel && solid.StatusPanel->text() == QCoreApplication::translate("Section", AlreadyPickedText))
         ShowSectionMessage(solid.StatusPanel, "");
     return solid.PickRef(*ref);
 }

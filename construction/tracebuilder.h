@@ -33,8 +33,14 @@ private:
     bool sideOpen(const State& s, int32_t f) const;
 
     // the rules
-    // The side that the trace in face f gives, its new ends added; the clause that reports them.
-    QString drawSide(State& s, TraceStep& step, int32_t f, TraceLine& line);
+    // The side that the trace in face f gives, its new ends added. For the step's sentence: the new
+    // corners in words ("passes through K", "meets BC at L", or both), empty when the line's ends
+    // were known; and the side's name.
+    struct SideFound {
+        QString corners;
+        QString side;
+    };
+    SideFound drawSide(State& s, TraceStep& step, int32_t f, TraceLine& line);
     void join(State& s, int32_t f, int32_t a, int32_t b);
     void extend(State& s, int32_t f, int32_t e);
     // What a point found on the line of an edge also lies on: the lines of other edges through x,

@@ -1,7 +1,12 @@
 #include "construction/tracenames.h"
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
+
+struct Steps {
+    Q_DECLARE_TR_FUNCTIONS(Steps)
+};
 
 // A many-sided face (the base of a cone) is named by its first vertices only.
 constexpr int32_t LongestFaceName = 6;
@@ -70,9 +75,12 @@ QString TraceNames::nextAuxiliaryName(QStringList& used) const
 
 QString PolygonName(size_t n)
 {
-    static const char* const names[] = {"triangle", "quadrilateral", "pentagon", "hexagon",
-                                        "heptagon", "octagon", "nonagon", "decagon"};
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Steps", "triangle"), QT_TRANSLATE_NOOP("Steps", "quadrilateral"),
+        QT_TRANSLATE_NOOP("Steps", "pentagon"), QT_TRANSLATE_NOOP("Steps", "hexagon"),
+        QT_TRANSLATE_NOOP("Steps", "heptagon"), QT_TRANSLATE_NOOP("Steps", "octagon"),
+        QT_TRANSLATE_NOOP("Steps", "nonagon"), QT_TRANSLATE_NOOP("Steps", "decagon")};
     if (n >= 3 && n - 3 < std::size(names))
-        return QString::fromLatin1(names[n - 3]);
-    return QStringLiteral("%1-gon").arg(n);
+        return Steps::tr(names[n - 3]);
+    return Steps::tr("%1-gon").arg(n);
 }

@@ -1,6 +1,15 @@
 #include "construction/tracebuilder.h"
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
+
+namespace {
+
+struct Steps {
+    Q_DECLARE_TR_FUNCTIONS(Steps)
+};
+
+}
 
 // The four rules of the trace method, each adding one step to a partial construction: join two
 // points of a face's plane, extend a trace to the line of an edge, draw a parallel trace in a
@@ -8,12 +17,10 @@
 
 namespace trace {
 
-QString TraceBuilder::drawSide(State& s, TraceStep& step, int32_t f, TraceLine& line)
+TraceBuilder::SideFound TraceBuilder::drawSide(State& s, TraceStep& step, int32_t f, TraceLine& line)
 {
     const int32_t side = target_.faceSide[f];
     const size_t ends[2] = {size_t(side), target_.next(size_t(side))};
-    // A parallel's trace is named by the point it was drawn through and the end it finds.
-    const QString lineSubject = line.b < 0 ? QStringLiteral("it") : QStringLiteral("line ") + lineName(s, line);
     QStringList found;
     int32_t endPoint[2];
     for (int k = 0; k < 2; ++k) {
@@ -25,8 +32,8 @@ QString TraceBuilder::drawSide(State& s, TraceStep& step, int32_t f, TraceLine& 
             index = addPoint(s, {TracePoint::Kind::SectionVertex, target_.points[t], name},
                              target_.faces[t]);
             step.newPoints.push_back(index);
-            found << (v >= 0 ? QStringLiteral("passes through %1").arg(name)
-                             : QStringLiteral("meets %1 at %2").arg(names_.edge(target_.edgeOf[t]), name));
+            found << (v >= 0 ? Steps::tr("passes through %1").arg(name)
+                             : Steps::tr("meets %1 at %2").arg(names_.edge(target_.edgeOf[t]), name));
         }
         endPoint[k] = index;
     }
@@ -59,9 +66,8 @@ QString TraceBuilder::drawSide(State& s, TraceStep& step, int32_t f, TraceLine& 
     if (rank(endPoint[1]) < rank(endPoint[0]))
         std::swap(endPoint[0], endPoint[1]);
     const QString sideName = label(s, endPoint[0]) + label(s, endPoint[1]);
-    const QString clause = QStringLiteral("so %1 is a side of the section").arg(sideName);
-    return found.isEmpty() ? clause
-                           : QStringLiteral("%1 %2, %3").arg(lineSubject, found.join(" and "), clause);
+    const QString corners = found.size() == 2 ? Steps::tr("%1 and %2").arg(found[0], found[1]) : found.value(0);
+    return {corners, sideName};
 }
 
 void TraceBuilder::join(State& s, int32_t f, int32_t a, int32_t b)
@@ -75,15 +81,22 @@ void TraceBuilder::join(State& s, int32_t f, int32_t a, int32_t b)
     const bool onFace = std::ranges::all_of(step.uses, [&](int32_t p) {
         return s.point(p).kind != TracePoint::Kind::Auxiliary;
     });
-    const QString where = QStringLiteral("%1 and %2 lie in %3 %4")
-                              .arg(label(s, a), label(s, b), onFace ? "face" : "plane", names_.face(f));
+    const QString pointA = label(s, a), pointB = label(s, b), face = names_.face(f);
     if (sideOpen(s, f)) {
-        const QString side = drawSide(s, step, f, line);
-        step.reason = where + (side.startsWith("so") ? ", " : ": ") + side + ".";
+        const SideFound side = drawSide(s, step, f, line);
+        if (side.corners.isEmpty())
+            step.reason = (onFace ? Steps::tr("%1 and %2 lie in face %3, so %4 is a side of the section.")
+                                  : Steps::tr("%1 and %2 lie in plane %3, so %4 is a side of the section."))
+                              .arg(pointA, pointB, face, side.side);
+        else
+            step.reason = (onFace ? Steps::tr("%1 and %2 lie in face %3: line %4 %5, so %6 is a side of the section.")
+                                  : Steps::tr("%1 and %2 lie in plane %3: line %4 %5, so %6 is a side of the section."))
+                              .arg(pointA, pointB, face, lineName(s, line), side.corners, side.side);
     } else {
         step.strokes.push_back({TraceStroke::Kind::TraceExtension, pa, s.point(b).position, f});
-        step.reason = where + QStringLiteral(": line %1 is the trace of the cutting plane there.")
-                                  .arg(label(s, a) + label(s, b));
+        step.reason = (onFace ? Steps::tr("%1 and %2 lie in face %3: line %4 is the trace of the cutting plane there.")
+                              : Steps::tr("%1 and %2 lie in plane %3: line %4 is the trace of the cutting plane there."))
+                          .arg(pointA, pointB, face, pointA + pointB);
     }
     if (!s.traces[f]) {
         s.traces[f] = line;
@@ -109,12 +122,12 @@ void TraceBuilder::extend(State& s, int32_t f, int32_t e)
     step.strokes.push_back({TraceStroke::Kind::TraceExtension, nearEnd, x, f});
     // A meeting on the edge itself is a corner of the section: no line of the edge is drawn to it.
     if (point.kind == TracePoint::Kind::SectionVertex) {
-        step.reason = QStringLiteral("Line %1 meets %2 at %3, a vertex of the section; %3 lies in plane %4 too.")
+        step.reason = Steps::tr("Line %1 meets %2 at %3, a vertex of the section; %3 lies in plane %4 too.")
                           .arg(lineName(s, line), names_.edge(e), name, names_.face(g));
     } else {
         point.edge = e;
         step.strokes.push_back({TraceStroke::Kind::EdgeExtension, Length(v1 - x) < Length(v2 - x) ? v1 : v2, x, g});
-        step.reason = QStringLiteral("Line %1 meets line %2 at %3; %3 lies in plane %4 too.")
+        step.reason = Steps::tr("Line %1 meets line %2 at %3; %3 lies in plane %4 too.")
                           .arg(lineName(s, line), names_.edge(e), name, names_.face(g)) +
                       alsoOnLines(x, e, {f, g});
     }
@@ -139,8 +152,13 @@ QString TraceBuilder::alsoOnLines(const Point3D& x, int32_t edge, const std::vec
     }
     if (planes.isEmpty())
         return {};
-    return QStringLiteral(" It lies on line%1 %2 as well, and so in plane%3 %4.")
-        .arg(lines.size() > 1 ? "s" : "", lines.join(", "), planes.size() > 1 ? "s" : "", planes.join(", "));
+    // The names are listed, not counted, so one form for one and one for more is every language's.
+    const QString sentence =
+        lines.size() > 1 ? (planes.size() > 1 ? Steps::tr("It lies on lines %1 as well, and so in planes %2.")
+                                              : Steps::tr("It lies on lines %1 as well, and so in plane %2."))
+                         : (planes.size() > 1 ? Steps::tr("It lies on line %1 as well, and so in planes %2.")
+                                              : Steps::tr("It lies on line %1 as well, and so in plane %2."));
+    return ' ' + sentence.arg(lines.join(", "), planes.join(", "));
 }
 
 void TraceBuilder::parallel(State& s, int32_t g, int32_t f, int32_t edge, int32_t a)
@@ -152,13 +170,24 @@ void TraceBuilder::parallel(State& s, int32_t g, int32_t f, int32_t edge, int32_
     const Point3D& pa = s.point(a).position;
     TraceLine line{a, -1, pa, model.direction, pa, pa};
     const QString modelName = lineName(s, model);
-    const QString side = drawSide(s, step, g, line);
-    const QString why =
-        edge >= 0 ? QStringLiteral("Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too")
-                        .arg(modelName, names_.edge(edge), names_.face(g))
-                  : QStringLiteral("Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3")
-                        .arg(names_.face(f), names_.face(g), modelName);
-    step.reason = QStringLiteral("%1; through %2, %3.").arg(why, label(s, a), side);
+    const SideFound side = drawSide(s, step, g, line);
+    // The new trace is named by the point it was drawn through and the end it finds: "it" here.
+    if (edge >= 0 && side.corners.isEmpty())
+        step.reason = Steps::tr("Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too; "
+                                "through %4, so %5 is a side of the section.")
+                          .arg(modelName, names_.edge(edge), names_.face(g), label(s, a), side.side);
+    else if (edge >= 0)
+        step.reason = Steps::tr("Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too; "
+                                "through %4, it %5, so %6 is a side of the section.")
+                          .arg(modelName, names_.edge(edge), names_.face(g), label(s, a), side.corners, side.side);
+    else if (side.corners.isEmpty())
+        step.reason = Steps::tr("Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; "
+                                "through %4, so %5 is a side of the section.")
+                          .arg(names_.face(f), names_.face(g), modelName, label(s, a), side.side);
+    else
+        step.reason = Steps::tr("Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; "
+                                "through %4, it %5, so %6 is a side of the section.")
+                          .arg(names_.face(f), names_.face(g), modelName, label(s, a), side.corners, side.side);
     if (!s.traces[g]) {
         s.traces[g] = line;
         s.tracedOrder.push_back(g);
@@ -228,11 +257,15 @@ void TraceBuilder::project(State& s, int32_t g, int32_t a, int32_t b)
     if (point.kind == TracePoint::Kind::Auxiliary)
         point.face = g;
     step.newPoints.push_back(addPoint(s, point, {g}));
-    const QString along = edge >= 0 ? QStringLiteral("along %1").arg(names_.edge(edge))
-                                    : QStringLiteral("perpendicularly");
-    step.reason = QStringLiteral("Projected onto plane %1 %2, %3 and %4 go to %5 and %6; lines %3%4 and %5%6 meet at %7, which lies in plane %1.")
-                      .arg(names_.face(g), along, label(s, a), label(s, b), label(s, images[0]),
-                           label(s, images[1]), name);
+    const QString a1 = label(s, a), b1 = label(s, b), a2 = label(s, images[0]), b2 = label(s, images[1]);
+    if (edge >= 0)
+        step.reason = Steps::tr("Projected onto plane %1 along %2, %3 and %4 go to %5 and %6; lines %3%4 and %5%6 "
+                                "meet at %7, which lies in plane %1.")
+                          .arg(names_.face(g), names_.edge(edge), a1, b1, a2, b2, name);
+    else
+        step.reason = Steps::tr("Projected onto plane %1 perpendicularly, %2 and %3 go to %4 and %5; lines %2%3 and "
+                                "%4%5 meet at %6, which lies in plane %1.")
+                          .arg(names_.face(g), a1, b1, a2, b2, name);
     s.built.steps.push_back(std::move(step));
 }
 

@@ -1,6 +1,7 @@
 #include "construction/tracebuilder.h"
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 // The search for the shortest construction: iterative deepening over the moves the rules offer,
 // best first, with the joins that cost nothing extra made at once (the closure), within the
@@ -9,6 +10,10 @@
 namespace trace {
 
 namespace {
+
+struct Steps {
+    Q_DECLARE_TR_FUNCTIONS(Steps)
+};
 
 // The shortest construction is searched for within this many partial constructions, divided by
 // the number of faces (a cylinder's are dearer to copy and offer more moves); beyond it the first
@@ -219,7 +224,7 @@ TraceConstruction TraceBuilder::finish(State s)
     TraceConstruction& c = s.built;
     c.polygon = s.targetKnown;
     TraceStep& last = c.steps.back();
-    last.reason += QStringLiteral(" The section is the %1 %2.").arg(PolygonName(c.polygon.size()), polygonName(s));
+    last.reason += ' ' + Steps::tr("The section is the %1 %2.").arg(PolygonName(c.polygon.size()), polygonName(s));
     c.complete = true;
     return std::move(c);
 }

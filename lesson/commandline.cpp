@@ -17,6 +17,10 @@
 
 namespace {
 
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 constexpr QSize DefaultFigureSize(600, 600);
 constexpr int MinFigureSide = 16;
 // The largest picture on a side, in pixels of the file (area times scale).
@@ -49,7 +53,7 @@ QString kindNames()
 
 QString description()
 {
-    return QString(
+    return CommandLine::tr(
         "A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, "
         "showing the lesson FILE.vekplane if one is named.\n\n"
         "Figures and answers without a window (no display needed):\n"
@@ -77,10 +81,10 @@ QSize parseSize(const QString& text)
     static const QRegularExpression form("^(\\d{1,5})[xX](\\d{1,5})$");
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
-        throw ArgumentError("--size wants WIDTHxHEIGHT in pixels, as 800x600, not '" + text + "'");
+        throw ArgumentError(CommandLine::tr("--size wants WIDTHxHEIGHT in pixels, as 800x600, not '%1'").arg(text));
     const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
     if (size.width() < MinFigureSide || size.height() < MinFigureSide)
-        throw ArgumentError(QString("--size %1 is too small: at least %2 pixels on a side")
+        throw ArgumentError(CommandLine::tr("--size %1 is too small: at least %2 pixels on a side")
                                 .arg(text).arg(MinFigureSide));
     return size;
 }
@@ -90,7 +94,7 @@ int parseScale(const QString& text)
     bool ok = false;
     const int scale = text.toInt(&ok);
     if (!ok || scale < 1 || scale > MaxPictureScale)
-        throw ArgumentError(QString("--scale wants a whole number from 1 to %1, not '%2'")
+        throw ArgumentError(CommandLine::tr("--scale wants a whole number from 1 to %1, not '%2'")
                                 .arg(MaxPictureScale).arg(text));
     return scale;
 }
@@ -106,7 +110,7 @@ std::array<double, 3> parseTriple(const QString& text, QChar sep, const QString&
         ok = ok && std::isfinite(v[i]) && std::abs(v[i]) <= 1e6;
     }
     if (!ok)
-        throw ArgumentError(what + " wants three numbers joined by '" + sep + "', not '" + text + "'");
+        throw ArgumentError(CommandLine::tr("%1 wants three numbers joined by '%2', not '%3'").arg(what, sep, text));
     return v;
 }
 
@@ -115,8 +119,8 @@ int parseLevel(const QString& text)
     for (int level = 0; level < int(std::size(LevelNames)); ++level)
         if (text.compare(LevelNames[level], Qt::CaseInsensitive) == 0 || text == QString::number(level))
             return level;
-    throw ArgumentError("--perspective wants 0 to 4 or super, normal, small, extra-small, off, not '" +
-                        text + "'");
+    throw ArgumentError(
+        CommandLine::tr("--perspective wants 0 to 4 or super, normal, small, extra-small, off, not '%1'").arg(text));
 }
 
 // The first face whose plane holds the point, or -1.
@@ -135,15 +139,15 @@ PointRef parsePoint(const QString& point, const gxObject& solid, const Catalogue
 {
     static const QRegularExpression coordinates("^[-+.0-9]");
     if (coordinates.match(point).hasMatch()) {
-        const auto c = parseTriple(point, ':', "a point of --points");
+        const auto c = parseTriple(point, ':', CommandLine::tr("a point of --points"));
         const Point3D at = place.apply({c[0], c[1], c[2]});
         const int32_t face = faceHolding(solid, at);
         if (face < 0)
-            throw ArgumentError("the point " + point + " is not on the surface of the " + entry.Name);
+            throw ArgumentError(CommandLine::tr("the point %1 is not on the surface of the %2").arg(point, entry.Name));
         return {PointRef::Kind::Face, face, 0, at};
     }
     if (std::ranges::all_of(solid.VertexLabels, &QString::isEmpty))
-        throw ArgumentError(QString("the %1 has no named vertices: give its points as X:Y:Z").arg(entry.Name));
+        throw ArgumentError(CommandLine::tr("the %1 has no named vertices: give its points as X:Y:Z").arg(entry.Name));
     try {
         return ParsePointEntry(point, {solid, entry.Name});
     } catch (const PointEntryError& e) {
@@ -160,7 +164,8 @@ bool printSteps(const gxObject& solid)
     input.vertexLabels = solid.VertexLabels;
     const TraceConstruction construction = ConstructSection(solid, input);
     if (!construction.complete) {
-        std::fputs("vekforge: the steps of this section cannot be drawn with ruler and pencil\n", stderr);
+        std::fprintf(stderr, "vekforge: %s\n",
+                     qPrintable(CommandLine::tr("the steps of this section cannot be drawn with ruler and pencil")));
         return false;
     }
     std::fputs(qPrintable(StepsText(construction)), stdout);
@@ -170,27 +175,27 @@ bool printSteps(const gxObject& solid)
 }
 
 ProgramCommandLine::ProgramCommandLine()
-    : help_({"h", "help"}, "Show this help and exit."),
-      version_({"v", "version"}, "Show the version and exit."),
-      settings_("settings", "Keep the settings in FILE (the window); figures take the drawing "
-                            "preferences (unless the lesson has its own), labels and smooth lines "
-                            "from it.", "FILE"),
-      solid_("solid", "Show the solid NAME (see the list above).", "NAME"),
-      export_("export", "Write a figure to OUT, by its suffix PNG, SVG or PDF; may be repeated.", "OUT"),
-      size_("size", "The drawing area of the figure, in pixels (default 600x600).", "WxH"),
-      scale_("scale", "PNG pixels per pixel of the area, 1 to 4 (default 1).", "K"),
-      turn_("turn", "Turn the solid by X, Y, Z degrees about the three axes.", "X,Y,Z"),
-      perspective_("perspective", "0 super, 1 normal, 2 small, 3 extra-small, 4 off (default: the "
-                                  "solid's own).", "LEVEL"),
-      points_("points", "Picked points; three make a section.", "POINTS"),
-      batch_("batch", "Write the figures of FILE, one line of figure arguments each.", "FILE"),
-      facts_("facts", "Print the facts of the section, as the Section panel shows them."),
-      steps_("steps", "Print the numbered steps that construct the section.")
+    : help_({"h", "help"}, CommandLine::tr("Show this help and exit.")),
+      version_({"v", "version"}, CommandLine::tr("Show the version and exit.")),
+      settings_("settings", CommandLine::tr("Keep the settings in FILE (the window); figures take the drawing "
+                                            "preferences (unless the lesson has its own), labels and smooth "
+                                            "lines from it."), "FILE"),
+      solid_("solid", CommandLine::tr("Show the solid NAME (see the list above)."), "NAME"),
+      export_("export", CommandLine::tr("Write a figure to OUT, by its suffix PNG, SVG or PDF; may be repeated."), "OUT"),
+      size_("size", CommandLine::tr("The drawing area of the figure, in pixels (default 600x600)."), "WxH"),
+      scale_("scale", CommandLine::tr("PNG pixels per pixel of the area, 1 to 4 (default 1)."), "K"),
+      turn_("turn", CommandLine::tr("Turn the solid by X, Y, Z degrees about the three axes."), "X,Y,Z"),
+      perspective_("perspective", CommandLine::tr("0 super, 1 normal, 2 small, 3 extra-small, 4 off (default: "
+                                                  "the solid's own)."), "LEVEL"),
+      points_("points", CommandLine::tr("Picked points; three make a section."), "POINTS"),
+      batch_("batch", CommandLine::tr("Write the figures of FILE, one line of figure arguments each."), "FILE"),
+      facts_("facts", CommandLine::tr("Print the facts of the section, as the Section panel shows them.")),
+      steps_("steps", CommandLine::tr("Print the numbered steps that construct the section."))
 {
     parser_.setApplicationDescription(description());
     parser_.addOptions({help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
                         points_, batch_, facts_, steps_});
-    parser_.addPositionalArgument("FILE.vekplane", "A lesson to open.", "[FILE.vekplane]");
+    parser_.addPositionalArgument("FILE.vekplane", CommandLine::tr("A lesson to open."), "[FILE.vekplane]");
 }
 
 bool ProgramCommandLine::parse(const QStringList& arguments)
@@ -203,15 +208,15 @@ QString ProgramCommandLine::firstFault() const
 {
     for (const QCommandLineOption* option : {&settings_, &solid_, &size_, &scale_, &turn_, &perspective_, &points_})
         if (parser_.values(*option).size() > 1)
-            return "--" + option->names().constFirst() + " is given more than once";
+            return CommandLine::tr("--%1 is given more than once").arg(option->names().constFirst());
     if (parser_.positionalArguments().size() > 1)
-        return "one lesson file at most, not '" + parser_.positionalArguments()[1] + "'";
+        return CommandLine::tr("one lesson file at most, not '%1'").arg(parser_.positionalArguments()[1]);
     const bool figureOptions = parser_.isSet(size_) || parser_.isSet(scale_) || parser_.isSet(turn_) ||
                                parser_.isSet(perspective_) || parser_.isSet(points_);
     if (figureOptions && !needsNoDisplay())
-        return "--size, --scale, --turn, --perspective and --points go with --export";
+        return CommandLine::tr("--size, --scale, --turn, --perspective and --points go with --export");
     if (hasSolid() && !lessonFile().isEmpty())
-        return "name either a lesson file or --solid NAME";
+        return CommandLine::tr("name either a lesson file or --solid NAME");
     return {};
 }
 
@@ -239,20 +244,20 @@ int ProgramCommandLine::runBatch() const
     };
     for (const QCommandLineOption& other : {export_, solid_, size_, scale_, turn_, perspective_, points_})
         if (parser_.isSet(other))
-            return fail("--batch takes its figures from the file; --" + other.names().constFirst() +
-                        " belongs on its lines");
+            return fail(CommandLine::tr("--batch takes its figures from the file; --%1 belongs on its lines")
+                            .arg(other.names().constFirst()));
     if (parser_.values(batch_).size() > 1 || !parser_.positionalArguments().isEmpty())
-        return fail("--batch takes one file and nothing else besides --settings");
+        return fail(CommandLine::tr("--batch takes one file and nothing else besides --settings"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return fail("cannot read the batch file " + path + ": " + file.errorString());
+        return fail(CommandLine::tr("cannot read the batch file %1: %2").arg(path, file.errorString()));
     int status = 0, number = 0;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         ++number;
         if (line.isEmpty() || line.startsWith('#'))
             continue;
-        const QString where = QString("%1 line %2: ").arg(path).arg(number);
+        const QString where = CommandLine::tr("%1 line %2: ").arg(path).arg(number);
         QStringList arguments = QStringList{"vekforge"} + QProcess::splitCommand(line);
         ProgramCommandLine figure;
         int lineStatus = 0;
@@ -260,7 +265,7 @@ int ProgramCommandLine::runBatch() const
             lineStatus = fail(where + figure.errorText());
         else if (!figure.parser_.isSet(figure.export_) || figure.wantsHelp() || figure.wantsVersion() ||
                  figure.parser_.isSet(figure.batch_))
-            lineStatus = fail(where + "a line holds one figure's arguments, --export OUT among them");
+            lineStatus = fail(where + CommandLine::tr("a line holds one figure's arguments, --export OUT among them"));
         else {
             if (!figure.hasSettingsFile() && hasSettingsFile())
                 figure.parse(arguments << "--settings" << settingsFile());
@@ -280,20 +285,20 @@ int ProgramCommandLine::writeFigure(const QString& where) const
     options.WholeArea = true;
     try {
         if (!hasSolid() && lessonFile().isEmpty())
-            throw ArgumentError("name either a lesson file or --solid NAME");
+            throw ArgumentError(CommandLine::tr("name either a lesson file or --solid NAME"));
         if (!hasSolid() && (parser_.isSet(turn_) || parser_.isSet(perspective_) || parser_.isSet(points_)))
-            throw ArgumentError("--turn, --perspective and --points go with --solid, not a lesson file");
+            throw ArgumentError(CommandLine::tr("--turn, --perspective and --points go with --solid, not a lesson file"));
         if (!parser_.isSet(export_) && (parser_.isSet(size_) || parser_.isSet(scale_)))
-            throw ArgumentError("--size and --scale go with --export");
+            throw ArgumentError(CommandLine::tr("--size and --scale go with --export"));
         if (parser_.isSet(size_))
             area = parseSize(parser_.value(size_));
         if (parser_.isSet(scale_))
             options.Scale = parseScale(parser_.value(scale_));
         if (std::max(area.width(), area.height()) * options.Scale > MaxFigurePixels)
-            throw ArgumentError(QString("the figure would be over %1 pixels on a side").arg(MaxFigurePixels));
+            throw ArgumentError(CommandLine::tr("the figure would be over %1 pixels on a side").arg(MaxFigurePixels));
         for (const QString& out : parser_.values(export_))
             if (!PictureFormatOf(out))
-                throw ArgumentError("--export " + out + ": the name must end in .png, .svg or .pdf");
+                throw ArgumentError(CommandLine::tr("--export %1: the name must end in .png, .svg or .pdf").arg(out));
 
         Lesson lesson;
         if (hasSolid()) {
@@ -302,17 +307,17 @@ int ProgramCommandLine::writeFigure(const QString& where) const
                 try {
                     lesson.Sizes = ParseSizedSolid(solid());
                 } catch (const std::invalid_argument& e) {
-                    throw ArgumentError("--solid " + solid() + ": " + e.what());
+                    throw ArgumentError(QString("--solid %1: %2").arg(solid(), e.what()));
                 }
                 entry = SizedEntry(*lesson.Sizes);
             } else if (!(entry = FindCatalogueEntry(solid().toStdString()))) {
-                throw ArgumentError("unknown solid '" + solid() + "'; one of: " + solidNames());
+                throw ArgumentError(CommandLine::tr("unknown solid '%1'; one of: %2").arg(solid(), solidNames()));
             }
             lesson.Solid = entry->Name;
             gxObject shown(entry->VertexTable, entry->VertexCount, entry->FaceList, entry->FaceCount);
             PrepareSolid(shown, *entry, nullptr, area.width(), area.height());
             if (parser_.isSet(turn_)) {
-                const auto turn = parseTriple(parser_.value(turn_), ',', "--turn");
+                const auto turn = parseTriple(parser_.value(turn_), ',', QStringLiteral("--turn"));
                 shown.Rotate(turn[0], turn[1], turn[2]);
             }
             shown.Redraw();
@@ -322,7 +327,7 @@ int ProgramCommandLine::writeFigure(const QString& where) const
             if (parser_.isSet(points_)) {
                 const QStringList points = parser_.value(points_).split(',');
                 if (points.size() > 3)
-                    throw ArgumentError("--points names three points at most");
+                    throw ArgumentError(CommandLine::tr("--points names three points at most"));
                 for (const QString& point : points)
                     lesson.Points.push_back(parsePoint(point.trimmed(), shown, *entry, lesson.Place));
             }
@@ -337,7 +342,7 @@ int ProgramCommandLine::writeFigure(const QString& where) const
         // Only read: a figure never changes the settings.
         OpenSettingsFile(hasSettingsFile() ? settingsFile() : DefaultSettingsPath());
         if (parser_.isSet(steps_) && lesson.Points.size() < 3)
-            throw ArgumentError("--steps needs a section: three points, by --points or in the lesson");
+            throw ArgumentError(CommandLine::tr("--steps needs a section: three points, by --points or in the lesson"));
         figure = BuildLessonSolid(lesson, lesson.Preferences.value_or(ReadDrawingPreferences()), nullptr,
                                  area.width(), area.height());
         const DisplayOptions display = ReadDisplayOptions();
@@ -355,7 +360,8 @@ int ProgramCommandLine::writeFigure(const QString& where) const
         try {
             WritePicture(out, *figure, area, options);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "vekforge: %scannot write %s: %s\n", qPrintable(where), qPrintable(out), e.what());
+            std::fprintf(stderr, "vekforge: %s%s\n", qPrintable(where),
+                         qPrintable(CommandLine::tr("cannot write %1: %2").arg(out, e.what())));
             status = 1;
         }
     }
@@ -377,14 +383,14 @@ SolidSizes ParseSizedSolid(const QString& text)
     const qsizetype colon = text.indexOf(':');
     const SizedKindInfo* info = SizedKindNamed(QStringView(text).left(colon));
     if (!info)
-        throw std::invalid_argument(qPrintable("no solid of given sizes is called '" + text.left(colon) +
-                                               "'; the kinds: " + kindNames()));
+        throw std::invalid_argument(qPrintable(
+            CommandLine::tr("no solid of given sizes is called '%1'; the kinds: %2").arg(text.left(colon), kindNames())));
     SolidSizes sizes{info->Kind, {}};
     for (const QString& part : text.mid(colon + 1).split(',')) {
         bool ok = false;
         sizes.Values.push_back(part.trimmed().toDouble(&ok));
         if (!ok)
-            throw std::invalid_argument(qPrintable("'" + part + "' is not a number"));
+            throw std::invalid_argument(qPrintable(CommandLine::tr("'%1' is not a number").arg(part)));
     }
     if (const QString why = SizesProblem(sizes); !why.isEmpty())
         throw std::invalid_argument(why.toStdString());

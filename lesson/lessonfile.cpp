@@ -16,8 +16,13 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace {
+
+struct Lessons {
+    Q_DECLARE_TR_FUNCTIONS(Lessons)
+};
 
 // Coordinates and map entries beyond this put the solid so far off that no pixel of it shows.
 constexpr double MaxMagnitude = 1e6;
@@ -31,10 +36,10 @@ constexpr double MaxMagnitude = 1e6;
 double number(const QJsonValue& value, const QString& what)
 {
     if (!value.isDouble())
-        reject(what + " is not a number");
+        reject(Lessons::tr("%1 is not a number").arg(what));
     const double v = value.toDouble();
     if (!std::isfinite(v) || std::abs(v) > MaxMagnitude)
-        reject(what + " is not a finite number of a sensible size");
+        reject(Lessons::tr("%1 is not a finite number of a sensible size").arg(what));
     return v;
 }
 
@@ -42,19 +47,48 @@ int wholeNumber(const QJsonValue& value, const QString& what, int low, int high)
 {
     const double v = value.isDouble() ? value.toDouble() : NAN;
     if (!(v >= low && v <= high) || v != std::floor(v))
-        reject(QString("%1 is not a whole number from %2 to %3").arg(what).arg(low).arg(high));
+        reject(Lessons::tr("%1 is not a whole number from %2 to %3").arg(what).arg(low).arg(high));
     return int(v);
 }
 
 QJsonArray array(const QJsonValue& value, const QString& what, qsizetype low, qsizetype high)
 {
     if (!value.isArray())
-        reject(what + " is not a list");
+        reject(Lessons::tr("%1 is not a list").arg(what));
     const QJsonArray a = value.toArray();
     if (a.size() < low || a.size() > high)
-        reject(low == high ? QString("%1 does not hold %2 entries").arg(what).arg(low)
-                           : QString("%1 does not hold %2 to %3 entries").arg(what).arg(low).arg(high));
+        reject(low == high ? Lessons::tr("%1 does not hold %2 entries").arg(what).arg(low)
+                           : Lessons::tr("%1 does not hold %2 to %3 entries").arg(what).arg(low).arg(high));
     return a;
+}
+
+LessonText textFromJson(const QJsonObject& o, const QString& key, const QString& what)
+{
+    const QJsonValue value = o[key];
+    if (value.isUndefined())
+        return {};
+    if (value.isString())
+        return {{QString(), value.toString()}};
+    if (!value.isObject())
+        reject(Lessons::tr("%1 is neither text nor texts by language").arg(what));
+    LessonText text;
+    const QJsonObject languages = value.toObject();
+    for (auto i = languages.begin(); i != languages.end(); ++i) {
+        if (!i.value().isString())
+            reject(Lessons::tr("%1 in the language \"%2\" is not text").arg(what, i.key()));
+        text[i.key()] = i.value().toString();
+    }
+    return text;
+}
+
+QJsonValue textToJson(const LessonText& text)
+{
+    if (text.size() == 1 && text.begin()->first.isEmpty())
+        return text.begin()->second;
+    QJsonObject languages;
+    for (const auto& [language, words] : text)
+        languages[language] = words;
+    return languages;
 }
 
 QJsonArray pointToJson(const Point3D& p)
@@ -76,15 +110,15 @@ QJsonObject viewToJson(const PictureView& view)
 PictureView viewFromJson(const QJsonValue& value)
 {
     if (!value.isObject())
-        reject("the view is not an object");
+        reject(Lessons::tr("the view is not an object"));
     const QJsonObject o = value.toObject();
     PictureView view;
     view.Zoom = number(o["zoom"], "the view's zoom");
     if (!(view.Zoom >= PictureView::SmallestZoom && view.Zoom <= PictureView::LargestZoom))
-        reject(QString("the view's zoom is not from %1 to %2").arg(PictureView::SmallestZoom).arg(PictureView::LargestZoom));
-    const QJsonArray shift = array(o["shift"], "the view's shift", 2, 2);
-    view.ShiftX = number(shift[0], "the view's shift");
-    view.ShiftY = number(shift[1], "the view's shift");
+        reject(Lessons::tr("the view's zoom is not from %1 to %2").arg(PictureView::SmallestZoom).arg(PictureView::LargestZoom));
+    const QJsonArray shift = array(o["shift"], Lessons::tr("the view's shift"), 2, 2);
+    view.ShiftX = number(shift[0], Lessons::tr("the view's shift"));
+    view.ShiftY = number(shift[1], Lessons::tr("the view's shift"));
     return view;
 }
 
@@ -106,26 +140,26 @@ QJsonObject pointRefToJson(const PointRef& p)
 PointRef pointRefFromJson(const QJsonValue& value, const gxObject& solid, const QString& what)
 {
     if (!value.isObject())
-        reject(what + " is not an object");
+        reject(Lessons::tr("%1 is not an object").arg(what));
     const QJsonObject o = value.toObject();
     if (o.contains("vertex") + o.contains("edge") + o.contains("face") > 1)
-        reject(what + " names more than one of a vertex, an edge and a face");
+        reject(Lessons::tr("%1 names more than one of a vertex, an edge and a face").arg(what));
     PointRef p;
     if (o.contains("vertex")) {
         p.kind = PointRef::Kind::Vertex;
-        p.index = wholeNumber(o["vertex"], "the vertex of " + what, 0, solid.VertexCount - 1);
+        p.index = wholeNumber(o["vertex"], Lessons::tr("the vertex of %1").arg(what), 0, solid.VertexCount - 1);
     } else if (o.contains("edge")) {
         p.kind = PointRef::Kind::Edge;
-        p.index = wholeNumber(o["edge"], "the edge of " + what, 0, solid.EdgeCount - 1);
-        p.t = number(o["t"], "the place along the edge of " + what);
+        p.index = wholeNumber(o["edge"], Lessons::tr("the edge of %1").arg(what), 0, solid.EdgeCount - 1);
+        p.t = number(o["t"], Lessons::tr("the place along the edge of %1").arg(what));
         if (!(p.t >= 0 && p.t <= 1))
-            reject("the place along the edge of " + what + " is not from 0 to 1");
+            reject(Lessons::tr("the place along the edge of %1 is not from 0 to 1").arg(what));
     } else if (o.contains("face")) {
         p.kind = PointRef::Kind::Face;
-        p.index = wholeNumber(o["face"], "the face of " + what, 0, solid.FaceCount - 1);
-        p.point = pointFromJson(o["at"], "the place of " + what);
+        p.index = wholeNumber(o["face"], Lessons::tr("the face of %1").arg(what), 0, solid.FaceCount - 1);
+        p.point = pointFromJson(o["at"], Lessons::tr("the place of %1").arg(what));
     } else {
-        reject(what + " names no vertex, edge or face");
+        reject(Lessons::tr("%1 names no vertex, edge or face").arg(what));
     }
     return p;
 }
@@ -144,12 +178,12 @@ SolidSizes sizesFromJson(const QJsonObject& o)
 {
     const SizedKindInfo* info = SizedKindNamed(o["kind"].toString());
     if (!info)
-        reject(QString("it names the solid kind \"%1\", which this program does not know").arg(o["kind"].toString()));
+        reject(Lessons::tr("it names the solid kind \"%1\", which this program does not know").arg(o["kind"].toString()));
     SolidSizes sizes{info->Kind, {}};
     for (int i = 0; i < info->SizeCount; ++i)
-        sizes.Values.push_back(number(o[info->Keys[i]], QString("the size %1 of the %2").arg(info->Keys[i], info->Name)));
+        sizes.Values.push_back(number(o[info->Keys[i]], Lessons::tr("the size %1 of the %2").arg(info->Keys[i], info->Name)));
     if (const QString why = SizesProblem(sizes); !why.isEmpty())
-        reject("its " + QString(info->Name) + " cannot be made: " + why);
+        reject(Lessons::tr("its %1 cannot be made: %2").arg(info->Name, why));
     return sizes;
 }
 
@@ -191,11 +225,11 @@ QJsonObject preferencesToJson(const DrawingPreferencesRecord& p)
 DrawingPreferencesRecord preferencesFromJson(const QJsonValue& value)
 {
     if (!value.isObject())
-        reject("the drawing preferences are not an object");
+        reject(Lessons::tr("the drawing preferences are not an object"));
     const QJsonObject o = value.toObject();
     DrawingPreferencesRecord p;
     for (const PreferenceKey& k : PreferenceKeys) {
-        const int v = wholeNumber(o[k.Name], QString("the preference %1").arg(k.Name), k.Low, k.High);
+        const int v = wholeNumber(o[k.Name], Lessons::tr("the preference %1").arg(k.Name), k.Low, k.High);
         if (k.Int)
             p.*k.Int = v;
         else
@@ -243,7 +277,7 @@ void refuseRepeatedKeys(const QByteArray& json)
                 const QString key =
                     QJsonDocument::fromJson("[" + json.mid(i, end - i + 1) + "]").array().at(0).toString();
                 if (!keys.back().insert(key).second)
-                    reject(QString("it gives the key \"%1\" twice").arg(key));
+                    reject(Lessons::tr("it gives the key \"%1\" twice").arg(key));
             }
             i = end;
             break;
@@ -256,33 +290,41 @@ void refuseRepeatedKeys(const QByteArray& json)
 
 }
 
+QString TextIn(const LessonText& text, const QString& language)
+{
+    for (const QString& choice : {language, QStringLiteral("en")})
+        if (const auto found = text.find(choice); found != text.end())
+            return found->second;
+    return text.empty() ? QString() : text.begin()->second;
+}
+
 CatalogueEntry EntryOf(const Lesson& lesson)
 {
     if (lesson.Sizes)
         return SizedEntry(*lesson.Sizes);
     const std::optional<CatalogueEntry> entry = FindCatalogueEntry(lesson.Solid.toStdString());
     if (!entry)
-        reject(QString("it names the solid \"%1\", which this program does not know").arg(lesson.Solid));
+        reject(Lessons::tr("it names the solid \"%1\", which this program does not know").arg(lesson.Solid));
     return *entry;
 }
 
 void CheckLesson(const Lesson& lesson)
 {
     if (const char* fault = PlacementFault(lesson.Place))
-        reject(fault);
+        reject(Lessons::tr(fault));
     const std::unique_ptr<gxObject> solid =
         BuildLessonSolid(lesson, DefaultDrawingPreferences, nullptr, 600, 600);
     const double nearZ = NearPlaneZ(solid->EyeDist, solid->ScreenDist);
     if (!std::ranges::all_of(solid->Vertices, [&](const Point3D& v) { return v.z < nearZ; }))
-        reject("its placement puts the solid at or behind the eye");
+        reject(Lessons::tr("its placement puts the solid at or behind the eye"));
     for (size_t i = 0; i < lesson.Points.size(); ++i) {
         const PointRef& point = lesson.Points[i];
         if (point.kind == PointRef::Kind::Face && !LiesOnFace(*solid, point.index, point.point))
-            reject(QString("point %1 does not lie on face %2").arg(i + 1).arg(point.index));
+            reject(Lessons::tr("point %1 does not lie on face %2").arg(i + 1).arg(point.index));
     }
     const bool allPicked = solid->PickedCount == int32_t(lesson.Points.size());
     if (!allPicked || (solid->PickedCount == 3 && solid->SectionCount < 3))
-        reject("its three points make no section");
+        reject(Lessons::tr("its three points make no section"));
 }
 
 Lesson LessonOfSolid(const gxObject& solid, const QString& name,
@@ -296,7 +338,7 @@ Lesson LessonOfSolid(const gxObject& solid, const QString& name,
     const std::optional<Placement> place = FitPlacement(
         {entry.VertexTable, size_t(entry.VertexCount)}, solid.Vertices);
     if (!place)
-        reject("the solid is no longer an image of its catalogue solid");
+        reject(Lessons::tr("the solid is no longer an image of its catalogue solid"));
     lesson.Place = *place;
     lesson.Perspective = std::max(PerspectiveLevelOf(solid.EyeDist), 0);
     lesson.View = solid.View;
@@ -309,7 +351,8 @@ bool Lesson::operator==(const Lesson& other) const
 {
     return Solid == other.Solid && Sizes == other.Sizes && Place == other.Place && Perspective == other.Perspective &&
            View == other.View &&
-           std::ranges::equal(Points, other.Points, samePlace) && Preferences == other.Preferences;
+           std::ranges::equal(Points, other.Points, samePlace) && Preferences == other.Preferences &&
+           Title == other.Title && Task == other.Task;
 }
 
 QByteArray LessonToJson(const Lesson& lesson)
@@ -335,6 +378,10 @@ QByteArray LessonToJson(const Lesson& lesson)
     o["points"] = points;
     if (lesson.Preferences)
         o["preferences"] = preferencesToJson(*lesson.Preferences);
+    if (!lesson.Title.empty())
+        o["title"] = textToJson(lesson.Title);
+    if (!lesson.Task.empty())
+        o["task"] = textToJson(lesson.Task);
     return QJsonDocument(o).toJson();
 }
 
@@ -343,15 +390,14 @@ Lesson LessonFromJson(const QByteArray& json)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (document.isNull())
-        reject("it is not a JSON file (" + error.errorString() + " at character " +
-               QString::number(error.offset) + ")");
+        reject(Lessons::tr("it is not a JSON file (%1 at character %2)").arg(error.errorString()).arg(error.offset));
     refuseRepeatedKeys(json);
     const QJsonObject o = document.object();
     if (!document.isObject() || o["format"] != LessonFormatName)
-        reject("it is JSON, but not a lesson of this program");
-    const int version = wholeNumber(o["version"], "the format version", 1, INT_MAX);
+        reject(Lessons::tr("it is JSON, but not a lesson of this program"));
+    const int version = wholeNumber(o["version"], Lessons::tr("the format version"), 1, INT_MAX);
     if (version > LessonFormatVersion)
-        reject(QString("it was written by a newer version of this program (format %1; this one reads "
+        reject(Lessons::tr("it was written by a newer version of this program (format %1; this one reads "
                        "format %2)").arg(version).arg(LessonFormatVersion));
     Lesson lesson;
     if (version >= 2 && o["solid"].isObject()) {
@@ -360,25 +406,27 @@ Lesson LessonFromJson(const QByteArray& json)
     } else if (o["solid"].isString()) {
         lesson.Solid = o["solid"].toString();
     } else {
-        reject("it names no solid");
+        reject(Lessons::tr("it names no solid"));
     }
     const CatalogueEntry entry = EntryOf(lesson);
     // A former name of the solid is written back as its name now.
     lesson.Solid = entry.Name;
-    const QJsonArray place = array(o["placement"], "the placement", 12, 12);
+    const QJsonArray place = array(o["placement"], Lessons::tr("the placement"), 12, 12);
     for (int i = 0; i < 12; ++i)
-        lesson.Place.m[i] = number(place[i], "the placement");
-    lesson.Perspective = wholeNumber(o["perspective"], "the perspective level", 0,
+        lesson.Place.m[i] = number(place[i], Lessons::tr("the placement"));
+    lesson.Perspective = wholeNumber(o["perspective"], Lessons::tr("the perspective level"), 0,
                                      int(PerspectiveLevels().size()) - 1);
     if (o.contains("view"))
         lesson.View = viewFromJson(o["view"]);
     if (o.contains("points")) {
         const gxObject solid(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
-        for (const QJsonValue& v : array(o["points"], "the list of points", 0, 3))
-            lesson.Points.push_back(pointRefFromJson(v, solid, QString("point %1").arg(lesson.Points.size() + 1)));
+        for (const QJsonValue& v : array(o["points"], Lessons::tr("the list of points"), 0, 3))
+            lesson.Points.push_back(pointRefFromJson(v, solid, Lessons::tr("point %1").arg(lesson.Points.size() + 1)));
     }
     if (o.contains("preferences"))
         lesson.Preferences = preferencesFromJson(o["preferences"]);
+    lesson.Title = textFromJson(o, "title", Lessons::tr("the title"));
+    lesson.Task = textFromJson(o, "task", Lessons::tr("the task"));
     CheckLesson(lesson);
     return lesson;
 }
@@ -399,14 +447,14 @@ Lesson ReadLessonFile(const QString& path)
     if (::fstat(fd, &info) != 0)
         reject(QString::fromLocal8Bit(std::strerror(errno)));
     if (S_ISDIR(info.st_mode))
-        reject("it is a folder");
+        reject(Lessons::tr("it is a folder"));
     if (!S_ISREG(info.st_mode))
-        reject("it is not a regular file (a pipe, a device or a socket)");
+        reject(Lessons::tr("it is not a regular file (a pipe, a device or a socket)"));
     // The size is checked on what is read, not on what the file system says: a file that grows
     // would otherwise slip past.
     const QByteArray json = file.read(MaxLessonFileSize + 1);
     if (json.size() > MaxLessonFileSize)
-        reject(QString("it is larger than %1 KB, far more than any lesson").arg(MaxLessonFileSize / 1024));
+        reject(Lessons::tr("it is larger than %1 KB, far more than any lesson").arg(MaxLessonFileSize / 1024));
     if (file.error() != QFileDevice::NoError)
         reject(file.errorString());
     return LessonFromJson(json);
@@ -425,7 +473,7 @@ void WriteWholeFile(const QString& path, const QByteArray& data)
     if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush() && file.commit())
         return;
     const QString why = file.error() == QFileDevice::NoError || file.errorString() == "Unknown error"
-                            ? QString("the disk did not take all of it")
+                            ? Lessons::tr("the disk did not take all of it")
                             : file.errorString();
     file.cancelWriting();
     reject(why);

@@ -5,6 +5,7 @@
 #include "prefs/preferences.h"
 #include <QByteArray>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +26,8 @@ class TCanvas;
 //       on an edge {"edge": i, "t": t} (i into the solid's edge table, t from 0 at its first
 //       vertex to 1 at its second) or a point of a face {"face": i, "at": [x, y, z]} in the scene
 //   "preferences": the eleven drawing preferences, named as in the settings file
+//   "title", "task": optional, what the lesson is called and what it asks of the pupils, in words:
+//       a text, or an object of texts by language code, {"en": "...", "ru": "..."}
 // Keys that a reader does not know are left alone; a change that an older reader would
 // misunderstand raises the version, and only the lessons that need it are written with the new one.
 constexpr int LessonFormatVersion = 2;
@@ -39,6 +42,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Words of a lesson by language code ("en", "ru"), or under "" when the file names no language.
+using LessonText = std::map<QString, QString>;
+// The text in the language asked for, else in English, else in the first language the lesson has.
+QString TextIn(const LessonText& text, const QString& language);
+
 struct Lesson {
     // The catalogue name, or the kind's name for a solid of given sizes.
     QString Solid;
@@ -50,6 +58,8 @@ struct Lesson {
     std::optional<DrawingPreferencesRecord> Preferences;
     // A solid of given sizes; none for the catalogue's.
     std::optional<SolidSizes> Sizes;
+    // Either may be empty.
+    LessonText Title, Task;
     bool operator==(const Lesson& other) const;
 };
 

@@ -15,8 +15,13 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace {
+
+struct Pictures {
+    Q_DECLARE_TR_FUNCTIONS(Pictures)
+};
 
 constexpr const char* SvgNamespace = "http://www.w3.org/2000/svg";
 // Drawing programs show groups of this kind as layers.
@@ -126,8 +131,8 @@ void copyBody(const QByteArray& svg, QXmlStreamWriter& out)
             out.writeCurrentToken(in);
     }
     if (in.hasError())
-        throw std::runtime_error("the vector picture could not be put together: " +
-                                 in.errorString().toStdString());
+        throw std::runtime_error(
+            Pictures::tr("the vector picture could not be put together: %1").arg(in.errorString()).toStdString());
 }
 
 QByteArray pngBytes(QImage image)
@@ -272,7 +277,7 @@ void WritePicture(const QString& path, const gxObject& solid, QSize area, const 
 {
     const std::optional<PictureFormat> format = PictureFormatOf(path);
     if (!format)
-        throw std::runtime_error("the file name does not end in .png, .svg or .pdf");
+        throw std::runtime_error(Pictures::tr("the file name does not end in .png, .svg or .pdf").toStdString());
     const QByteArray data = *format == PictureFormat::Png ? pngBytes(PngPicture(solid, area, options))
                             : *format == PictureFormat::Svg ? SvgPicture(solid, area, options)
                                                             : PdfPicture(solid, area, options);

@@ -1,4 +1,5 @@
 #include "lesson/placement.h"
+#include <QtGlobal>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -109,19 +110,19 @@ const char* PlacementFault(const Placement& place)
     constexpr double Squareness = 1e-6;
     const double det = place.determinant();
     if (!(std::abs(det) > 1e-9))
-        return "its placement flattens the solid";
+        return QT_TRANSLATE_NOOP("Lessons", "its placement flattens the solid");
     if (det < 0)
-        return "its placement mirrors the solid";
+        return QT_TRANSLATE_NOOP("Lessons", "its placement mirrors the solid");
     const double scale = std::cbrt(det);
     if (!(scale >= MinScale && scale <= MaxScale))
-        return "its placement scales the solid by less than 1/100 or more than 100";
+        return QT_TRANSLATE_NOOP("Lessons", "its placement scales the solid by less than 1/100 or more than 100");
     const auto column = [&](int c) { return Point3D{place.m[c], place.m[4 + c], place.m[8 + c]}; };
     for (int a = 0; a < 3; ++a)
         for (int b = a; b < 3; ++b) {
             const Point3D u = column(a), v = column(b);
             const double product = (u.x * v.x + u.y * v.y + u.z * v.z) / (scale * scale);
             if (!(std::abs(product - (a == b ? 1 : 0)) <= Squareness))
-                return "its placement stretches or shears the solid: it is not a turn and one scale";
+                return QT_TRANSLATE_NOOP("Lessons", "its placement stretches or shears the solid: it is not a turn and one scale");
         }
     return nullptr;
 }

@@ -11,7 +11,9 @@ namespace {
 constexpr double ShorterSideUnits = 6.0;
 
 constexpr PerspectiveLevelRecord Levels[] = {
-    {6, "Super"}, {8, "Normal"}, {10, "Small"}, {12, "Extra small"}, {1000, "OFF"}};
+    {6, QT_TRANSLATE_NOOP("Perspective", "Super")},        {8, QT_TRANSLATE_NOOP("Perspective", "Normal")},
+    {10, QT_TRANSLATE_NOOP("Perspective", "Small")},       {12, QT_TRANSLATE_NOOP("Perspective", "Extra small")},
+    {1000, QT_TRANSLATE_NOOP("Perspective", "OFF")}};
 
 }
 

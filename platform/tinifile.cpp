@@ -1,4 +1,5 @@
 #include "platform/tinifile.h"
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -209,7 +210,7 @@ QByteArray oneLine(const QString& text)
 
 QString writeErrorText(const QString& fileName, const QString& cause, const QString& note)
 {
-    QString text = "Unable to write to " + fileName;
+    QString text = QCoreApplication::translate("TIniFile", "Unable to write to %1").arg(fileName);
     for (const QString& line : {cause, note})
         if (!line.isEmpty())
             text += '\n' + line;

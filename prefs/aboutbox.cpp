@@ -47,7 +47,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("AboutBox");
-    setWindowTitle("About...");
+    setWindowTitle(tr("About..."));
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     setFont(font);
@@ -67,17 +67,17 @@ TAboutBox::TAboutBox(QWidget* parent)
     name->setFont(nameFont);
     fitTextToWidth(name);
 
-    auto* version = new QLabel("version 1.0", this);
+    auto* version = new QLabel(tr("version %1").arg("1.0"), this);
     version->setObjectName("Label3");
     version->setGeometry(208, 46, 52, 13);
     fitTextToWidth(version);
 
-    auto* authors = new QLabel("by the Vek Planeforge authors", this);
+    auto* authors = new QLabel(tr("by the Vek Planeforge authors"), this);
     authors->setObjectName("Label2");
     authors->setGeometry(88, 64, 175, 13);
     fitTextToWidth(authors);
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("Button1");
     ok->setGeometry(192, 96, 75, 25);
     ok->setDefault(true);

@@ -14,6 +14,11 @@ QString DefaultSettingsPath();
 // Opens SettingsFile on path (the --settings option, or DefaultSettingsPath()).
 void OpenSettingsFile(const QString& path);
 
+// Where the language chosen in View > Language is kept: a code ("de", "ru"), empty or missing for
+// the system's language.
+inline constexpr char LanguageSection[] = "Display";
+inline constexpr char LanguageKey[] = "Language";
+
 // The look of the shown solid, as last read from section "Main".
 struct DrawingPreferencesRecord {
     TColor vColor = 0;

@@ -16,21 +16,26 @@ namespace {
 
 // In the order of the stored numbers, which stay as they are.
 constexpr std::array<const char*, PenStyleCount> PenStyleNames{
-    "Solid", "Dashed", "Dotted", "Dash and dot", "Dash and two dots", "None", "Solid, inside the outline"};
+    QT_TRANSLATE_NOOP("TForm3", "Solid"),        QT_TRANSLATE_NOOP("TForm3", "Dashed"),
+    QT_TRANSLATE_NOOP("TForm3", "Dotted"),       QT_TRANSLATE_NOOP("TForm3", "Dash and dot"),
+    QT_TRANSLATE_NOOP("TForm3", "Dash and two dots"), QT_TRANSLATE_NOOP("TForm3", "None"),
+    QT_TRANSLATE_NOOP("TForm3", "Solid, inside the outline")};
 constexpr std::array<const char*, BrushStyleCount> BrushStyleNames{
-    "Solid", "None", "Horizontal lines", "Vertical lines",
-    "Diagonal lines /", "Diagonal lines \\", "Crossed lines", "Crossed diagonal lines"};
+    QT_TRANSLATE_NOOP("TForm3", "Solid"),            QT_TRANSLATE_NOOP("TForm3", "None"),
+    QT_TRANSLATE_NOOP("TForm3", "Horizontal lines"), QT_TRANSLATE_NOOP("TForm3", "Vertical lines"),
+    QT_TRANSLATE_NOOP("TForm3", "Diagonal lines /"), QT_TRANSLATE_NOOP("TForm3", "Diagonal lines \\"),
+    QT_TRANSLATE_NOOP("TForm3", "Crossed lines"),    QT_TRANSLATE_NOOP("TForm3", "Crossed diagonal lines")};
 
 QGroupBox* makeGroup(QWidget* parent, const char* title, QRect place)
 {
-    auto* group = new QGroupBox(title, parent);
+    auto* group = new QGroupBox(TForm3::tr(title), parent);
     group->setGeometry(place);
     return group;
 }
 
 QLabel* makeLabel(QWidget* parent, const char* text, int x, int y)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(TForm3::tr(text), parent);
     label->move(x, y);
     label->adjustSize();
     return label;
@@ -48,7 +53,7 @@ QComboBox* makeCombo(QWidget* parent, const std::array<const char*, N>& items, i
 {
     auto* combo = new QComboBox(parent);
     for (const char* item : items)
-        combo->addItem(item);
+        combo->addItem(TForm3::tr(item));
     combo->setGeometry(x, y, 137, 21);
     return combo;
 }
@@ -62,7 +67,7 @@ SpinEdit* makeSpin(QWidget* parent, int x, int y)
 
 QPushButton* makeButton(QWidget* parent, const char* text, int x)
 {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new QPushButton(TForm3::tr(text), parent);
     button->setGeometry(x, 272, 75, 25);
     return button;
 }
@@ -118,7 +123,7 @@ void SpinEdit::fixup(QString& input) const
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("Preferences");
+    setWindowTitle(tr("Preferences"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // The places below are pixels of a design made with an 11-pixel font.
@@ -127,41 +132,41 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     setFont(small);
     setFixedSize(448, 302);
 
-    Button1 = makeButton(this, "OK", 280);
+    Button1 = makeButton(this, QT_TRANSLATE_NOOP("TForm3", "OK"), 280);
     Button1->setDefault(true);
-    Button3 = makeButton(this, "Cancel", 360);
+    Button3 = makeButton(this, QT_TRANSLATE_NOOP("TForm3", "Cancel"), 360);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
 
-    GroupBox1 = makeGroup(this, "Visible edges", {8, 8, 217, 129});
-    GroupBox4 = makeGroup(this, "Hidden edges", {232, 8, 209, 129});
-    GroupBox3 = makeGroup(this, "Section", {8, 144, 217, 121});
-    GroupBox2 = makeGroup(this, "Points", {232, 144, 209, 121});
+    GroupBox1 = makeGroup(this, QT_TRANSLATE_NOOP("TForm3", "Visible edges"), {8, 8, 217, 129});
+    GroupBox4 = makeGroup(this, QT_TRANSLATE_NOOP("TForm3", "Hidden edges"), {232, 8, 209, 129});
+    GroupBox3 = makeGroup(this, QT_TRANSLATE_NOOP("TForm3", "Section"), {8, 144, 217, 121});
+    GroupBox2 = makeGroup(this, QT_TRANSLATE_NOOP("TForm3", "Points"), {232, 144, 209, 121});
 
-    Label1 = makeLabel(GroupBox1, "Color:", 16, 40);
+    Label1 = makeLabel(GroupBox1, QT_TRANSLATE_NOOP("TForm3", "Color:"), 16, 40);
     vPanel = makeSwatch(GroupBox1, 56, 32);
-    Label5 = makeLabel(GroupBox1, "Style:", 16, 72);
+    Label5 = makeLabel(GroupBox1, QT_TRANSLATE_NOOP("TForm3", "Style:"), 16, 72);
     vsCombo = makeCombo(GroupBox1, PenStyleNames, 56, 64);
-    Label9 = makeLabel(GroupBox1, "Width:", 11, 104);
+    Label9 = makeLabel(GroupBox1, QT_TRANSLATE_NOOP("TForm3", "Width:"), 11, 104);
     vwSpin = makeSpin(GroupBox1, 56, 96);
 
-    Label2 = makeLabel(GroupBox4, "Color:", 16, 40);
+    Label2 = makeLabel(GroupBox4, QT_TRANSLATE_NOOP("TForm3", "Color:"), 16, 40);
     nvPanel = makeSwatch(GroupBox4, 56, 32);
-    Label6 = makeLabel(GroupBox4, "Style:", 16, 72);
+    Label6 = makeLabel(GroupBox4, QT_TRANSLATE_NOOP("TForm3", "Style:"), 16, 72);
     nsCombo = makeCombo(GroupBox4, PenStyleNames, 56, 64);
-    Label10 = makeLabel(GroupBox4, "Width:", 11, 104);
+    Label10 = makeLabel(GroupBox4, QT_TRANSLATE_NOOP("TForm3", "Width:"), 11, 104);
     nwSpin = makeSpin(GroupBox4, 56, 96);
 
-    Label3 = makeLabel(GroupBox3, "Color:", 8, 32);
+    Label3 = makeLabel(GroupBox3, QT_TRANSLATE_NOOP("TForm3", "Color:"), 8, 32);
     sPanel = makeSwatch(GroupBox3, 56, 24);
-    Label7 = makeLabel(GroupBox3, "Style:", 9, 64);
+    Label7 = makeLabel(GroupBox3, QT_TRANSLATE_NOOP("TForm3", "Style:"), 9, 64);
     sCombo = makeCombo(GroupBox3, BrushStyleNames, 56, 56);
 
-    Label4 = makeLabel(GroupBox2, "Color:", 16, 32);
+    Label4 = makeLabel(GroupBox2, QT_TRANSLATE_NOOP("TForm3", "Color:"), 16, 32);
     pPanel = makeSwatch(GroupBox2, 56, 24);
-    Label8 = makeLabel(GroupBox2, "Width:", 8, 64);
+    Label8 = makeLabel(GroupBox2, QT_TRANSLATE_NOOP("TForm3", "Width:"), 8, 64);
     pwSpin = makeSpin(GroupBox2, 56, 56);
-    Label11 = makeLabel(GroupBox2, "Radius:", 8, 96);
+    Label11 = makeLabel(GroupBox2, QT_TRANSLATE_NOOP("TForm3", "Radius:"), 8, 96);
     prSpin = makeSpin(GroupBox2, 56, 88);
 
     connect(vPanel, &ColorSwatch::clicked, this, &TForm3::vPanelClick);

@@ -9,7 +9,8 @@
 #   Cancel keeps the program and Discard ends it; a
 #   lesson saved with Ctrl+S in the real window and reopened from the command line shows the same
 #   picture, and the figure of it written with no X server shows the same section; the
-#   construction steps of a section are stepped through to the filled section.
+#   construction steps of a section are stepped through to the filled section; Help > Examples
+#   opens an example lesson with its section.
 #
 #   scripts/e2e.sh PATH/TO/vekforge
 #
@@ -446,6 +447,25 @@ keys ctrl+Right
 snap_settled steps-after
 [ "$(differing_pixels "$previous" "$shot")" = 0 ] || fail "Next after the last step changes the picture ($shot)"
 step "the construction took $steps steps, each adding to the picture, the section filled at the last"
+
+step "Help > Examples opens an example lesson, its section shown"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+cp "$work/settings-fresh.ini" "$work/settings-examples.ini"
+start_program "$work/program-examples.log" --settings "$work/settings-examples.ini"
+keys alt+h e
+examples=""
+find_examples() { examples=$(xdotool search --onlyvisible --name '^Examples$' 2>/dev/null | head -n 1); [ -n "$examples" ]; }
+wait_for "the Examples list" find_examples
+xdotool windowfocus --sync "$examples" >/dev/null 2>&1 || true
+# The first example is chosen as the list opens; Enter opens it.
+keys Return
+wait_for "the example's section" section_shown
+title=$(xdotool getwindowname "$win")
+[ "$title" = "Vek Planeforge" ] || fail "an example opens as an untitled lesson, yet the title is '$title'"
+step "the example shows its section, and the shipped file is not the lesson's file"
+end_with_escape "$work/program-examples.log"
 
 passed=1
 step "passed"

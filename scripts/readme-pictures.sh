@@ -175,6 +175,25 @@ picture_worksheet() {
   /usr/bin/montage "$work"/sheet-[1-4].png -tile 4x1 -geometry +6+6 docs/pictures/worksheet.png
 }
 
+# The worked cube case in Russian: P the midpoint of AA1, Q on BB1 at 1 : 3, R the midpoint of CD,
+# typed into the point entry, with the steps panel and the section's facts.
+russian() {
+  start_program '[Main]\nsStyle=0\nsColor=16767152\n[Window]\nLeft=0\nTop=0\nWidth=1000\nHeight=620\nSectionFacts=1\n[Display]\nLabels=1\nLanguage=ru\n' \
+    --solid cube
+  # View (Вид) > Construction steps (Шаги построения), by their Russian letters.
+  xdotool key ctrl+0 alt+Cyrillic_ve Cyrillic_sha
+  sleep 0.5
+  xdotool key period
+  for point in mid:AA1 "BB1 1:3" mid:CD; do
+    xdotool type "$point"
+    xdotool key Return
+    sleep 0.3
+  done
+  xdotool key Escape ctrl+Right ctrl+Right ctrl+Right
+  xdotool mousemove --window "$win" 5 600
+  save_window russian
+}
+
 picture_worksheet
 start_session_xvfb
 smooth_cube_section
@@ -185,3 +204,4 @@ new_solid_dialog
 cuboid_problem
 presentation_large
 keys_and_mouse
+russian

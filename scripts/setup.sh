@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
 set -euo pipefail
-packages=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev poppler-utils "$@")
+packages=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools librsvg2-bin
+          libgl-dev libgtest-dev libbenchmark-dev poppler-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

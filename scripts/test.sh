@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, build, and run every test: the unit and GUI tests with the end-to-end test of the real
-# program, the same tests again under AddressSanitizer and UndefinedBehaviorSanitizer, a minute of
+# program, the Debian package built and checked in a scratch root, the same tests again under AddressSanitizer and UndefinedBehaviorSanitizer, a minute of
 # random input to the sanitizer build of the real program, and a bounded fuzz run of the
 # settings-file reader.
 set -euo pipefail
@@ -11,6 +11,9 @@ jobs=$(nproc)
 echo "== build and tests"
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== the Debian package, unpacked into a scratch root"
+scripts/check-package.sh
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DVEK_SANITIZE=ON -DVEK_BENCH=OFF -DVEK_E2E=OFF

@@ -177,6 +177,32 @@ TEST(LessonFile, VersionOneLessonsStillOpen)
     EXPECT_EQ(EntryOf(LessonFromJson(tetrahedron)).Name, std::string_view("pyramid3"));
 }
 
+// The words travel with the lesson, as one text or by language, in any script; a lesson without
+// them writes no such keys, so that older versions read it as before.
+TEST(LessonFile, TitleAndTaskComeBackAndAreLeftOutWhenEmpty)
+{
+    const QByteArray cube = R"({"format": "vekplane", "version": 1, "solid": "cube",
+        "placement": [2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0], "perspective": 1})";
+    Lesson lesson = LessonFromJson(cube);
+    EXPECT_TRUE(lesson.Title.empty() && lesson.Task.empty());
+    const QJsonObject plain = QJsonDocument::fromJson(LessonToJson(lesson)).object();
+    EXPECT_FALSE(plain.contains("title") || plain.contains("task"));
+
+    lesson.Title = {{"", "Cube"}};
+    lesson.Task = {{"en", "Construct the section through \"P\", Q and R.\nName its corners."},
+                   {"ru", "Постройте сечение куба плоскостью PQR."}};
+    const QJsonObject o = QJsonDocument::fromJson(LessonToJson(lesson)).object();
+    EXPECT_EQ(o["title"], "Cube");
+    EXPECT_EQ(o["task"].toObject()["ru"], "Постройте сечение куба плоскостью PQR.");
+    const Lesson back = LessonFromJson(LessonToJson(lesson));
+    EXPECT_TRUE(back == lesson);
+    EXPECT_EQ(TextIn(back.Task, "ru"), "Постройте сечение куба плоскостью PQR.");
+    EXPECT_EQ(TextIn(back.Task, "de"), TextIn(back.Task, "en")) << "a language the lesson lacks falls back to English";
+    EXPECT_EQ(TextIn(back.Title, "ru"), "Cube");
+    lesson.Task.erase("ru");
+    EXPECT_FALSE(back == lesson) << "a changed task is a change of the lesson";
+}
+
 QJsonObject goodLesson()
 {
     const SceneCase c{"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 2};
@@ -208,6 +234,10 @@ QByteArray sized(int version, const QJsonObject& solid)
 
 const BadLesson BadLessons[] = {
     {"not JSON", [] { return QByteArray("solid = cube\n"); }, "not a JSON file"},
+    {"title not text", [] { return changed([](QJsonObject& o) { o["title"] = 7; }); },
+     "the title is neither text nor texts by language"},
+    {"task not text", [] { return changed([](QJsonObject& o) { o["task"] = QJsonObject{{"de", 1}}; }); },
+     "the task in the language \"de\" is not text"},
     {"empty", [] { return QByteArray(); }, "not a JSON file"},
     {"other JSON", [] { return QByteArray(R"({"name": "cube"})"); }, "not a lesson of this program"},
     {"newer version", [] { return changed([](QJsonObject& o) { o["version"] = 3; }); }, "newer version"},

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the program in build-package/ (installed under /usr), its
+# dependencies on Debian's Qt libraries worked out by dpkg-shlibdeps; prints the package's path.
+#
+#   scripts/package.sh [BUILD-FOLDER]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:-build-package}
+scripts/setup.sh dpkg-dev file >&2
+scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DVEK_TESTS=OFF -DVEK_BENCH=OFF -DVEK_E2E=OFF >&2
+rm -f "$dir"/vekforge_*.deb
+(cd "$dir" && cpack -G DEB >&2)
+ls "$PWD/$dir"/vekforge_*.deb
