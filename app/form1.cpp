@@ -64,7 +64,8 @@ struct MainToolButton {
 };
 
 constexpr MainToolButton MainToolButtons[] = {
-    {"ResetBt", ToolbarPicture::Reset, QT_TRANSLATE_NOOP("TForm1", "Reset|Reset current section"), &TForm1::ResetBtClick},
+    {"ResetBt", ToolbarPicture::Reset, QT_TRANSLATE_NOOP("TForm1", "Reset|Reset current section"),
+     &TForm1::ResetBtClick},
     {},
     {"LBtn", ToolbarPicture::RotateLeft, QT_TRANSLATE_NOOP("TForm1", "Y-axes rotation|Rotate current figure over Y-axis clockwise"),
      &TForm1::LBtnClick},
@@ -79,14 +80,18 @@ constexpr MainToolButton MainToolButtons[] = {
     {"ZBtn2", ToolbarPicture::TurnRight, QT_TRANSLATE_NOOP("TForm1", "Z-axes rotation|Rotate current figure over Z-axis otherwise"),
      &TForm1::ZBtn2Click},
     {},
-    {"ZinBtn", ToolbarPicture::ZoomIn, QT_TRANSLATE_NOOP("TForm1", "Zoom in|Zoom in current figure"), &TForm1::ZinBtnClick},
-    {"ZoutBtn", ToolbarPicture::ZoomOut, QT_TRANSLATE_NOOP("TForm1", "Zoom out|Zoom out current figure"), &TForm1::ZoutBtnClick},
+    {"ZinBtn", ToolbarPicture::ZoomIn, QT_TRANSLATE_NOOP("TForm1", "Zoom in|Zoom in current figure"),
+     &TForm1::ZinBtnClick},
+    {"ZoutBtn", ToolbarPicture::ZoomOut, QT_TRANSLATE_NOOP("TForm1", "Zoom out|Zoom out current figure"),
+     &TForm1::ZoutBtnClick},
     {},
-    {"AutoBtn", ToolbarPicture::Auto, QT_TRANSLATE_NOOP("TForm1", "Auto|Set on-off auto rotation"), &TForm1::AutoBtnClick},
+    {"AutoBtn", ToolbarPicture::Auto, QT_TRANSLATE_NOOP("TForm1", "Auto|Set on-off auto rotation"),
+     &TForm1::AutoBtnClick},
     {"PrefBt", ToolbarPicture::Preferences, QT_TRANSLATE_NOOP("TForm1", "Preferences|Show preferences dialog box"),
      &TForm1::Preferences1Click},
     {},
-    {"PBt", ToolbarPicture::Perspective, QT_TRANSLATE_NOOP("TForm1", "Perspective|Set perspective level"), &TForm1::PBtClick},
+    {"PBt", ToolbarPicture::Perspective, QT_TRANSLATE_NOOP("TForm1", "Perspective|Set perspective level"),
+     &TForm1::PBtClick},
     {},
     {"AboutBtn", ToolbarPicture::About, QT_TRANSLATE_NOOP("TForm1", "About|Show program version and copyright information"),
      &TForm1::AboutBtnClick},
@@ -183,28 +188,40 @@ void TForm1::buildMainMenu()
     connectHandler(newSolid, &TForm1::NewsolidClick);
 
     const MenuItem viewItems[] = {
-        {"Showorhidetoolbar1", QT_TRANSLATE_NOOP("TForm1", "&Main toolbar"), QT_TRANSLATE_NOOP("TForm1", "Show or hide the main toolbar"),
+        {"Showorhidetoolbar1", QT_TRANSLATE_NOOP("TForm1", "&Main toolbar"),
+         QT_TRANSLATE_NOOP("TForm1", "Show or hide the main toolbar"),
          &TForm1::Showorhidetoolbar1Click, {}, true},
-        {"Objecttoolbar1", QT_TRANSLATE_NOOP("TForm1", "&Object toolbar"), QT_TRANSLATE_NOOP("TForm1", "Show or hide the object toolbar"), &TForm1::Objecttoolbar1Click,
+        {"Objecttoolbar1", QT_TRANSLATE_NOOP("TForm1", "&Object toolbar"),
+         QT_TRANSLATE_NOOP("TForm1", "Show or hide the object toolbar"), &TForm1::Objecttoolbar1Click,
          {}, true},
-        {"Statusbar2", QT_TRANSLATE_NOOP("TForm1", "&Statusbar"), QT_TRANSLATE_NOOP("TForm1", "Show or hide the statusbar"), &TForm1::Statusbar2Click, {}, true},
+        {"Statusbar2", QT_TRANSLATE_NOOP("TForm1", "&Statusbar"),
+         QT_TRANSLATE_NOOP("TForm1", "Show or hide the statusbar"), &TForm1::Statusbar2Click, {}, true},
         {},
-        {"Resetsech1", QT_TRANSLATE_NOOP("TForm1", "R&eset section"), QT_TRANSLATE_NOOP("TForm1", "Reset current section"), &TForm1::ResetBtClick},
-        {"Refresh1", QT_TRANSLATE_NOOP("TForm1", "&Refresh"), QT_TRANSLATE_NOOP("TForm1", "Refresh window"), &TForm1::RefreshBtClick, QKeySequence(Qt::Key_F5)},
-        {"Auto1", QT_TRANSLATE_NOOP("TForm1", "&Auto"), QT_TRANSLATE_NOOP("TForm1", "Set on-off auto rotation"), &TForm1::AutoBtnClick,
+        {"Resetsech1", QT_TRANSLATE_NOOP("TForm1", "R&eset section"),
+         QT_TRANSLATE_NOOP("TForm1", "Reset current section"), &TForm1::ResetBtClick},
+        {"Refresh1", QT_TRANSLATE_NOOP("TForm1", "&Refresh"), QT_TRANSLATE_NOOP("TForm1", "Refresh window"),
+         &TForm1::RefreshBtClick, QKeySequence(Qt::Key_F5)},
+        {"Auto1", QT_TRANSLATE_NOOP("TForm1", "&Auto"), QT_TRANSLATE_NOOP("TForm1", "Set on-off auto rotation"),
+         &TForm1::AutoBtnClick,
          QKeySequence(Qt::CTRL | Qt::Key_P)},
         {},
-        {"Smoothlines1", QT_TRANSLATE_NOOP("TForm1", "Smoot&h lines"), QT_TRANSLATE_NOOP("TForm1", "Draw smooth lines instead of stepped ones"), &TForm1::Smoothlines1Click,
+        {"Smoothlines1", QT_TRANSLATE_NOOP("TForm1", "Smoot&h lines"),
+         QT_TRANSLATE_NOOP("TForm1", "Draw smooth lines instead of stepped ones"), &TForm1::Smoothlines1Click,
          {}, true},
-        {"Standardview1", QT_TRANSLATE_NOOP("TForm1", "Standar&d view"), QT_TRANSLATE_NOOP("TForm1", "Turn the solid to show three of its faces"), &TForm1::Standardview1Click,
+        {"Standardview1", QT_TRANSLATE_NOOP("TForm1", "Standar&d view"),
+         QT_TRANSLATE_NOOP("TForm1", "Turn the solid to show three of its faces"), &TForm1::Standardview1Click,
          QKeySequence(Qt::CTRL | Qt::Key_0)},
-        {"Frontview1", QT_TRANSLATE_NOOP("TForm1", "&Front view"), QT_TRANSLATE_NOOP("TForm1", "Turn the solid back to how it was loaded"), &TForm1::Frontview1Click},
-        {"Fit1", QT_TRANSLATE_NOOP("TForm1", "F&it"), QT_TRANSLATE_NOOP("TForm1", "Centre the solid and fit it to the drawing area"), &TForm1::Fit1Click,
+        {"Frontview1", QT_TRANSLATE_NOOP("TForm1", "&Front view"),
+         QT_TRANSLATE_NOOP("TForm1", "Turn the solid back to how it was loaded"), &TForm1::Frontview1Click},
+        {"Fit1", QT_TRANSLATE_NOOP("TForm1", "F&it"),
+         QT_TRANSLATE_NOOP("TForm1", "Centre the solid and fit it to the drawing area"), &TForm1::Fit1Click,
          QKeySequence(Qt::CTRL | Qt::Key_9)},
-        {"Fullscreen1", QT_TRANSLATE_NOOP("TForm1", "F&ull screen"), QT_TRANSLATE_NOOP("TForm1", "Show the drawing area on the whole screen"), &TForm1::Fullscreen1Click,
+        {"Fullscreen1", QT_TRANSLATE_NOOP("TForm1", "F&ull screen"),
+         QT_TRANSLATE_NOOP("TForm1", "Show the drawing area on the whole screen"), &TForm1::Fullscreen1Click,
          QKeySequence(Qt::Key_F11), true},
         {},
-        {"Preferences1", QT_TRANSLATE_NOOP("TForm1", "&Preferences..."), QT_TRANSLATE_NOOP("TForm1", "Show preferences dialog box"), &TForm1::Preferences1Click},
+        {"Preferences1", QT_TRANSLATE_NOOP("TForm1", "&Preferences..."),
+         QT_TRANSLATE_NOOP("TForm1", "Show preferences dialog box"), &TForm1::Preferences1Click},
     };
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName("View");
@@ -278,7 +295,9 @@ void TForm1::buildMainToolBar()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     auto* levels = new QActionGroup(PopupMenu1);
-    const char* captions[] = {QT_TRANSLATE_NOOP("TForm1", "&Super big"), QT_TRANSLATE_NOOP("TForm1", "&Normal"), QT_TRANSLATE_NOOP("TForm1", "S&mall"), QT_TRANSLATE_NOOP("TForm1", "E&xtra small"), QT_TRANSLATE_NOOP("TForm1", "&OFF")};
+    const char* captions[] = {QT_TRANSLATE_NOOP("TForm1", "&Super big"), QT_TRANSLATE_NOOP("TForm1", "&Normal"),
+        QT_TRANSLATE_NOOP("TForm1", "S&mall"), QT_TRANSLATE_NOOP("TForm1", "E&xtra small"),
+        QT_TRANSLATE_NOOP("TForm1", "&OFF")};
     const Handler handlers[] = {&TForm1::mi1Click, &TForm1::mi2Click, &TForm1::mi3Click, &TForm1::mi4Click,
                                 &TForm1::mi5Click};
     QAction** items[] = {&mi1, &mi2, &mi3, &mi4, &mi5};

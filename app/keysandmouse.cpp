@@ -17,13 +17,20 @@ struct GestureRecord {
 
 // What TPaintBox makes of the mouse, in the words of its users.
 constexpr GestureRecord Gestures[] = {
-    {QT_TRANSLATE_NOOP("TForm1", "Click (moving less than 4 pixels)"), QT_TRANSLATE_NOOP("TForm1", "Pick a point: a vertex, an edge's midpoint, a point of an edge or of a visible face")},
-    {QT_TRANSLATE_NOOP("TForm1", "Shift+click"), QT_TRANSLATE_NOOP("TForm1", "Pick a point without snapping to vertices and edges")},
-    {QT_TRANSLATE_NOOP("TForm1", "Left drag from a point's marker"), QT_TRANSLATE_NOOP("TForm1", "Drag that point along its edge or over its face")},
-    {QT_TRANSLATE_NOOP("TForm1", "Left drag elsewhere"), QT_TRANSLATE_NOOP("TForm1", "Turn the solid like a trackball, about 90\u00b0 per 300 pixels")},
-    {QT_TRANSLATE_NOOP("TForm1", "Right or middle drag"), QT_TRANSLATE_NOOP("TForm1", "Move the solid; its middle stays under the cursor")},
-    {QT_TRANSLATE_NOOP("TForm1", "Wheel"), QT_TRANSLATE_NOOP("TForm1", "Zoom the picture about the cursor, 10% a notch")},
-    {QT_TRANSLATE_NOOP("TForm1", "Rest the mouse on the solid"), QT_TRANSLATE_NOOP("TForm1", "Highlight and name the place a click would pick")},
+    {QT_TRANSLATE_NOOP("TForm1", "Click (moving less than 4 pixels)"),
+     QT_TRANSLATE_NOOP("TForm1", "Pick a point: a vertex, an edge's midpoint, a point of an edge or of a visible face")},
+    {QT_TRANSLATE_NOOP("TForm1", "Shift+click"),
+     QT_TRANSLATE_NOOP("TForm1", "Pick a point without snapping to vertices and edges")},
+    {QT_TRANSLATE_NOOP("TForm1", "Left drag from a point's marker"),
+     QT_TRANSLATE_NOOP("TForm1", "Drag that point along its edge or over its face")},
+    {QT_TRANSLATE_NOOP("TForm1", "Left drag elsewhere"),
+     QT_TRANSLATE_NOOP("TForm1", "Turn the solid like a trackball, about 90\u00b0 per 300 pixels")},
+    {QT_TRANSLATE_NOOP("TForm1", "Right or middle drag"),
+     QT_TRANSLATE_NOOP("TForm1", "Move the solid; its middle stays under the cursor")},
+    {QT_TRANSLATE_NOOP("TForm1", "Wheel"),
+     QT_TRANSLATE_NOOP("TForm1", "Zoom the picture about the cursor, 10% a notch")},
+    {QT_TRANSLATE_NOOP("TForm1", "Rest the mouse on the solid"),
+     QT_TRANSLATE_NOOP("TForm1", "Highlight and name the place a click would pick")},
 };
 
 QString row(const QString& keys, const QString& does)

@@ -52,7 +52,7 @@ void printVersion()
                                        .arg(translations.isEmpty() ? QCoreApplication::translate("main", "none found")
                                                                    : QDir::toNativeSeparators(translations),
                                             languages.join(", "))));
-    std::printf("%s\n", qPrintable(QCoreApplication::translate("main", "Examples: %1 (%n lesson(s))", nullptr, int(lessons))
+    std::printf("%s\n", qPrintable(QCoreApplication::translate("main", "Examples: %1 (%n lessons)", nullptr, int(lessons))
                                        .arg(examples.isEmpty() ? QCoreApplication::translate("main", "none found")
                                                                : QDir::toNativeSeparators(examples))));
 }

@@ -57,7 +57,7 @@ QJsonArray array(const QJsonValue& value, const QString& what, qsizetype low, qs
         reject(Lessons::tr("%1 is not a list").arg(what));
     const QJsonArray a = value.toArray();
     if (a.size() < low || a.size() > high)
-        reject(low == high ? Lessons::tr("%1 does not hold %2 entries").arg(what).arg(low)
+        reject(low == high ? Lessons::tr("%1 does not hold %n entries", nullptr, int(low)).arg(what)
                            : Lessons::tr("%1 does not hold %2 to %3 entries").arg(what).arg(low).arg(high));
     return a;
 }

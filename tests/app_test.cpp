@@ -297,7 +297,7 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
                                         (a->shortcut().isEmpty() ? "" : " " + a->shortcut().toString()));
     EXPECT_EQ(view.join(","), "&Main toolbar[x],&Object toolbar[x],&Statusbar[x],-,R&eset section,&Refresh F5,"
                               "&Auto Ctrl+P,-,Smoot&h lines[x],Standar&d view Ctrl+0,&Front view,F&it Ctrl+9,"
-                              "F&ull screen F11,-,Presentation si&ze,&Preferences...,-,S&nap to vertices and edges[x],&Labels[x],"
+                              "F&ull screen F11,-,Presentation si&ze,Lan&guage,&Preferences...,-,S&nap to vertices and edges[x],&Labels[x],"
                               "Section &facts,&Construction steps");
     EXPECT_EQ(child<QAction>("About1")->text(), "&About...");
 

@@ -1,10 +1,10 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
 
 Figures and answers without a window (no display needed):
   vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
@@ -12,9 +12,9 @@ Figures and answers without a window (no display needed):
 POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
 its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
 from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the
-solid's own coordinates before its scale and turns (for solids without named vertices).
+solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
   vekforge --batch FILE [--settings FILE]
-           (FILE holds one figure's arguments per line, as above, "double quotes" around an
+           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
            argument with spaces; all are written by one process, far faster than one run
            each. Empty lines and lines starting with # are skipped; a bad line is reported
            with its number and the others are written.)
@@ -24,9 +24,9 @@ arguments or lesson file.
 Solids: %1.
 
 Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
-regular base (3 to 12); a and b are edges (a pyramid3sa's a, b, c are its base sides BC, CA,
+regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
 AB), h heights, r radii.</source>
-            <translation>Ein Lehrmittel für Raumgeometrie. Ohne --export, --facts oder --steps öffnet es sein Fenster und zeigt die Lektion DATEI.vekplane, wenn eine genannt ist.
+        <translation>Ein Lehrmittel für Raumgeometrie. Ohne --export, --facts oder --steps öffnet es sein Fenster und zeigt die Lektion DATEI.vekplane, wenn eine genannt ist.
 
 Figuren und Antworten ohne Fenster (keine Anzeige nötig):
   vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
@@ -37,7 +37,7 @@ Anteil des Weges vom zuerst genannten Ende (CC1@1/3, CC1@0.25) oder X:Y:Z, ein P
 Oberfläche in den eigenen Koordinaten des Körpers vor Skalierung und Drehung (für Körper ohne
 benannte Ecken).
   vekforge --batch FILE [--settings FILE]
-           (FILE enthält je Zeile die Argumente einer Figur wie oben, "doppelte Anführungszeichen"
+           (FILE enthält je Zeile die Argumente einer Figur wie oben, &quot;doppelte Anführungszeichen&quot;
            um Argumente mit Leerzeichen; alle werden von einem Prozess geschrieben, weit schneller
            als je ein Aufruf. Leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen; eine
            fehlerhafte Zeile wird mit ihrer Nummer gemeldet, die übrigen werden geschrieben.)
@@ -49,1996 +49,1999 @@ Körper: %1.
 Körper mit gegebenen Maßen, NAME als ART:MASSE (cuboid:3,4,5): %2. n ist die Zahl der Seiten einer
 regelmäßigen Grundfläche (3 bis 12); a und b sind Kanten (bei pyramid3sa sind a, b, c die
 Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
-        </message>
-        <message>
-            <source>--size wants WIDTHxHEIGHT in pixels, as 800x600, not '%1'</source>
-            <translation>--size erwartet BREITExHÖHE in Pixeln, etwa 800x600, nicht '%1'</translation>
-        </message>
-        <message>
-            <source>--size %1 is too small: at least %2 pixels on a side</source>
-            <translation>--size %1 ist zu klein: mindestens %2 Pixel je Seite</translation>
-        </message>
-        <message>
-            <source>--scale wants a whole number from 1 to %1, not '%2'</source>
-            <translation>--scale erwartet eine ganze Zahl von 1 bis %1, nicht '%2'</translation>
-        </message>
-        <message>
-            <source>%1 wants three numbers joined by '%2', not '%3'</source>
-            <translation>%1 erwartet drei durch '%2' verbundene Zahlen, nicht '%3'</translation>
-        </message>
-        <message>
-            <source>--perspective wants 0 to 4 or super, normal, small, extra-small, off, not '%1'</source>
-            <translation>--perspective erwartet 0 bis 4 oder super, normal, small, extra-small, off, nicht '%1'</translation>
-        </message>
-        <message>
-            <source>a point of --points</source>
-            <translation>ein Punkt von --points</translation>
-        </message>
-        <message>
-            <source>the point %1 is not on the surface of the %2</source>
-            <translation>der Punkt %1 liegt nicht auf der Oberfläche von %2</translation>
-        </message>
-        <message>
-            <source>the %1 has no named vertices: give its points as X:Y:Z</source>
-            <translation>%1 hat keine benannten Ecken: seine Punkte als X:Y:Z angeben</translation>
-        </message>
-        <message>
-            <source>the steps of this section cannot be drawn with ruler and pencil</source>
-            <translation>die Schritte dieses Schnitts lassen sich nicht mit Lineal und Bleistift zeichnen</translation>
-        </message>
-        <message>
-            <source>Show this help and exit.</source>
-            <translation>Diese Hilfe zeigen und beenden.</translation>
-        </message>
-        <message>
-            <source>Show the version and exit.</source>
-            <translation>Die Version zeigen und beenden.</translation>
-        </message>
-        <message>
-            <source>Keep the settings in FILE (the window); figures take the drawing preferences (unless the lesson has its own), labels and smooth lines from it.</source>
-            <translation>Die Einstellungen in FILE halten (das Fenster); Figuren nehmen Zeicheneinstellungen (sofern die Lektion keine eigenen hat), Beschriftungen und glatte Linien daraus.</translation>
-        </message>
-        <message>
-            <source>Show the solid NAME (see the list above).</source>
-            <translation>Den Körper NAME zeigen (siehe die Liste oben).</translation>
-        </message>
-        <message>
-            <source>Write a figure to OUT, by its suffix PNG, SVG or PDF; may be repeated.</source>
-            <translation>Eine Figur nach OUT schreiben, je nach Endung PNG, SVG oder PDF; darf wiederholt werden.</translation>
-        </message>
-        <message>
-            <source>The drawing area of the figure, in pixels (default 600x600).</source>
-            <translation>Die Zeichenfläche der Figur in Pixeln (Vorgabe 600x600).</translation>
-        </message>
-        <message>
-            <source>PNG pixels per pixel of the area, 1 to 4 (default 1).</source>
-            <translation>PNG-Pixel je Pixel der Fläche, 1 bis 4 (Vorgabe 1).</translation>
-        </message>
-        <message>
-            <source>Turn the solid by X, Y, Z degrees about the three axes.</source>
-            <translation>Den Körper um X, Y, Z Grad um die drei Achsen drehen.</translation>
-        </message>
-        <message>
-            <source>0 super, 1 normal, 2 small, 3 extra-small, 4 off (default: the solid's own).</source>
-            <translation>0 super, 1 normal, 2 small, 3 extra-small, 4 off (Vorgabe: die des Körpers).</translation>
-        </message>
-        <message>
-            <source>Picked points; three make a section.</source>
-            <translation>Gewählte Punkte; drei ergeben einen Schnitt.</translation>
-        </message>
-        <message>
-            <source>Write the figures of FILE, one line of figure arguments each.</source>
-            <translation>Die Figuren aus FILE schreiben, je eine Zeile Argumente pro Figur.</translation>
-        </message>
-        <message>
-            <source>Print the facts of the section, as the Section panel shows them.</source>
-            <translation>Die Angaben zum Schnitt ausgeben, wie das Fenster „Schnitt“ sie zeigt.</translation>
-        </message>
-        <message>
-            <source>Print the numbered steps that construct the section.</source>
-            <translation>Die nummerierten Schritte der Konstruktion des Schnitts ausgeben.</translation>
-        </message>
-        <message>
-            <source>A lesson to open.</source>
-            <translation>Eine zu öffnende Lektion.</translation>
-        </message>
-        <message>
-            <source>--%1 is given more than once</source>
-            <translation>--%1 ist mehr als einmal angegeben</translation>
-        </message>
-        <message>
-            <source>one lesson file at most, not '%1'</source>
-            <translation>höchstens eine Lektionsdatei, nicht '%1'</translation>
-        </message>
-        <message>
-            <source>--size, --scale, --turn, --perspective and --points go with --export</source>
-            <translation>--size, --scale, --turn, --perspective und --points gehören zu --export</translation>
-        </message>
-        <message>
-            <source>name either a lesson file or --solid NAME</source>
-            <translation>entweder eine Lektionsdatei oder --solid NAME angeben</translation>
-        </message>
-        <message>
-            <source>--batch takes its figures from the file; --%1 belongs on its lines</source>
-            <translation>--batch nimmt seine Figuren aus der Datei; --%1 gehört in ihre Zeilen</translation>
-        </message>
-        <message>
-            <source>--batch takes one file and nothing else besides --settings</source>
-            <translation>--batch nimmt eine Datei und außer --settings nichts weiter</translation>
-        </message>
-        <message>
-            <source>cannot read the batch file %1: %2</source>
-            <translation>die Stapeldatei %1 kann nicht gelesen werden: %2</translation>
-        </message>
-        <message>
-            <source>%1 line %2: </source>
-            <translation>%1 Zeile %2: </translation>
-        </message>
-        <message>
-            <source>a line holds one figure's arguments, --export OUT among them</source>
-            <translation>eine Zeile enthält die Argumente einer Figur, darunter --export OUT</translation>
-        </message>
-        <message>
-            <source>--turn, --perspective and --points go with --solid, not a lesson file</source>
-            <translation>--turn, --perspective und --points gehören zu --solid, nicht zu einer Lektionsdatei</translation>
-        </message>
-        <message>
-            <source>--size and --scale go with --export</source>
-            <translation>--size und --scale gehören zu --export</translation>
-        </message>
-        <message>
-            <source>the figure would be over %1 pixels on a side</source>
-            <translation>die Figur hätte über %1 Pixel je Seite</translation>
-        </message>
-        <message>
-            <source>--export %1: the name must end in .png, .svg or .pdf</source>
-            <translation>--export %1: der Name muss auf .png, .svg oder .pdf enden</translation>
-        </message>
-        <message>
-            <source>unknown solid '%1'; one of: %2</source>
-            <translation>unbekannter Körper '%1'; einer von: %2</translation>
-        </message>
-        <message>
-            <source>--points names three points at most</source>
-            <translation>--points nennt höchstens drei Punkte</translation>
-        </message>
-        <message>
-            <source>--steps needs a section: three points, by --points or in the lesson</source>
-            <translation>--steps braucht einen Schnitt: drei Punkte, mit --points oder in der Lektion</translation>
-        </message>
-        <message>
-            <source>cannot write %1: %2</source>
-            <translation>%1 kann nicht geschrieben werden: %2</translation>
-        </message>
-        <message>
-            <source>no solid of given sizes is called '%1'; the kinds: %2</source>
-            <translation>kein Körper mit gegebenen Maßen heißt '%1'; die Arten: %2</translation>
-        </message>
-        <message>
-            <source>'%1' is not a number</source>
-            <translation>'%1' ist keine Zahl</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExamplesDialog</name>
-        <message>
-            <source>Examples</source>
-            <translation>Beispiele</translation>
-        </message>
-        <message>
-            <source>&amp;Open</source>
-            <translation>Ö&amp;ffnen</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExportDialog</name>
-        <message>
-            <source>Export picture</source>
-            <translation>Bild exportieren</translation>
-        </message>
-        <message>
-            <source>&amp;Whole drawing area (else the drawing and a small margin)</source>
-            <translation>&amp;Ganze Zeichenfläche (sonst die Zeichnung mit schmalem Rand)</translation>
-        </message>
-        <message>
-            <source>%1× (at most %2 × %3 pixels)</source>
-            <translation>%1× (höchstens %2 × %3 Pixel)</translation>
-        </message>
-        <message>
-            <source>&amp;Transparent</source>
-            <translation>&amp;Transparent</translation>
-        </message>
-        <message>
-            <source>&amp;Scale:</source>
-            <translation>&amp;Maßstab:</translation>
-        </message>
-        <message>
-            <source>Background:</source>
-            <translation>Hintergrund:</translation>
-        </message>
-        <message>
-            <source>W&amp;hite</source>
-            <translation>&amp;Weiß</translation>
-        </message>
-        <message>
-            <source>&amp;A4, the figure fitted within margins</source>
-            <translation>&amp;A4, die Figur in die Ränder eingepasst</translation>
-        </message>
-        <message>
-            <source>Page:</source>
-            <translation>Seite:</translation>
-        </message>
-        <message>
-            <source>The &amp;figure's own size</source>
-            <translation>&amp;Eigene Größe der Figur</translation>
-        </message>
-    </context>
-    <context>
-        <name>Facts</name>
-        <message>
-            <source>circle</source>
-            <translation>Kreis</translation>
-        </message>
-        <message>
-            <source>ellipse</source>
-            <translation>Ellipse</translation>
-        </message>
-        <message>
-            <source>elliptic segment</source>
-            <translation>Ellipsenabschnitt</translation>
-        </message>
-        <message>
-            <source>parabolic segment</source>
-            <translation>Parabelabschnitt</translation>
-        </message>
-        <message>
-            <source>hyperbolic segment</source>
-            <translation>Hyperbelabschnitt</translation>
-        </message>
-        <message>
-            <source>triangle through the apex</source>
-            <translation>Dreieck durch die Spitze</translation>
-        </message>
-        <message>
-            <source>rectangle along the axis</source>
-            <translation>Rechteck parallel zur Achse</translation>
-        </message>
-        <message>
-            <source>trapezoid along the axis</source>
-            <translation>Trapez parallel zur Achse</translation>
-        </message>
-        <message>
-            <source>equilateral triangle</source>
-            <translation>gleichseitiges Dreieck</translation>
-        </message>
-        <message>
-            <source>right isosceles triangle</source>
-            <translation>gleichschenklig-rechtwinkliges Dreieck</translation>
-        </message>
-        <message>
-            <source>right triangle</source>
-            <translation>rechtwinkliges Dreieck</translation>
-        </message>
-        <message>
-            <source>isosceles triangle</source>
-            <translation>gleichschenkliges Dreieck</translation>
-        </message>
-        <message>
-            <source>scalene triangle</source>
-            <translation>unregelmäßiges Dreieck</translation>
-        </message>
-        <message>
-            <source>square</source>
-            <translation>Quadrat</translation>
-        </message>
-        <message>
-            <source>rhombus</source>
-            <translation>Raute</translation>
-        </message>
-        <message>
-            <source>rectangle</source>
-            <translation>Rechteck</translation>
-        </message>
-        <message>
-            <source>parallelogram</source>
-            <translation>Parallelogramm</translation>
-        </message>
-        <message>
-            <source>isosceles trapezoid</source>
-            <translation>gleichschenkliges Trapez</translation>
-        </message>
-        <message>
-            <source>trapezoid</source>
-            <translation>Trapez</translation>
-        </message>
-        <message>
-            <source>quadrilateral</source>
-            <translation>Viereck</translation>
-        </message>
-        <message>
-            <source>pentagon</source>
-            <translation>Fünfeck</translation>
-        </message>
-        <message>
-            <source>regular hexagon</source>
-            <translation>regelmäßiges Sechseck</translation>
-        </message>
-        <message>
-            <source>hexagon</source>
-            <translation>Sechseck</translation>
-        </message>
-        <message>
-            <source>%1-gon</source>
-            <translation>%1-Eck</translation>
-        </message>
-        <message>
-            <source>r = radius of the base</source>
-            <translation>r = Radius der Grundfläche</translation>
-        </message>
-        <message>
-            <source>No section yet.</source>
-            <translation>Noch kein Schnitt.</translation>
-        </message>
-        <message>
-            <source>Click three points on the solid: on vertices, edges or faces.</source>
-            <translation>Drei Punkte auf dem Körper anklicken: auf Ecken, Kanten oder Flächen.</translation>
-        </message>
-        <message>
-            <source>Shape: %1</source>
-            <translation>Form: %1</translation>
-        </message>
-        <message>
-            <source>Unit: %1</source>
-            <translation>Einheit: %1</translation>
-        </message>
-        <message>
-            <source>Sides: %1, too many to list</source>
-            <translation>Seiten: %1, zu viele für eine Liste</translation>
-        </message>
-        <message>
-            <source>Sides:</source>
-            <translation>Seiten:</translation>
-        </message>
-        <message>
-            <source>Radius: %1%2</source>
-            <translation>Radius: %1%2</translation>
-        </message>
-        <message>
-            <source>Semi-axes: %1%3 and %2%3</source>
-            <translation>Halbachsen: %1%3 und %2%3</translation>
-        </message>
-        <message>
-            <source>Chord: %1%2</source>
-            <translation>Sehne: %1%2</translation>
-        </message>
-        <message>
-            <source>Height: %1%2</source>
-            <translation>Höhe: %1%2</translation>
-        </message>
-        <message>
-            <source>Perimeter: %1%2</source>
-            <translation>Umfang: %1%2</translation>
-        </message>
-        <message>
-            <source>Area: %1%2</source>
-            <translation>Flächeninhalt: %1%2</translation>
-        </message>
-        <message>
-            <source>Edges cut:</source>
-            <translation>Geschnittene Kanten:</translation>
-        </message>
-    </context>
-    <context>
-        <name>Lessons</name>
-        <message>
-            <source>%1 is not a number</source>
-            <translation>%1 ist keine Zahl</translation>
-        </message>
-        <message>
-            <source>%1 is not a finite number of a sensible size</source>
-            <translation>%1 ist keine endliche Zahl vernünftiger Größe</translation>
-        </message>
-        <message>
-            <source>%1 is not a whole number from %2 to %3</source>
-            <translation>%1 ist keine ganze Zahl von %2 bis %3</translation>
-        </message>
-        <message>
-            <source>%1 is not a list</source>
-            <translation>%1 ist keine Liste</translation>
-        </message>
-        <message>
-            <source>%1 does not hold %2 entries</source>
-            <translation>%1 enthält nicht %2 Einträge</translation>
-        </message>
-        <message>
-            <source>%1 does not hold %2 to %3 entries</source>
-            <translation>%1 enthält nicht %2 bis %3 Einträge</translation>
-        </message>
-        <message>
-            <source>%1 is neither text nor texts by language</source>
-            <translation>%1 ist weder ein Text noch Texte nach Sprachen</translation>
-        </message>
-        <message>
-            <source>%1 in the language "%2" is not text</source>
-            <translation>%1 in der Sprache "%2" ist kein Text</translation>
-        </message>
-        <message>
-            <source>the view is not an object</source>
-            <translation>die Ansicht ist kein Objekt</translation>
-        </message>
-        <message>
-            <source>the view's zoom is not from %1 to %2</source>
-            <translation>der Zoom der Ansicht liegt nicht zwischen %1 und %2</translation>
-        </message>
-        <message>
-            <source>the view's shift</source>
-            <translation>die Verschiebung der Ansicht</translation>
-        </message>
-        <message>
-            <source>%1 is not an object</source>
-            <translation>%1 ist kein Objekt</translation>
-        </message>
-        <message>
-            <source>%1 names more than one of a vertex, an edge and a face</source>
-            <translation>%1 nennt mehr als eines von Ecke, Kante und Fläche</translation>
-        </message>
-        <message>
-            <source>the vertex of %1</source>
-            <translation>die Ecke von %1</translation>
-        </message>
-        <message>
-            <source>the edge of %1</source>
-            <translation>die Kante von %1</translation>
-        </message>
-        <message>
-            <source>the place along the edge of %1</source>
-            <translation>die Stelle auf der Kante von %1</translation>
-        </message>
-        <message>
-            <source>the place along the edge of %1 is not from 0 to 1</source>
-            <translation>die Stelle auf der Kante von %1 liegt nicht zwischen 0 und 1</translation>
-        </message>
-        <message>
-            <source>the face of %1</source>
-            <translation>die Fläche von %1</translation>
-        </message>
-        <message>
-            <source>the place of %1</source>
-            <translation>der Ort von %1</translation>
-        </message>
-        <message>
-            <source>%1 names no vertex, edge or face</source>
-            <translation>%1 nennt weder Ecke noch Kante noch Fläche</translation>
-        </message>
-        <message>
-            <source>it names the solid kind "%1", which this program does not know</source>
-            <translation>sie nennt die Körperart "%1", die dieses Programm nicht kennt</translation>
-        </message>
-        <message>
-            <source>the size %1 of the %2</source>
-            <translation>das Maß %1 von %2</translation>
-        </message>
-        <message>
-            <source>its %1 cannot be made: %2</source>
-            <translation>ihr Körper %1 lässt sich nicht bilden: %2</translation>
-        </message>
-        <message>
-            <source>the drawing preferences are not an object</source>
-            <translation>die Zeicheneinstellungen sind kein Objekt</translation>
-        </message>
-        <message>
-            <source>the preference %1</source>
-            <translation>die Einstellung %1</translation>
-        </message>
-        <message>
-            <source>it gives the key "%1" twice</source>
-            <translation>sie enthält den Schlüssel "%1" zweimal</translation>
-        </message>
-        <message>
-            <source>it names the solid "%1", which this program does not know</source>
-            <translation>sie nennt den Körper "%1", den dieses Programm nicht kennt</translation>
-        </message>
-        <message>
-            <source>its placement puts the solid at or behind the eye</source>
-            <translation>ihre Lage setzt den Körper auf oder hinter das Auge</translation>
-        </message>
-        <message>
-            <source>point %1 does not lie on face %2</source>
-            <translation>Punkt %1 liegt nicht auf Fläche %2</translation>
-        </message>
-        <message>
-            <source>its three points make no section</source>
-            <translation>seine drei Punkte ergeben keinen Schnitt</translation>
-        </message>
-        <message>
-            <source>the solid is no longer an image of its catalogue solid</source>
-            <translation>der Körper ist kein Bild seines Katalogkörpers mehr</translation>
-        </message>
-        <message>
-            <source>it is not a JSON file (%1 at character %2)</source>
-            <translation>sie ist keine JSON-Datei (%1 bei Zeichen %2)</translation>
-        </message>
-        <message>
-            <source>it is JSON, but not a lesson of this program</source>
-            <translation>sie ist JSON, aber keine Lektion dieses Programms</translation>
-        </message>
-        <message>
-            <source>the format version</source>
-            <translation>die Formatversion</translation>
-        </message>
-        <message>
-            <source>it was written by a newer version of this program (format %1; this one reads format %2)</source>
-            <translation>sie wurde von einer neueren Version dieses Programms geschrieben (Format %1; diese liest Format %2)</translation>
-        </message>
-        <message>
-            <source>it names no solid</source>
-            <translation>sie nennt keinen Körper</translation>
-        </message>
-        <message>
-            <source>the placement</source>
-            <translation>die Lage</translation>
-        </message>
-        <message>
-            <source>the perspective level</source>
-            <translation>die Perspektivstufe</translation>
-        </message>
-        <message>
-            <source>the list of points</source>
-            <translation>die Liste der Punkte</translation>
-        </message>
-        <message>
-            <source>point %1</source>
-            <translation>Punkt %1</translation>
-        </message>
-        <message>
-            <source>the title</source>
-            <translation>der Titel</translation>
-        </message>
-        <message>
-            <source>the task</source>
-            <translation>die Aufgabe</translation>
-        </message>
-        <message>
-            <source>it is a folder</source>
-            <translation>sie ist ein Ordner</translation>
-        </message>
-        <message>
-            <source>it is not a regular file (a pipe, a device or a socket)</source>
-            <translation>sie ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket)</translation>
-        </message>
-        <message>
-            <source>it is larger than %1 KB, far more than any lesson</source>
-            <translation>sie ist größer als %1 KB, weit mehr als jede Lektion</translation>
-        </message>
-        <message>
-            <source>the disk did not take all of it</source>
-            <translation>der Datenträger hat nicht alles aufgenommen</translation>
-        </message>
-        <message>
-            <source>its placement flattens the solid</source>
-            <translation>ihre Lage plättet den Körper</translation>
-        </message>
-        <message>
-            <source>its placement mirrors the solid</source>
-            <translation>ihre Lage spiegelt den Körper</translation>
-        </message>
-        <message>
-            <source>its placement scales the solid by less than 1/100 or more than 100</source>
-            <translation>ihre Lage skaliert den Körper um weniger als 1/100 oder mehr als 100</translation>
-        </message>
-        <message>
-            <source>its placement stretches or shears the solid: it is not a turn and one scale</source>
-            <translation>ihre Lage streckt oder schert den Körper: sie ist keine Drehung mit einem Maßstab</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewSolidDialog</name>
-        <message>
-            <source>New solid</source>
-            <translation>Neuer Körper</translation>
-        </message>
-        <message>
-            <source>&amp;Kind:</source>
-            <translation>&amp;Art:</translation>
-        </message>
-        <message>
-            <source>&amp;%1:</source>
-            <translation>&amp;%1:</translation>
-        </message>
-    </context>
-    <context>
-        <name>Perspective</name>
-        <message>
-            <source>Super</source>
-            <translation>Super</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Normal</translation>
-        </message>
-        <message>
-            <source>Small</source>
-            <translation>Schwach</translation>
-        </message>
-        <message>
-            <source>Extra small</source>
-            <translation>Sehr schwach</translation>
-        </message>
-        <message>
-            <source>OFF</source>
-            <translation>AUS</translation>
-        </message>
-    </context>
-    <context>
-        <name>Pictures</name>
-        <message>
-            <source>the vector picture could not be put together: %1</source>
-            <translation>das Vektorbild ließ sich nicht zusammensetzen: %1</translation>
-        </message>
-        <message>
-            <source>the file name does not end in .png, .svg or .pdf</source>
-            <translation>der Dateiname endet nicht auf .png, .svg oder .pdf</translation>
-        </message>
-    </context>
-    <context>
-        <name>Places</name>
-        <message>
-            <source>vertex %1</source>
-            <translation>Ecke %1</translation>
-        </message>
-        <message>
-            <source>midpoint of %1%2</source>
-            <translation>Mittelpunkt von %1%2</translation>
-        </message>
-        <message>
-            <source>edge %1%2, %3 from %1</source>
-            <translation>Kante %1%2, %3 von %1</translation>
-        </message>
-        <message>
-            <source>point on a face</source>
-            <translation>Punkt auf einer Fläche</translation>
-        </message>
-    </context>
-    <context>
-        <name>PointEntry</name>
-        <message>
-            <source>the place along the edge in '%1' is not a number from 0 to 1</source>
-            <translation>die Stelle auf der Kante in '%1' ist keine Zahl von 0 bis 1</translation>
-        </message>
-        <message>
-            <source>a ratio needs two positive numbers, as 1:3, not '%1'</source>
-            <translation>ein Verhältnis braucht zwei positive Zahlen, etwa 1:3, nicht '%1'</translation>
-        </message>
-        <message>
-            <source>type a point: a vertex (D1), a midpoint (mid:AB), a place on an edge (BB1@1/4) or a ratio (BB1 1:3)</source>
-            <translation>einen Punkt eingeben: eine Ecke (D1), einen Mittelpunkt (mid:AB), eine Stelle auf einer Kante (BB1@1/4) oder ein Verhältnis (BB1 1:3)</translation>
-        </message>
-        <message>
-            <source>the %1 has no named vertices</source>
-            <translation>%1 hat keine benannten Ecken</translation>
-        </message>
-        <message>
-            <source>'%1' is no edge of the %2; its vertices: %3</source>
-            <translation>'%1' ist keine Kante von %2; seine Ecken: %3</translation>
-        </message>
-        <message>
-            <source>'%1' is no vertex of the %2; its vertices: %3</source>
-            <translation>'%1' ist keine Ecke von %2; seine Ecken: %3</translation>
-        </message>
-    </context>
-    <context>
-        <name>Section</name>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>ERROR: three points can't be on one facet</source>
-            <translation>FEHLER: Die drei Punkte dürfen nicht auf einer Seitenfläche liegen</translation>
-        </message>
-        <message>
-            <source>ERROR: three points must not lie on one line</source>
-            <translation>FEHLER: Die drei Punkte dürfen nicht auf einer Geraden liegen</translation>
-        </message>
-        <message>
-            <source>ERROR: the plane through the three points makes no section</source>
-            <translation>FEHLER: Die Ebene durch die drei Punkte ergibt keinen Schnitt</translation>
-        </message>
-        <message>
-            <source>This point is already picked.</source>
-            <translation>Dieser Punkt ist schon gewählt.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SizedSolids</name>
-        <message>
-            <source>Cuboid ABCDA1B1C1D1</source>
-            <translation>Quader ABCDA1B1C1D1</translation>
-        </message>
-        <message>
-            <source>Regular prism ABC...A1B1C1...</source>
-            <translation>Regelmäßiges Prisma ABC...A1B1C1...</translation>
-        </message>
-        <message>
-            <source>Sides of the base</source>
-            <translation>Seiten der Grundfläche</translation>
-        </message>
-        <message>
-            <source>Base edge</source>
-            <translation>Grundkante</translation>
-        </message>
-        <message>
-            <source>Height</source>
-            <translation>Höhe</translation>
-        </message>
-        <message>
-            <source>Regular pyramid SABC...</source>
-            <translation>Regelmäßige Pyramide SABC...</translation>
-        </message>
-        <message>
-            <source>Regular tetrahedron DABC</source>
-            <translation>Regelmäßiges Tetraeder DABC</translation>
-        </message>
-        <message>
-            <source>Edge</source>
-            <translation>Kante</translation>
-        </message>
-        <message>
-            <source>Pyramid SABC, SA perpendicular to the base</source>
-            <translation>Pyramide SABC, SA senkrecht zur Grundfläche</translation>
-        </message>
-        <message>
-            <source>Truncated regular pyramid ABC...A1B1C1...</source>
-            <translation>Regelmäßiger Pyramidenstumpf ABC...A1B1C1...</translation>
-        </message>
-        <message>
-            <source>Sides of the bases</source>
-            <translation>Seiten der Grundflächen</translation>
-        </message>
-        <message>
-            <source>Lower edge</source>
-            <translation>Untere Kante</translation>
-        </message>
-        <message>
-            <source>Upper edge</source>
-            <translation>Obere Kante</translation>
-        </message>
-        <message>
-            <source>Cone</source>
-            <translation>Kegel</translation>
-        </message>
-        <message>
-            <source>Radius</source>
-            <translation>Radius</translation>
-        </message>
-        <message>
-            <source>Cylinder</source>
-            <translation>Zylinder</translation>
-        </message>
-        <message>
-            <source>Truncated cone</source>
-            <translation>Kegelstumpf</translation>
-        </message>
-        <message>
-            <source>Lower radius</source>
-            <translation>Unterer Radius</translation>
-        </message>
-        <message>
-            <source>Upper radius</source>
-            <translation>Oberer Radius</translation>
-        </message>
-        <message>
-            <source>the base edge</source>
-            <translation>die Grundkante</translation>
-        </message>
-        <message>
-            <source>the height</source>
-            <translation>die Höhe</translation>
-        </message>
-        <message>
-            <source>the edge</source>
-            <translation>die Kante</translation>
-        </message>
-        <message>
-            <source>the lower edge</source>
-            <translation>die untere Kante</translation>
-        </message>
-        <message>
-            <source>the upper edge</source>
-            <translation>die obere Kante</translation>
-        </message>
-        <message>
-            <source>the radius</source>
-            <translation>der Radius</translation>
-        </message>
-        <message>
-            <source>the lower radius</source>
-            <translation>der untere Radius</translation>
-        </message>
-        <message>
-            <source>the upper radius</source>
-            <translation>der obere Radius</translation>
-        </message>
-        <message>
-            <source>%1 must be a positive number, not %2</source>
-            <translation>%1 muss eine positive Zahl sein, nicht %2</translation>
-        </message>
-        <message>
-            <source>the sizes are more than %1 times apart: the solid would be too flat to draw</source>
-            <translation>die Maße unterscheiden sich um mehr als das %1-Fache: der Körper wäre zu flach zum Zeichnen</translation>
-        </message>
-        <message>
-            <source>the base sides make no triangle: each must be shorter than the other two together</source>
-            <translation>die Grundseiten ergeben kein Dreieck: jede muss kürzer sein als die beiden anderen zusammen</translation>
-        </message>
-        <message>
-            <source>a %1 takes %2 sizes, not %3</source>
-            <translation>%1 braucht %2 Maße, nicht %3</translation>
-        </message>
-        <message>
-            <source>the number of sides must be a whole number from %1 to %2, not %3</source>
-            <translation>die Zahl der Seiten muss eine ganze Zahl von %1 bis %2 sein, nicht %3</translation>
-        </message>
-        <message>
-            <source>the upper edge must be shorter than the lower edge</source>
-            <translation>die obere Kante muss kürzer sein als die untere</translation>
-        </message>
-        <message>
-            <source>the upper radius must be smaller than the lower radius</source>
-            <translation>der obere Radius muss kleiner sein als der untere</translation>
-        </message>
-    </context>
-    <context>
-        <name>Steps</name>
-        <message>
-            <source>triangle</source>
-            <translation>Dreieck</translation>
-        </message>
-        <message>
-            <source>quadrilateral</source>
-            <translation>Viereck</translation>
-        </message>
-        <message>
-            <source>pentagon</source>
-            <translation>Fünfeck</translation>
-        </message>
-        <message>
-            <source>hexagon</source>
-            <translation>Sechseck</translation>
-        </message>
-        <message>
-            <source>heptagon</source>
-            <translation>Siebeneck</translation>
-        </message>
-        <message>
-            <source>octagon</source>
-            <translation>Achteck</translation>
-        </message>
-        <message>
-            <source>nonagon</source>
-            <translation>Neuneck</translation>
-        </message>
-        <message>
-            <source>decagon</source>
-            <translation>Zehneck</translation>
-        </message>
-        <message>
-            <source>%1-gon</source>
-            <translation>%1-Eck</translation>
-        </message>
-        <message>
-            <source>passes through %1</source>
-            <translation>geht durch %1</translation>
-        </message>
-        <message>
-            <source>meets %1 at %2</source>
-            <translation>schneidet %1 in %2</translation>
-        </message>
-        <message>
-            <source>%1 and %2</source>
-            <translation>%1 und %2</translation>
-        </message>
-        <message>
-            <source>%1 and %2 lie in face %3, so %4 is a side of the section.</source>
-            <translation>%1 und %2 liegen in der Seitenfläche %3, also ist %4 eine Seite des Schnitts.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 lie in plane %3, so %4 is a side of the section.</source>
-            <translation>%1 und %2 liegen in der Ebene %3, also ist %4 eine Seite des Schnitts.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 lie in face %3: line %4 %5, so %6 is a side of the section.</source>
-            <translation>%1 und %2 liegen in der Seitenfläche %3: Die Gerade %4 %5, also ist %6 eine Seite des Schnitts.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 lie in plane %3: line %4 %5, so %6 is a side of the section.</source>
-            <translation>%1 und %2 liegen in der Ebene %3: Die Gerade %4 %5, also ist %6 eine Seite des Schnitts.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 lie in face %3: line %4 is the trace of the cutting plane there.</source>
-            <translation>%1 und %2 liegen in der Seitenfläche %3: Die Gerade %4 ist dort die Spur der Schnittebene.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 lie in plane %3: line %4 is the trace of the cutting plane there.</source>
-            <translation>%1 und %2 liegen in der Ebene %3: Die Gerade %4 ist dort die Spur der Schnittebene.</translation>
-        </message>
-        <message>
-            <source>Line %1 meets %2 at %3, a vertex of the section; %3 lies in plane %4 too.</source>
-            <translation>Die Gerade %1 schneidet %2 in %3, einer Ecke des Schnitts; %3 liegt auch in der Ebene %4.</translation>
-        </message>
-        <message>
-            <source>Line %1 meets line %2 at %3; %3 lies in plane %4 too.</source>
-            <translation>Die Gerade %1 schneidet die Gerade %2 in %3; %3 liegt auch in der Ebene %4.</translation>
-        </message>
-        <message>
-            <source>It lies on lines %1 as well, and so in planes %2.</source>
-            <translation>Er liegt auch auf den Geraden %1 und damit in den Ebenen %2.</translation>
-        </message>
-        <message>
-            <source>It lies on lines %1 as well, and so in plane %2.</source>
-            <translation>Er liegt auch auf den Geraden %1 und damit in der Ebene %2.</translation>
-        </message>
-        <message>
-            <source>It lies on line %1 as well, and so in planes %2.</source>
-            <translation>Er liegt auch auf der Geraden %1 und damit in den Ebenen %2.</translation>
-        </message>
-        <message>
-            <source>It lies on line %1 as well, and so in plane %2.</source>
-            <translation>Er liegt auch auf der Geraden %1 und damit in der Ebene %2.</translation>
-        </message>
-        <message>
-            <source>Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too; through %4, so %5 is a side of the section.</source>
-            <translation>Die Gerade %1 ist parallel zu %2, also ist auch die Spur in der Ebene %3 parallel dazu; die Spur geht durch %4, also ist %5 eine Seite des Schnitts.</translation>
-        </message>
-        <message>
-            <source>Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too; through %4, it %5, so %6 is a side of the section.</source>
-            <translation>Die Gerade %1 ist parallel zu %2, also ist auch die Spur in der Ebene %3 parallel dazu; die Spur durch %4 %5, also ist %6 eine Seite des Schnitts.</translation>
-        </message>
-        <message>
-            <source>Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; through %4, so %5 is a side of the section.</source>
-            <translation>Die Seitenflächen %1 und %2 sind parallel, also ist die Spur in %2 parallel zu %3; die Spur geht durch %4, also ist %5 eine Seite des Schnitts.</translation>
-        </message>
-        <message>
-            <source>Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; through %4, it %5, so %6 is a side of the section.</source>
-            <translation>Die Seitenflächen %1 und %2 sind parallel, also ist die Spur in %2 parallel zu %3; die Spur durch %4 %5, also ist %6 eine Seite des Schnitts.</translation>
-        </message>
-        <message>
-            <source>Projected onto plane %1 along %2, %3 and %4 go to %5 and %6; lines %3%4 and %5%6 meet at %7, which lies in plane %1.</source>
-            <translation>Bei der Parallelprojektion auf die Ebene %1 längs %2 gehen %3 und %4 in %5 und %6 über; die Geraden %3%4 und %5%6 schneiden sich in %7, der in der Ebene %1 liegt.</translation>
-        </message>
-        <message>
-            <source>Projected onto plane %1 perpendicularly, %2 and %3 go to %4 and %5; lines %2%3 and %4%5 meet at %6, which lies in plane %1.</source>
-            <translation>Bei der senkrechten Projektion auf die Ebene %1 gehen %2 und %3 in %4 und %5 über; die Geraden %2%3 und %4%5 schneiden sich in %6, der in der Ebene %1 liegt.</translation>
-        </message>
-        <message>
-            <source>The section is the %1 %2.</source>
-            <translation>Der Schnitt ist das %1 %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAboutBox</name>
-        <message>
-            <source>About...</source>
-            <translation>Über...</translation>
-        </message>
-        <message>
-            <source>version %1</source>
-            <translation>Version %1</translation>
-        </message>
-        <message>
-            <source>by the Vek Planeforge authors</source>
-            <translation>von den Autoren von Vek Planeforge</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>TForm1</name>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Bearbeiten</translation>
-        </message>
-        <message>
-            <source>&amp;Undo point</source>
-            <translation>Punkt &amp;rückgängig</translation>
-        </message>
-        <message>
-            <source>Take back the last point</source>
-            <translation>Den letzten Punkt zurücknehmen</translation>
-        </message>
-        <message>
-            <source>&amp;Redo point</source>
-            <translation>Punkt &amp;wiederherstellen</translation>
-        </message>
-        <message>
-            <source>Put back the point taken back last</source>
-            <translation>Den zuletzt zurückgenommenen Punkt wieder setzen</translation>
-        </message>
-        <message>
-            <source>Section</source>
-            <translation>Schnitt</translation>
-        </message>
-        <message>
-            <source>S&amp;nap to vertices and edges</source>
-            <translation>&amp;An Ecken und Kanten einrasten</translation>
-        </message>
-        <message>
-            <source>Clicks near a vertex, an edge's midpoint or an edge take it exactly</source>
-            <translation>Ein Klick nahe einer Ecke, eines Kantenmittelpunkts oder einer Kante trifft sie genau</translation>
-        </message>
-        <message>
-            <source>&amp;Labels</source>
-            <translation>&amp;Beschriftungen</translation>
-        </message>
-        <message>
-            <source>Show the names of the vertices and points</source>
-            <translation>Die Namen der Ecken und Punkte zeigen</translation>
-        </message>
-        <message>
-            <source>Section &amp;facts</source>
-            <translation>&amp;Angaben zum Schnitt</translation>
-        </message>
-        <message>
-            <source>Show or hide the facts of the section</source>
-            <translation>Die Angaben zum Schnitt zeigen oder verbergen</translation>
-        </message>
-        <message>
-            <source>No solid yet.</source>
-            <translation>Noch kein Körper.</translation>
-        </message>
-        <message>
-            <source>Choose one from the Objects menu.</source>
-            <translation>Einen im Menü „Körper“ wählen.</translation>
-        </message>
-        <message>
-            <source>Click on the solid: on a visible face, an edge or a vertex.</source>
-            <translation>Auf den Körper klicken: auf eine sichtbare Fläche, eine Kante oder eine Ecke.</translation>
-        </message>
-        <message>
-            <source>&amp;Construction steps</source>
-            <translation>&amp;Konstruktionsschritte</translation>
-        </message>
-        <message>
-            <source>Show how the section is constructed, step by step</source>
-            <translation>Zeigen, wie der Schnitt Schritt für Schritt konstruiert wird</translation>
-        </message>
-        <message>
-            <source>&amp;Normal</source>
-            <translation>&amp;Normal</translation>
-        </message>
-        <message>
-            <source>&amp;Large</source>
-            <translation>&amp;Groß</translation>
-        </message>
-        <message>
-            <source>&amp;Huge</source>
-            <translation>&amp;Sehr groß</translation>
-        </message>
-        <message>
-            <source>Presentation si&amp;ze</source>
-            <translation>&amp;Präsentationsgröße</translation>
-        </message>
-        <message>
-            <source>Thicker lines, larger points and labels for a projector</source>
-            <translation>Dickere Linien, größere Punkte und Beschriftungen für einen Projektor</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Datei</translation>
-        </message>
-        <message>
-            <source>&amp;Open lesson...</source>
-            <translation>Lektion ö&amp;ffnen...</translation>
-        </message>
-        <message>
-            <source>Open a lesson file</source>
-            <translation>Eine Lektionsdatei öffnen</translation>
-        </message>
-        <message>
-            <source>&amp;Save lesson</source>
-            <translation>Lektion &amp;speichern</translation>
-        </message>
-        <message>
-            <source>Save the solid, its position and its points as a lesson</source>
-            <translation>Den Körper, seine Lage und seine Punkte als Lektion speichern</translation>
-        </message>
-        <message>
-            <source>Save lesson &amp;as...</source>
-            <translation>Lektion speichern &amp;unter...</translation>
-        </message>
-        <message>
-            <source>Save the lesson under another name</source>
-            <translation>Die Lektion unter einem anderen Namen speichern</translation>
-        </message>
-        <message>
-            <source>&amp;Export picture...</source>
-            <translation>Bild &amp;exportieren...</translation>
-        </message>
-        <message>
-            <source>Write the drawing as a PNG, SVG or PDF picture</source>
-            <translation>Die Zeichnung als PNG-, SVG- oder PDF-Bild schreiben</translation>
-        </message>
-        <message>
-            <source>&amp;Print...</source>
-            <translation>&amp;Drucken...</translation>
-        </message>
-        <message>
-            <source>Print the drawing</source>
-            <translation>Die Zeichnung drucken</translation>
-        </message>
-        <message>
-            <source>Print pre&amp;view...</source>
-            <translation>Druck&amp;vorschau...</translation>
-        </message>
-        <message>
-            <source>Show the printed page before printing it</source>
-            <translation>Die gedruckte Seite vor dem Drucken zeigen</translation>
-        </message>
-        <message>
-            <source>&amp;Copy picture</source>
-            <translation>Bild &amp;kopieren</translation>
-        </message>
-        <message>
-            <source>Put the drawing on the clipboard</source>
-            <translation>Die Zeichnung in die Zwischenablage legen</translation>
-        </message>
-        <message>
-            <source>&amp;Recent lessons</source>
-            <translation>&amp;Zuletzt geöffnete Lektionen</translation>
-        </message>
-        <message>
-            <source>&amp;Quit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>Close the window and end the program</source>
-            <translation>Das Fenster schließen und das Programm beenden</translation>
-        </message>
-        <message>
-            <source>Reset|Reset current section</source>
-            <translation>Zurücksetzen|Den aktuellen Schnitt zurücksetzen</translation>
-        </message>
-        <message>
-            <source>Y-axes rotation|Rotate current figure over Y-axis clockwise</source>
-            <translation>Drehung um Y|Die Figur im Uhrzeigersinn um die Y-Achse drehen</translation>
-        </message>
-        <message>
-            <source>Y-axes rotation|Rotate current figure over Y-axis otherwise</source>
-            <translation>Drehung um Y|Die Figur gegen den Uhrzeigersinn um die Y-Achse drehen</translation>
-        </message>
-        <message>
-            <source>X-axes rotation|Rotate current figure over X-axis clockwise</source>
-            <translation>Drehung um X|Die Figur im Uhrzeigersinn um die X-Achse drehen</translation>
-        </message>
-        <message>
-            <source>X-axes rotation|Rotate current figure over X-axis otherwise</source>
-            <translation>Drehung um X|Die Figur gegen den Uhrzeigersinn um die X-Achse drehen</translation>
-        </message>
-        <message>
-            <source>Z-axes rotation|Rotate current figure over Z-axis clockwise</source>
-            <translation>Drehung um Z|Die Figur im Uhrzeigersinn um die Z-Achse drehen</translation>
-        </message>
-        <message>
-            <source>Z-axes rotation|Rotate current figure over Z-axis otherwise</source>
-            <translation>Drehung um Z|Die Figur gegen den Uhrzeigersinn um die Z-Achse drehen</translation>
-        </message>
-        <message>
-            <source>Zoom in|Zoom in current figure</source>
-            <translation>Vergrößern|Die Figur vergrößern</translation>
-        </message>
-        <message>
-            <source>Zoom out|Zoom out current figure</source>
-            <translation>Verkleinern|Die Figur verkleinern</translation>
-        </message>
-        <message>
-            <source>Auto|Set on-off auto rotation</source>
-            <translation>Auto|Selbstdrehung ein- oder ausschalten</translation>
-        </message>
-        <message>
-            <source>Preferences|Show preferences dialog box</source>
-            <translation>Einstellungen|Den Einstellungsdialog zeigen</translation>
-        </message>
-        <message>
-            <source>Perspective|Set perspective level</source>
-            <translation>Perspektive|Die Stärke der Perspektive wählen</translation>
-        </message>
-        <message>
-            <source>About|Show program version and copyright information</source>
-            <translation>Über|Programmversion und Urheberrecht zeigen</translation>
-        </message>
-        <message>
-            <source>&amp;Objects</source>
-            <translation>&amp;Körper</translation>
-        </message>
-        <message>
-            <source>New &amp;solid...</source>
-            <translation>Neuer &amp;Körper...</translation>
-        </message>
-        <message>
-            <source>Make a solid of the sizes a problem gives</source>
-            <translation>Einen Körper mit den Maßen einer Aufgabe erzeugen</translation>
-        </message>
-        <message>
-            <source>&amp;Main toolbar</source>
-            <translation>&amp;Hauptwerkzeugleiste</translation>
-        </message>
-        <message>
-            <source>Show or hide the main toolbar</source>
-            <translation>Die Hauptwerkzeugleiste zeigen oder verbergen</translation>
-        </message>
-        <message>
-            <source>&amp;Object toolbar</source>
-            <translation>&amp;Körperleiste</translation>
-        </message>
-        <message>
-            <source>Show or hide the object toolbar</source>
-            <translation>Die Körperleiste zeigen oder verbergen</translation>
-        </message>
-        <message>
-            <source>&amp;Statusbar</source>
-            <translation>&amp;Statusleiste</translation>
-        </message>
-        <message>
-            <source>Show or hide the statusbar</source>
-            <translation>Die Statusleiste zeigen oder verbergen</translation>
-        </message>
-        <message>
-            <source>R&amp;eset section</source>
-            <translation>Schnitt &amp;zurücksetzen</translation>
-        </message>
-        <message>
-            <source>Reset current section</source>
-            <translation>Den aktuellen Schnitt zurücksetzen</translation>
-        </message>
-        <message>
-            <source>&amp;Refresh</source>
-            <translation>&amp;Neu zeichnen</translation>
-        </message>
-        <message>
-            <source>Refresh window</source>
-            <translation>Das Fenster neu zeichnen</translation>
-        </message>
-        <message>
-            <source>&amp;Auto</source>
-            <translation>&amp;Auto</translation>
-        </message>
-        <message>
-            <source>Set on-off auto rotation</source>
-            <translation>Selbstdrehung ein- oder ausschalten</translation>
-        </message>
-        <message>
-            <source>Smoot&amp;h lines</source>
-            <translation>&amp;Glatte Linien</translation>
-        </message>
-        <message>
-            <source>Draw smooth lines instead of stepped ones</source>
-            <translation>Glatte statt treppenförmiger Linien zeichnen</translation>
-        </message>
-        <message>
-            <source>Standar&amp;d view</source>
-            <translation>Standard&amp;ansicht</translation>
-        </message>
-        <message>
-            <source>Turn the solid to show three of its faces</source>
-            <translation>Den Körper so drehen, dass drei seiner Flächen zu sehen sind</translation>
-        </message>
-        <message>
-            <source>&amp;Front view</source>
-            <translation>&amp;Vorderansicht</translation>
-        </message>
-        <message>
-            <source>Turn the solid back to how it was loaded</source>
-            <translation>Den Körper zurückdrehen, wie er geladen wurde</translation>
-        </message>
-        <message>
-            <source>F&amp;it</source>
-            <translation>&amp;Einpassen</translation>
-        </message>
-        <message>
-            <source>Centre the solid and fit it to the drawing area</source>
-            <translation>Den Körper zentrieren und in die Zeichenfläche einpassen</translation>
-        </message>
-        <message>
-            <source>F&amp;ull screen</source>
-            <translation>&amp;Vollbild</translation>
-        </message>
-        <message>
-            <source>Show the drawing area on the whole screen</source>
-            <translation>Die Zeichenfläche auf dem ganzen Bildschirm zeigen</translation>
-        </message>
-        <message>
-            <source>&amp;Preferences...</source>
-            <translation>&amp;Einstellungen...</translation>
-        </message>
-        <message>
-            <source>Show preferences dialog box</source>
-            <translation>Den Einstellungsdialog zeigen</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>&amp;Ansicht</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-        <message>
-            <source>&amp;Examples...</source>
-            <translation>&amp;Beispiele...</translation>
-        </message>
-        <message>
-            <source>Open one of the example lessons that come with the program</source>
-            <translation>Eine der mitgelieferten Beispiellektionen öffnen</translation>
-        </message>
-        <message>
-            <source>&amp;Keys and mouse...</source>
-            <translation>&amp;Tasten und Maus...</translation>
-        </message>
-        <message>
-            <source>List every key and mouse gesture</source>
-            <translation>Alle Tasten und Mausgesten auflisten</translation>
-        </message>
-        <message>
-            <source>&amp;About...</source>
-            <translation>&amp;Über...</translation>
-        </message>
-        <message>
-            <source>Show program version and copyright information</source>
-            <translation>Programmversion und Urheberrecht zeigen</translation>
-        </message>
-        <message>
-            <source>Main toolbar</source>
-            <translation>Hauptwerkzeugleiste</translation>
-        </message>
-        <message>
-            <source>&amp;Super big</source>
-            <translation>&amp;Sehr stark</translation>
-        </message>
-        <message>
-            <source>S&amp;mall</source>
-            <translation>&amp;Schwach</translation>
-        </message>
-        <message>
-            <source>E&amp;xtra small</source>
-            <translation>Sehr sch&amp;wach</translation>
-        </message>
-        <message>
-            <source>&amp;OFF</source>
-            <translation>&amp;Aus</translation>
-        </message>
-        <message>
-            <source>Choose a solid on the left, then click three points on it.</source>
-            <translation>Links einen Körper wählen, dann drei Punkte auf ihm anklicken.</translation>
-        </message>
-        <message>
-            <source>Click (moving less than 4 pixels)</source>
-            <translation>Klick (weniger als 4 Pixel Bewegung)</translation>
-        </message>
-        <message>
-            <source>Pick a point: a vertex, an edge's midpoint, a point of an edge or of a visible face</source>
-            <translation>Einen Punkt wählen: eine Ecke, einen Kantenmittelpunkt, einen Punkt einer Kante oder einer sichtbaren Fläche</translation>
-        </message>
-        <message>
-            <source>Shift+click</source>
-            <translation>Umschalt+Klick</translation>
-        </message>
-        <message>
-            <source>Pick a point without snapping to vertices and edges</source>
-            <translation>Einen Punkt ohne Einrasten an Ecken und Kanten wählen</translation>
-        </message>
-        <message>
-            <source>Left drag from a point's marker</source>
-            <translation>Ziehen mit links von einer Punktmarke aus</translation>
-        </message>
-        <message>
-            <source>Drag that point along its edge or over its face</source>
-            <translation>Diesen Punkt entlang seiner Kante oder über seine Fläche ziehen</translation>
-        </message>
-        <message>
-            <source>Left drag elsewhere</source>
-            <translation>Ziehen mit links anderswo</translation>
-        </message>
-        <message>
-            <source>Turn the solid like a trackball, about 90° per 300 pixels</source>
-            <translation>Den Körper wie einen Trackball drehen, etwa 90° je 300 Pixel</translation>
-        </message>
-        <message>
-            <source>Right or middle drag</source>
-            <translation>Ziehen mit rechts oder Mitte</translation>
-        </message>
-        <message>
-            <source>Move the solid; its middle stays under the cursor</source>
-            <translation>Den Körper verschieben; seine Mitte bleibt unter dem Mauszeiger</translation>
-        </message>
-        <message>
-            <source>Wheel</source>
-            <translation>Mausrad</translation>
-        </message>
-        <message>
-            <source>Zoom the picture about the cursor, 10% a notch</source>
-            <translation>Das Bild um den Mauszeiger zoomen, 10 % je Raste</translation>
-        </message>
-        <message>
-            <source>Rest the mouse on the solid</source>
-            <translation>Die Maus auf dem Körper ruhen lassen</translation>
-        </message>
-        <message>
-            <source>Highlight and name the place a click would pick</source>
-            <translation>Die Stelle hervorheben und benennen, die ein Klick wählen würde</translation>
-        </message>
-        <message>
-            <source>Keys (main keyboard or keypad)</source>
-            <translation>Tasten (Haupttastatur oder Ziffernblock)</translation>
-        </message>
-        <message>
-            <source>Commands</source>
-            <translation>Befehle</translation>
-        </message>
-        <message>
-            <source>Mouse in the drawing area</source>
-            <translation>Maus in der Zeichenfläche</translation>
-        </message>
-        <message>
-            <source>Keys and mouse</source>
-            <translation>Tasten und Maus</translation>
-        </message>
-        <message>
-            <source>Reset the section (show the cube when nothing is shown)</source>
-            <translation>Den Schnitt zurücksetzen (den Würfel zeigen, wenn nichts gezeigt wird)</translation>
-        </message>
-        <message>
-            <source>Leave full screen, else close the program</source>
-            <translation>Das Vollbild verlassen, sonst das Programm schließen</translation>
-        </message>
-        <message>
-            <source>Turn about the x axis</source>
-            <translation>Um die x-Achse drehen</translation>
-        </message>
-        <message>
-            <source>Turn about the x axis the other way</source>
-            <translation>Andersherum um die x-Achse drehen</translation>
-        </message>
-        <message>
-            <source>Turn about the y axis</source>
-            <translation>Um die y-Achse drehen</translation>
-        </message>
-        <message>
-            <source>Turn about the y axis the other way</source>
-            <translation>Andersherum um die y-Achse drehen</translation>
-        </message>
-        <message>
-            <source>Turn about the z axis</source>
-            <translation>Um die z-Achse drehen</translation>
-        </message>
-        <message>
-            <source>Turn about the z axis the other way</source>
-            <translation>Andersherum um die z-Achse drehen</translation>
-        </message>
-        <message>
-            <source>Move left</source>
-            <translation>Nach links verschieben</translation>
-        </message>
-        <message>
-            <source>Move right</source>
-            <translation>Nach rechts verschieben</translation>
-        </message>
-        <message>
-            <source>Move up</source>
-            <translation>Nach oben verschieben</translation>
-        </message>
-        <message>
-            <source>Move down</source>
-            <translation>Nach unten verschieben</translation>
-        </message>
-        <message>
-            <source>Zoom in</source>
-            <translation>Vergrößern</translation>
-        </message>
-        <message>
-            <source>Zoom out</source>
-            <translation>Verkleinern</translation>
-        </message>
-        <message>
-            <source>Lan&amp;guage</source>
-            <translation>&amp;Sprache</translation>
-        </message>
-        <message>
-            <source>Choose the language of the program</source>
-            <translation>Die Sprache des Programms wählen</translation>
-        </message>
-        <message>
-            <source>&amp;System language (%1)</source>
-            <translation>&amp;Systemsprache (%1)</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Sprache</translation>
-        </message>
-        <message>
-            <source>The program will speak %1 from its next start.</source>
-            <translation>Das Programm spricht ab dem nächsten Start %1.</translation>
-        </message>
-        <message>
-            <source>Lessons (*.vekplane)</source>
-            <translation>Lektionen (*.vekplane)</translation>
-        </message>
-        <message>
-            <source>Untitled lesson</source>
-            <translation>Unbenannte Lektion</translation>
-        </message>
-        <message>
-            <source>The lesson %1 has changes that are not saved.</source>
-            <translation>Die Lektion %1 hat ungespeicherte Änderungen.</translation>
-        </message>
-        <message>
-            <source>Save them before you go on?</source>
-            <translation>Vor dem Weitermachen speichern?</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Speichern</translation>
-        </message>
-        <message>
-            <source>&amp;Discard</source>
-            <translation>&amp;Verwerfen</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Open lesson</source>
-            <translation>Lektion öffnen</translation>
-        </message>
-        <message>
-            <source>Examples</source>
-            <translation>Beispiele</translation>
-        </message>
-        <message>
-            <source>The example lessons were not found beside the program.</source>
-            <translation>Die Beispiellektionen wurden neben dem Programm nicht gefunden.</translation>
-        </message>
-        <message>
-            <source>The folder %1 holds no example lesson that can be read.</source>
-            <translation>Der Ordner %1 enthält keine lesbare Beispiellektion.</translation>
-        </message>
-        <message>
-            <source>Cannot open the lesson %1:
+    </message>
+    <message>
+        <source>--size wants WIDTHxHEIGHT in pixels, as 800x600, not &apos;%1&apos;</source>
+        <translation>--size erwartet BREITExHÖHE in Pixeln, etwa 800x600, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--size %1 is too small: at least %2 pixels on a side</source>
+        <translation>--size %1 ist zu klein: mindestens %2 Pixel je Seite</translation>
+    </message>
+    <message>
+        <source>--scale wants a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--scale erwartet eine ganze Zahl von 1 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 wants three numbers joined by &apos;%2&apos;, not &apos;%3&apos;</source>
+        <translation>%1 erwartet drei durch &apos;%2&apos; verbundene Zahlen, nicht &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--perspective wants 0 to 4 or super, normal, small, extra-small, off, not &apos;%1&apos;</source>
+        <translation>--perspective erwartet 0 bis 4 oder super, normal, small, extra-small, off, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a point of --points</source>
+        <translation>ein Punkt von --points</translation>
+    </message>
+    <message>
+        <source>the point %1 is not on the surface of the %2</source>
+        <translation>der Punkt %1 liegt nicht auf der Oberfläche von %2</translation>
+    </message>
+    <message>
+        <source>the %1 has no named vertices: give its points as X:Y:Z</source>
+        <translation>%1 hat keine benannten Ecken: seine Punkte als X:Y:Z angeben</translation>
+    </message>
+    <message>
+        <source>the steps of this section cannot be drawn with ruler and pencil</source>
+        <translation>die Schritte dieses Schnitts lassen sich nicht mit Lineal und Bleistift zeichnen</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Keep the settings in FILE (the window); figures take the drawing preferences (unless the lesson has its own), labels and smooth lines from it.</source>
+        <translation>Die Einstellungen in FILE halten (das Fenster); Figuren nehmen Zeicheneinstellungen (sofern die Lektion keine eigenen hat), Beschriftungen und glatte Linien daraus.</translation>
+    </message>
+    <message>
+        <source>Show the solid NAME (see the list above).</source>
+        <translation>Den Körper NAME zeigen (siehe die Liste oben).</translation>
+    </message>
+    <message>
+        <source>Write a figure to OUT, by its suffix PNG, SVG or PDF; may be repeated.</source>
+        <translation>Eine Figur nach OUT schreiben, je nach Endung PNG, SVG oder PDF; darf wiederholt werden.</translation>
+    </message>
+    <message>
+        <source>The drawing area of the figure, in pixels (default 600x600).</source>
+        <translation>Die Zeichenfläche der Figur in Pixeln (Vorgabe 600x600).</translation>
+    </message>
+    <message>
+        <source>PNG pixels per pixel of the area, 1 to 4 (default 1).</source>
+        <translation>PNG-Pixel je Pixel der Fläche, 1 bis 4 (Vorgabe 1).</translation>
+    </message>
+    <message>
+        <source>Turn the solid by X, Y, Z degrees about the three axes.</source>
+        <translation>Den Körper um X, Y, Z Grad um die drei Achsen drehen.</translation>
+    </message>
+    <message>
+        <source>0 super, 1 normal, 2 small, 3 extra-small, 4 off (default: the solid&apos;s own).</source>
+        <translation>0 super, 1 normal, 2 small, 3 extra-small, 4 off (Vorgabe: die des Körpers).</translation>
+    </message>
+    <message>
+        <source>Picked points; three make a section.</source>
+        <translation>Gewählte Punkte; drei ergeben einen Schnitt.</translation>
+    </message>
+    <message>
+        <source>Write the figures of FILE, one line of figure arguments each.</source>
+        <translation>Die Figuren aus FILE schreiben, je eine Zeile Argumente pro Figur.</translation>
+    </message>
+    <message>
+        <source>Print the facts of the section, as the Section panel shows them.</source>
+        <translation>Die Angaben zum Schnitt ausgeben, wie das Fenster „Schnitt“ sie zeigt.</translation>
+    </message>
+    <message>
+        <source>Print the numbered steps that construct the section.</source>
+        <translation>Die nummerierten Schritte der Konstruktion des Schnitts ausgeben.</translation>
+    </message>
+    <message>
+        <source>A lesson to open.</source>
+        <translation>Eine zu öffnende Lektion.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>one lesson file at most, not &apos;%1&apos;</source>
+        <translation>höchstens eine Lektionsdatei, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--size, --scale, --turn, --perspective and --points go with --export</source>
+        <translation>--size, --scale, --turn, --perspective und --points gehören zu --export</translation>
+    </message>
+    <message>
+        <source>name either a lesson file or --solid NAME</source>
+        <translation>entweder eine Lektionsdatei oder --solid NAME angeben</translation>
+    </message>
+    <message>
+        <source>--batch takes its figures from the file; --%1 belongs on its lines</source>
+        <translation>--batch nimmt seine Figuren aus der Datei; --%1 gehört in ihre Zeilen</translation>
+    </message>
+    <message>
+        <source>--batch takes one file and nothing else besides --settings</source>
+        <translation>--batch nimmt eine Datei und außer --settings nichts weiter</translation>
+    </message>
+    <message>
+        <source>cannot read the batch file %1: %2</source>
+        <translation>die Stapeldatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 line %2: </source>
+        <translation>%1 Zeile %2: </translation>
+    </message>
+    <message>
+        <source>a line holds one figure&apos;s arguments, --export OUT among them</source>
+        <translation>eine Zeile enthält die Argumente einer Figur, darunter --export OUT</translation>
+    </message>
+    <message>
+        <source>--turn, --perspective and --points go with --solid, not a lesson file</source>
+        <translation>--turn, --perspective und --points gehören zu --solid, nicht zu einer Lektionsdatei</translation>
+    </message>
+    <message>
+        <source>--size and --scale go with --export</source>
+        <translation>--size und --scale gehören zu --export</translation>
+    </message>
+    <message>
+        <source>the figure would be over %1 pixels on a side</source>
+        <translation>die Figur hätte über %1 Pixel je Seite</translation>
+    </message>
+    <message>
+        <source>--export %1: the name must end in .png, .svg or .pdf</source>
+        <translation>--export %1: der Name muss auf .png, .svg oder .pdf enden</translation>
+    </message>
+    <message>
+        <source>unknown solid &apos;%1&apos;; one of: %2</source>
+        <translation>unbekannter Körper &apos;%1&apos;; einer von: %2</translation>
+    </message>
+    <message>
+        <source>--points names three points at most</source>
+        <translation>--points nennt höchstens drei Punkte</translation>
+    </message>
+    <message>
+        <source>--steps needs a section: three points, by --points or in the lesson</source>
+        <translation>--steps braucht einen Schnitt: drei Punkte, mit --points oder in der Lektion</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>no solid of given sizes is called &apos;%1&apos;; the kinds: %2</source>
+        <translation>kein Körper mit gegebenen Maßen heißt &apos;%1&apos;; die Arten: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; ist keine Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>ExamplesDialog</name>
+    <message>
+        <source>Examples</source>
+        <translation>Beispiele</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Whole drawing area (else the drawing and a small margin)</source>
+        <translation>&amp;Ganze Zeichenfläche (sonst die Zeichnung mit schmalem Rand)</translation>
+    </message>
+    <message>
+        <source>%1× (at most %2 × %3 pixels)</source>
+        <translation>%1× (höchstens %2 × %3 Pixel)</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent</source>
+        <translation>&amp;Transparent</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Maßstab:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>W&amp;hite</source>
+        <translation>&amp;Weiß</translation>
+    </message>
+    <message>
+        <source>&amp;A4, the figure fitted within margins</source>
+        <translation>&amp;A4, die Figur in die Ränder eingepasst</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>The &amp;figure&apos;s own size</source>
+        <translation>&amp;Eigene Größe der Figur</translation>
+    </message>
+</context>
+<context>
+    <name>Facts</name>
+    <message>
+        <source>circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>elliptic segment</source>
+        <translation>Ellipsenabschnitt</translation>
+    </message>
+    <message>
+        <source>parabolic segment</source>
+        <translation>Parabelabschnitt</translation>
+    </message>
+    <message>
+        <source>hyperbolic segment</source>
+        <translation>Hyperbelabschnitt</translation>
+    </message>
+    <message>
+        <source>triangle through the apex</source>
+        <translation>Dreieck durch die Spitze</translation>
+    </message>
+    <message>
+        <source>rectangle along the axis</source>
+        <translation>Rechteck parallel zur Achse</translation>
+    </message>
+    <message>
+        <source>trapezoid along the axis</source>
+        <translation>Trapez parallel zur Achse</translation>
+    </message>
+    <message>
+        <source>equilateral triangle</source>
+        <translation>gleichseitiges Dreieck</translation>
+    </message>
+    <message>
+        <source>right isosceles triangle</source>
+        <translation>gleichschenklig-rechtwinkliges Dreieck</translation>
+    </message>
+    <message>
+        <source>right triangle</source>
+        <translation>rechtwinkliges Dreieck</translation>
+    </message>
+    <message>
+        <source>isosceles triangle</source>
+        <translation>gleichschenkliges Dreieck</translation>
+    </message>
+    <message>
+        <source>scalene triangle</source>
+        <translation>unregelmäßiges Dreieck</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>rhombus</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>parallelogram</source>
+        <translation>Parallelogramm</translation>
+    </message>
+    <message>
+        <source>isosceles trapezoid</source>
+        <translation>gleichschenkliges Trapez</translation>
+    </message>
+    <message>
+        <source>trapezoid</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>quadrilateral</source>
+        <translation>Viereck</translation>
+    </message>
+    <message>
+        <source>pentagon</source>
+        <translation>Fünfeck</translation>
+    </message>
+    <message>
+        <source>regular hexagon</source>
+        <translation>regelmäßiges Sechseck</translation>
+    </message>
+    <message>
+        <source>hexagon</source>
+        <translation>Sechseck</translation>
+    </message>
+    <message>
+        <source>%1-gon</source>
+        <translation>%1-Eck</translation>
+    </message>
+    <message>
+        <source>r = radius of the base</source>
+        <translation>r = Radius der Grundfläche</translation>
+    </message>
+    <message>
+        <source>No section yet.</source>
+        <translation>Noch kein Schnitt.</translation>
+    </message>
+    <message>
+        <source>Click three points on the solid: on vertices, edges or faces.</source>
+        <translation>Drei Punkte auf dem Körper anklicken: auf Ecken, Kanten oder Flächen.</translation>
+    </message>
+    <message>
+        <source>Shape: %1</source>
+        <translation>Form: %1</translation>
+    </message>
+    <message>
+        <source>Unit: %1</source>
+        <translation>Einheit: %1</translation>
+    </message>
+    <message>
+        <source>Sides: %1, too many to list</source>
+        <translation>Seiten: %1, zu viele für eine Liste</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>Seiten:</translation>
+    </message>
+    <message>
+        <source>Radius: %1%2</source>
+        <translation>Radius: %1%2</translation>
+    </message>
+    <message>
+        <source>Semi-axes: %1%3 and %2%3</source>
+        <translation>Halbachsen: %1%3 und %2%3</translation>
+    </message>
+    <message>
+        <source>Chord: %1%2</source>
+        <translation>Sehne: %1%2</translation>
+    </message>
+    <message>
+        <source>Height: %1%2</source>
+        <translation>Höhe: %1%2</translation>
+    </message>
+    <message>
+        <source>Perimeter: %1%2</source>
+        <translation>Umfang: %1%2</translation>
+    </message>
+    <message>
+        <source>Area: %1%2</source>
+        <translation>Flächeninhalt: %1%2</translation>
+    </message>
+    <message>
+        <source>Edges cut:</source>
+        <translation>Geschnittene Kanten:</translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not a finite number of a sensible size</source>
+        <translation>%1 ist keine endliche Zahl vernünftiger Größe</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 ist keine Liste</translation>
+    </message>
+    <message>
+        <source>%1 does not hold %2 to %3 entries</source>
+        <translation>%1 enthält nicht %2 bis %3 Einträge</translation>
+    </message>
+    <message>
+        <source>%1 is neither text nor texts by language</source>
+        <translation>%1 ist weder ein Text noch Texte nach Sprachen</translation>
+    </message>
+    <message>
+        <source>%1 in the language &quot;%2&quot; is not text</source>
+        <translation>%1 in der Sprache &quot;%2&quot; ist kein Text</translation>
+    </message>
+    <message>
+        <source>the view is not an object</source>
+        <translation>die Ansicht ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>the view&apos;s zoom is not from %1 to %2</source>
+        <translation>der Zoom der Ansicht liegt nicht zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>the view&apos;s shift</source>
+        <translation>die Verschiebung der Ansicht</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>%1 names more than one of a vertex, an edge and a face</source>
+        <translation>%1 nennt mehr als eines von Ecke, Kante und Fläche</translation>
+    </message>
+    <message>
+        <source>the vertex of %1</source>
+        <translation>die Ecke von %1</translation>
+    </message>
+    <message>
+        <source>the edge of %1</source>
+        <translation>die Kante von %1</translation>
+    </message>
+    <message>
+        <source>the place along the edge of %1</source>
+        <translation>die Stelle auf der Kante von %1</translation>
+    </message>
+    <message>
+        <source>the place along the edge of %1 is not from 0 to 1</source>
+        <translation>die Stelle auf der Kante von %1 liegt nicht zwischen 0 und 1</translation>
+    </message>
+    <message>
+        <source>the face of %1</source>
+        <translation>die Fläche von %1</translation>
+    </message>
+    <message>
+        <source>the place of %1</source>
+        <translation>der Ort von %1</translation>
+    </message>
+    <message>
+        <source>%1 names no vertex, edge or face</source>
+        <translation>%1 nennt weder Ecke noch Kante noch Fläche</translation>
+    </message>
+    <message>
+        <source>it names the solid kind &quot;%1&quot;, which this program does not know</source>
+        <translation>sie nennt die Körperart &quot;%1&quot;, die dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>the size %1 of the %2</source>
+        <translation>das Maß %1 von %2</translation>
+    </message>
+    <message>
+        <source>its %1 cannot be made: %2</source>
+        <translation>ihr Körper %1 lässt sich nicht bilden: %2</translation>
+    </message>
+    <message>
+        <source>the drawing preferences are not an object</source>
+        <translation>die Zeicheneinstellungen sind kein Objekt</translation>
+    </message>
+    <message>
+        <source>the preference %1</source>
+        <translation>die Einstellung %1</translation>
+    </message>
+    <message>
+        <source>it gives the key &quot;%1&quot; twice</source>
+        <translation>sie enthält den Schlüssel &quot;%1&quot; zweimal</translation>
+    </message>
+    <message>
+        <source>it names the solid &quot;%1&quot;, which this program does not know</source>
+        <translation>sie nennt den Körper &quot;%1&quot;, den dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>its placement puts the solid at or behind the eye</source>
+        <translation>ihre Lage setzt den Körper auf oder hinter das Auge</translation>
+    </message>
+    <message>
+        <source>point %1 does not lie on face %2</source>
+        <translation>Punkt %1 liegt nicht auf Fläche %2</translation>
+    </message>
+    <message>
+        <source>its three points make no section</source>
+        <translation>seine drei Punkte ergeben keinen Schnitt</translation>
+    </message>
+    <message>
+        <source>the solid is no longer an image of its catalogue solid</source>
+        <translation>der Körper ist kein Bild seines Katalogkörpers mehr</translation>
+    </message>
+    <message>
+        <source>it is not a JSON file (%1 at character %2)</source>
+        <translation>sie ist keine JSON-Datei (%1 bei Zeichen %2)</translation>
+    </message>
+    <message>
+        <source>it is JSON, but not a lesson of this program</source>
+        <translation>sie ist JSON, aber keine Lektion dieses Programms</translation>
+    </message>
+    <message>
+        <source>the format version</source>
+        <translation>die Formatversion</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>sie wurde von einer neueren Version dieses Programms geschrieben (Format %1; diese liest Format %2)</translation>
+    </message>
+    <message>
+        <source>it names no solid</source>
+        <translation>sie nennt keinen Körper</translation>
+    </message>
+    <message>
+        <source>the placement</source>
+        <translation>die Lage</translation>
+    </message>
+    <message>
+        <source>the perspective level</source>
+        <translation>die Perspektivstufe</translation>
+    </message>
+    <message>
+        <source>the list of points</source>
+        <translation>die Liste der Punkte</translation>
+    </message>
+    <message>
+        <source>point %1</source>
+        <translation>Punkt %1</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>der Titel</translation>
+    </message>
+    <message>
+        <source>the task</source>
+        <translation>die Aufgabe</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket)</source>
+        <translation>sie ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KB, far more than any lesson</source>
+        <translation>sie ist größer als %1 KB, weit mehr als jede Lektion</translation>
+    </message>
+    <message>
+        <source>the disk did not take all of it</source>
+        <translation>der Datenträger hat nicht alles aufgenommen</translation>
+    </message>
+    <message>
+        <source>its placement flattens the solid</source>
+        <translation>ihre Lage plättet den Körper</translation>
+    </message>
+    <message>
+        <source>its placement mirrors the solid</source>
+        <translation>ihre Lage spiegelt den Körper</translation>
+    </message>
+    <message>
+        <source>its placement scales the solid by less than 1/100 or more than 100</source>
+        <translation>ihre Lage skaliert den Körper um weniger als 1/100 oder mehr als 100</translation>
+    </message>
+    <message>
+        <source>its placement stretches or shears the solid: it is not a turn and one scale</source>
+        <translation>ihre Lage streckt oder schert den Körper: sie ist keine Drehung mit einem Maßstab</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not hold %n entries</source>
+        <translation>
+            <numerusform>%1 enthält nicht %n Eintrag</numerusform>
+            <numerusform>%1 enthält nicht %n Einträge</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NewSolidDialog</name>
+    <message>
+        <source>New solid</source>
+        <translation>Neuer Körper</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Art:</translation>
+    </message>
+    <message>
+        <source>&amp;%1:</source>
+        <translation>&amp;%1:</translation>
+    </message>
+</context>
+<context>
+    <name>Perspective</name>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>Extra small</source>
+        <translation>Sehr schwach</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>the vector picture could not be put together: %1</source>
+        <translation>das Vektorbild ließ sich nicht zusammensetzen: %1</translation>
+    </message>
+    <message>
+        <source>the file name does not end in .png, .svg or .pdf</source>
+        <translation>der Dateiname endet nicht auf .png, .svg oder .pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>vertex %1</source>
+        <translation>Ecke %1</translation>
+    </message>
+    <message>
+        <source>midpoint of %1%2</source>
+        <translation>Mittelpunkt von %1%2</translation>
+    </message>
+    <message>
+        <source>edge %1%2, %3 from %1</source>
+        <translation>Kante %1%2, %3 von %1</translation>
+    </message>
+    <message>
+        <source>point on a face</source>
+        <translation>Punkt auf einer Fläche</translation>
+    </message>
+</context>
+<context>
+    <name>PointEntry</name>
+    <message>
+        <source>the place along the edge in &apos;%1&apos; is not a number from 0 to 1</source>
+        <translation>die Stelle auf der Kante in &apos;%1&apos; ist keine Zahl von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>a ratio needs two positive numbers, as 1:3, not &apos;%1&apos;</source>
+        <translation>ein Verhältnis braucht zwei positive Zahlen, etwa 1:3, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>type a point: a vertex (D1), a midpoint (mid:AB), a place on an edge (BB1@1/4) or a ratio (BB1 1:3)</source>
+        <translation>einen Punkt eingeben: eine Ecke (D1), einen Mittelpunkt (mid:AB), eine Stelle auf einer Kante (BB1@1/4) oder ein Verhältnis (BB1 1:3)</translation>
+    </message>
+    <message>
+        <source>the %1 has no named vertices</source>
+        <translation>%1 hat keine benannten Ecken</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no edge of the %2; its vertices: %3</source>
+        <translation>&apos;%1&apos; ist keine Kante von %2; seine Ecken: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no vertex of the %2; its vertices: %3</source>
+        <translation>&apos;%1&apos; ist keine Ecke von %2; seine Ecken: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Section</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ERROR: three points can&apos;t be on one facet</source>
+        <translation>FEHLER: Die drei Punkte dürfen nicht auf einer Seitenfläche liegen</translation>
+    </message>
+    <message>
+        <source>ERROR: three points must not lie on one line</source>
+        <translation>FEHLER: Die drei Punkte dürfen nicht auf einer Geraden liegen</translation>
+    </message>
+    <message>
+        <source>ERROR: the plane through the three points makes no section</source>
+        <translation>FEHLER: Die Ebene durch die drei Punkte ergibt keinen Schnitt</translation>
+    </message>
+    <message>
+        <source>This point is already picked.</source>
+        <translation>Dieser Punkt ist schon gewählt.</translation>
+    </message>
+</context>
+<context>
+    <name>SizedSolids</name>
+    <message>
+        <source>Cuboid ABCDA1B1C1D1</source>
+        <translation>Quader ABCDA1B1C1D1</translation>
+    </message>
+    <message>
+        <source>Regular prism ABC...A1B1C1...</source>
+        <translation>Regelmäßiges Prisma ABC...A1B1C1...</translation>
+    </message>
+    <message>
+        <source>Sides of the base</source>
+        <translation>Seiten der Grundfläche</translation>
+    </message>
+    <message>
+        <source>Base edge</source>
+        <translation>Grundkante</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Regular pyramid SABC...</source>
+        <translation>Regelmäßige Pyramide SABC...</translation>
+    </message>
+    <message>
+        <source>Regular tetrahedron DABC</source>
+        <translation>Regelmäßiges Tetraeder DABC</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Kante</translation>
+    </message>
+    <message>
+        <source>Pyramid SABC, SA perpendicular to the base</source>
+        <translation>Pyramide SABC, SA senkrecht zur Grundfläche</translation>
+    </message>
+    <message>
+        <source>Truncated regular pyramid ABC...A1B1C1...</source>
+        <translation>Regelmäßiger Pyramidenstumpf ABC...A1B1C1...</translation>
+    </message>
+    <message>
+        <source>Sides of the bases</source>
+        <translation>Seiten der Grundflächen</translation>
+    </message>
+    <message>
+        <source>Lower edge</source>
+        <translation>Untere Kante</translation>
+    </message>
+    <message>
+        <source>Upper edge</source>
+        <translation>Obere Kante</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Kegel</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Zylinder</translation>
+    </message>
+    <message>
+        <source>Truncated cone</source>
+        <translation>Kegelstumpf</translation>
+    </message>
+    <message>
+        <source>Lower radius</source>
+        <translation>Unterer Radius</translation>
+    </message>
+    <message>
+        <source>Upper radius</source>
+        <translation>Oberer Radius</translation>
+    </message>
+    <message>
+        <source>the base edge</source>
+        <translation>die Grundkante</translation>
+    </message>
+    <message>
+        <source>the height</source>
+        <translation>die Höhe</translation>
+    </message>
+    <message>
+        <source>the edge</source>
+        <translation>die Kante</translation>
+    </message>
+    <message>
+        <source>the lower edge</source>
+        <translation>die untere Kante</translation>
+    </message>
+    <message>
+        <source>the upper edge</source>
+        <translation>die obere Kante</translation>
+    </message>
+    <message>
+        <source>the radius</source>
+        <translation>der Radius</translation>
+    </message>
+    <message>
+        <source>the lower radius</source>
+        <translation>der untere Radius</translation>
+    </message>
+    <message>
+        <source>the upper radius</source>
+        <translation>der obere Radius</translation>
+    </message>
+    <message>
+        <source>%1 must be a positive number, not %2</source>
+        <translation>%1 muss eine positive Zahl sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>the sizes are more than %1 times apart: the solid would be too flat to draw</source>
+        <translation>die Maße unterscheiden sich um mehr als das %1-Fache: der Körper wäre zu flach zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>the base sides make no triangle: each must be shorter than the other two together</source>
+        <translation>die Grundseiten ergeben kein Dreieck: jede muss kürzer sein als die beiden anderen zusammen</translation>
+    </message>
+    <message>
+        <source>a %1 takes %2 sizes, not %3</source>
+        <translation>%1 braucht %2 Maße, nicht %3</translation>
+    </message>
+    <message>
+        <source>the number of sides must be a whole number from %1 to %2, not %3</source>
+        <translation>die Zahl der Seiten muss eine ganze Zahl von %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>the upper edge must be shorter than the lower edge</source>
+        <translation>die obere Kante muss kürzer sein als die untere</translation>
+    </message>
+    <message>
+        <source>the upper radius must be smaller than the lower radius</source>
+        <translation>der obere Radius muss kleiner sein als der untere</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>quadrilateral</source>
+        <translation>Viereck</translation>
+    </message>
+    <message>
+        <source>pentagon</source>
+        <translation>Fünfeck</translation>
+    </message>
+    <message>
+        <source>hexagon</source>
+        <translation>Sechseck</translation>
+    </message>
+    <message>
+        <source>heptagon</source>
+        <translation>Siebeneck</translation>
+    </message>
+    <message>
+        <source>octagon</source>
+        <translation>Achteck</translation>
+    </message>
+    <message>
+        <source>nonagon</source>
+        <translation>Neuneck</translation>
+    </message>
+    <message>
+        <source>decagon</source>
+        <translation>Zehneck</translation>
+    </message>
+    <message>
+        <source>%1-gon</source>
+        <translation>%1-Eck</translation>
+    </message>
+    <message>
+        <source>passes through %1</source>
+        <translation>geht durch %1</translation>
+    </message>
+    <message>
+        <source>meets %1 at %2</source>
+        <translation>schneidet %1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie in face %3, so %4 is a side of the section.</source>
+        <translation>%1 und %2 liegen in der Seitenfläche %3, also ist %4 eine Seite des Schnitts.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie in plane %3, so %4 is a side of the section.</source>
+        <translation>%1 und %2 liegen in der Ebene %3, also ist %4 eine Seite des Schnitts.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie in face %3: line %4 %5, so %6 is a side of the section.</source>
+        <translation>%1 und %2 liegen in der Seitenfläche %3: Die Gerade %4 %5, also ist %6 eine Seite des Schnitts.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie in plane %3: line %4 %5, so %6 is a side of the section.</source>
+        <translation>%1 und %2 liegen in der Ebene %3: Die Gerade %4 %5, also ist %6 eine Seite des Schnitts.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie in face %3: line %4 is the trace of the cutting plane there.</source>
+        <translation>%1 und %2 liegen in der Seitenfläche %3: Die Gerade %4 ist dort die Spur der Schnittebene.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie in plane %3: line %4 is the trace of the cutting plane there.</source>
+        <translation>%1 und %2 liegen in der Ebene %3: Die Gerade %4 ist dort die Spur der Schnittebene.</translation>
+    </message>
+    <message>
+        <source>Line %1 meets %2 at %3, a vertex of the section; %3 lies in plane %4 too.</source>
+        <translation>Die Gerade %1 schneidet %2 in %3, einer Ecke des Schnitts; %3 liegt auch in der Ebene %4.</translation>
+    </message>
+    <message>
+        <source>Line %1 meets line %2 at %3; %3 lies in plane %4 too.</source>
+        <translation>Die Gerade %1 schneidet die Gerade %2 in %3; %3 liegt auch in der Ebene %4.</translation>
+    </message>
+    <message>
+        <source>It lies on lines %1 as well, and so in planes %2.</source>
+        <translation>Er liegt auch auf den Geraden %1 und damit in den Ebenen %2.</translation>
+    </message>
+    <message>
+        <source>It lies on lines %1 as well, and so in plane %2.</source>
+        <translation>Er liegt auch auf den Geraden %1 und damit in der Ebene %2.</translation>
+    </message>
+    <message>
+        <source>It lies on line %1 as well, and so in planes %2.</source>
+        <translation>Er liegt auch auf der Geraden %1 und damit in den Ebenen %2.</translation>
+    </message>
+    <message>
+        <source>It lies on line %1 as well, and so in plane %2.</source>
+        <translation>Er liegt auch auf der Geraden %1 und damit in der Ebene %2.</translation>
+    </message>
+    <message>
+        <source>Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too; through %4, so %5 is a side of the section.</source>
+        <translation>Die Gerade %1 ist parallel zu %2, also ist auch die Spur in der Ebene %3 parallel dazu; die Spur geht durch %4, also ist %5 eine Seite des Schnitts.</translation>
+    </message>
+    <message>
+        <source>Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too; through %4, it %5, so %6 is a side of the section.</source>
+        <translation>Die Gerade %1 ist parallel zu %2, also ist auch die Spur in der Ebene %3 parallel dazu; die Spur durch %4 %5, also ist %6 eine Seite des Schnitts.</translation>
+    </message>
+    <message>
+        <source>Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; through %4, so %5 is a side of the section.</source>
+        <translation>Die Seitenflächen %1 und %2 sind parallel, also ist die Spur in %2 parallel zu %3; die Spur geht durch %4, also ist %5 eine Seite des Schnitts.</translation>
+    </message>
+    <message>
+        <source>Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; through %4, it %5, so %6 is a side of the section.</source>
+        <translation>Die Seitenflächen %1 und %2 sind parallel, also ist die Spur in %2 parallel zu %3; die Spur durch %4 %5, also ist %6 eine Seite des Schnitts.</translation>
+    </message>
+    <message>
+        <source>Projected onto plane %1 along %2, %3 and %4 go to %5 and %6; lines %3%4 and %5%6 meet at %7, which lies in plane %1.</source>
+        <translation>Bei der Parallelprojektion auf die Ebene %1 längs %2 gehen %3 und %4 in %5 und %6 über; die Geraden %3%4 und %5%6 schneiden sich in %7, der in der Ebene %1 liegt.</translation>
+    </message>
+    <message>
+        <source>Projected onto plane %1 perpendicularly, %2 and %3 go to %4 and %5; lines %2%3 and %4%5 meet at %6, which lies in plane %1.</source>
+        <translation>Bei der senkrechten Projektion auf die Ebene %1 gehen %2 und %3 in %4 und %5 über; die Geraden %2%3 und %4%5 schneiden sich in %6, der in der Ebene %1 liegt.</translation>
+    </message>
+    <message>
+        <source>The section is the %1 %2.</source>
+        <translation>Der Schnitt ist das %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>by the Vek Planeforge authors</source>
+        <translation>von den Autoren von Vek Planeforge</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo point</source>
+        <translation>Punkt &amp;rückgängig</translation>
+    </message>
+    <message>
+        <source>Take back the last point</source>
+        <translation>Den letzten Punkt zurücknehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo point</source>
+        <translation>Punkt &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Put back the point taken back last</source>
+        <translation>Den zuletzt zurückgenommenen Punkt wieder setzen</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>S&amp;nap to vertices and edges</source>
+        <translation>&amp;An Ecken und Kanten einrasten</translation>
+    </message>
+    <message>
+        <source>Clicks near a vertex, an edge&apos;s midpoint or an edge take it exactly</source>
+        <translation>Ein Klick nahe einer Ecke, eines Kantenmittelpunkts oder einer Kante trifft sie genau</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>&amp;Beschriftungen</translation>
+    </message>
+    <message>
+        <source>Show the names of the vertices and points</source>
+        <translation>Die Namen der Ecken und Punkte zeigen</translation>
+    </message>
+    <message>
+        <source>Section &amp;facts</source>
+        <translation>&amp;Angaben zum Schnitt</translation>
+    </message>
+    <message>
+        <source>Show or hide the facts of the section</source>
+        <translation>Die Angaben zum Schnitt zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>No solid yet.</source>
+        <translation>Noch kein Körper.</translation>
+    </message>
+    <message>
+        <source>Choose one from the Objects menu.</source>
+        <translation>Einen im Menü „Körper“ wählen.</translation>
+    </message>
+    <message>
+        <source>Click on the solid: on a visible face, an edge or a vertex.</source>
+        <translation>Auf den Körper klicken: auf eine sichtbare Fläche, eine Kante oder eine Ecke.</translation>
+    </message>
+    <message>
+        <source>&amp;Construction steps</source>
+        <translation>&amp;Konstruktionsschritte</translation>
+    </message>
+    <message>
+        <source>Show how the section is constructed, step by step</source>
+        <translation>Zeigen, wie der Schnitt Schritt für Schritt konstruiert wird</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Large</source>
+        <translation>&amp;Groß</translation>
+    </message>
+    <message>
+        <source>&amp;Huge</source>
+        <translation>&amp;Sehr groß</translation>
+    </message>
+    <message>
+        <source>Presentation si&amp;ze</source>
+        <translation>&amp;Präsentationsgröße</translation>
+    </message>
+    <message>
+        <source>Thicker lines, larger points and labels for a projector</source>
+        <translation>Dickere Linien, größere Punkte und Beschriftungen für einen Projektor</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson...</source>
+        <translation>Lektion ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open a lesson file</source>
+        <translation>Eine Lektionsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save lesson</source>
+        <translation>Lektion &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save the solid, its position and its points as a lesson</source>
+        <translation>Den Körper, seine Lage und seine Punkte als Lektion speichern</translation>
+    </message>
+    <message>
+        <source>Save lesson &amp;as...</source>
+        <translation>Lektion speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save the lesson under another name</source>
+        <translation>Die Lektion unter einem anderen Namen speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Export picture...</source>
+        <translation>Bild &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Write the drawing as a PNG, SVG or PDF picture</source>
+        <translation>Die Zeichnung als PNG-, SVG- oder PDF-Bild schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the drawing</source>
+        <translation>Die Zeichnung drucken</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>Show the printed page before printing it</source>
+        <translation>Die gedruckte Seite vor dem Drucken zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Put the drawing on the clipboard</source>
+        <translation>Die Zeichnung in die Zwischenablage legen</translation>
+    </message>
+    <message>
+        <source>&amp;Recent lessons</source>
+        <translation>&amp;Zuletzt geöffnete Lektionen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Close the window and end the program</source>
+        <translation>Das Fenster schließen und das Programm beenden</translation>
+    </message>
+    <message>
+        <source>Reset|Reset current section</source>
+        <translation>Zurücksetzen|Den aktuellen Schnitt zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Y-axes rotation|Rotate current figure over Y-axis clockwise</source>
+        <translation>Drehung um Y|Die Figur im Uhrzeigersinn um die Y-Achse drehen</translation>
+    </message>
+    <message>
+        <source>Y-axes rotation|Rotate current figure over Y-axis otherwise</source>
+        <translation>Drehung um Y|Die Figur gegen den Uhrzeigersinn um die Y-Achse drehen</translation>
+    </message>
+    <message>
+        <source>X-axes rotation|Rotate current figure over X-axis clockwise</source>
+        <translation>Drehung um X|Die Figur im Uhrzeigersinn um die X-Achse drehen</translation>
+    </message>
+    <message>
+        <source>X-axes rotation|Rotate current figure over X-axis otherwise</source>
+        <translation>Drehung um X|Die Figur gegen den Uhrzeigersinn um die X-Achse drehen</translation>
+    </message>
+    <message>
+        <source>Z-axes rotation|Rotate current figure over Z-axis clockwise</source>
+        <translation>Drehung um Z|Die Figur im Uhrzeigersinn um die Z-Achse drehen</translation>
+    </message>
+    <message>
+        <source>Z-axes rotation|Rotate current figure over Z-axis otherwise</source>
+        <translation>Drehung um Z|Die Figur gegen den Uhrzeigersinn um die Z-Achse drehen</translation>
+    </message>
+    <message>
+        <source>Zoom in|Zoom in current figure</source>
+        <translation>Vergrößern|Die Figur vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out|Zoom out current figure</source>
+        <translation>Verkleinern|Die Figur verkleinern</translation>
+    </message>
+    <message>
+        <source>Auto|Set on-off auto rotation</source>
+        <translation>Auto|Selbstdrehung ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Preferences|Show preferences dialog box</source>
+        <translation>Einstellungen|Den Einstellungsdialog zeigen</translation>
+    </message>
+    <message>
+        <source>Perspective|Set perspective level</source>
+        <translation>Perspektive|Die Stärke der Perspektive wählen</translation>
+    </message>
+    <message>
+        <source>About|Show program version and copyright information</source>
+        <translation>Über|Programmversion und Urheberrecht zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Objects</source>
+        <translation>&amp;Körper</translation>
+    </message>
+    <message>
+        <source>New &amp;solid...</source>
+        <translation>Neuer &amp;Körper...</translation>
+    </message>
+    <message>
+        <source>Make a solid of the sizes a problem gives</source>
+        <translation>Einen Körper mit den Maßen einer Aufgabe erzeugen</translation>
+    </message>
+    <message>
+        <source>&amp;Main toolbar</source>
+        <translation>&amp;Hauptwerkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the main toolbar</source>
+        <translation>Die Hauptwerkzeugleiste zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>&amp;Object toolbar</source>
+        <translation>&amp;Körperleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the object toolbar</source>
+        <translation>Die Körperleiste zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>&amp;Statusbar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the statusbar</source>
+        <translation>Die Statusleiste zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>R&amp;eset section</source>
+        <translation>Schnitt &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset current section</source>
+        <translation>Den aktuellen Schnitt zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Neu zeichnen</translation>
+    </message>
+    <message>
+        <source>Refresh window</source>
+        <translation>Das Fenster neu zeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation>&amp;Auto</translation>
+    </message>
+    <message>
+        <source>Set on-off auto rotation</source>
+        <translation>Selbstdrehung ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Smoot&amp;h lines</source>
+        <translation>&amp;Glatte Linien</translation>
+    </message>
+    <message>
+        <source>Draw smooth lines instead of stepped ones</source>
+        <translation>Glatte statt treppenförmiger Linien zeichnen</translation>
+    </message>
+    <message>
+        <source>Standar&amp;d view</source>
+        <translation>Standard&amp;ansicht</translation>
+    </message>
+    <message>
+        <source>Turn the solid to show three of its faces</source>
+        <translation>Den Körper so drehen, dass drei seiner Flächen zu sehen sind</translation>
+    </message>
+    <message>
+        <source>&amp;Front view</source>
+        <translation>&amp;Vorderansicht</translation>
+    </message>
+    <message>
+        <source>Turn the solid back to how it was loaded</source>
+        <translation>Den Körper zurückdrehen, wie er geladen wurde</translation>
+    </message>
+    <message>
+        <source>F&amp;it</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>Centre the solid and fit it to the drawing area</source>
+        <translation>Den Körper zentrieren und in die Zeichenfläche einpassen</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>Show the drawing area on the whole screen</source>
+        <translation>Die Zeichenfläche auf dem ganzen Bildschirm zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Show preferences dialog box</source>
+        <translation>Den Einstellungsdialog zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Examples...</source>
+        <translation>&amp;Beispiele...</translation>
+    </message>
+    <message>
+        <source>Open one of the example lessons that come with the program</source>
+        <translation>Eine der mitgelieferten Beispiellektionen öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and mouse...</source>
+        <translation>&amp;Tasten und Maus...</translation>
+    </message>
+    <message>
+        <source>List every key and mouse gesture</source>
+        <translation>Alle Tasten und Mausgesten auflisten</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>Show program version and copyright information</source>
+        <translation>Programmversion und Urheberrecht zeigen</translation>
+    </message>
+    <message>
+        <source>Main toolbar</source>
+        <translation>Hauptwerkzeugleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Super big</source>
+        <translation>&amp;Sehr stark</translation>
+    </message>
+    <message>
+        <source>S&amp;mall</source>
+        <translation>&amp;Schwach</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra small</source>
+        <translation>Sehr sch&amp;wach</translation>
+    </message>
+    <message>
+        <source>&amp;OFF</source>
+        <translation>&amp;Aus</translation>
+    </message>
+    <message>
+        <source>Choose a solid on the left, then click three points on it.</source>
+        <translation>Links einen Körper wählen, dann drei Punkte auf ihm anklicken.</translation>
+    </message>
+    <message>
+        <source>Click (moving less than 4 pixels)</source>
+        <translation>Klick (weniger als 4 Pixel Bewegung)</translation>
+    </message>
+    <message>
+        <source>Pick a point: a vertex, an edge&apos;s midpoint, a point of an edge or of a visible face</source>
+        <translation>Einen Punkt wählen: eine Ecke, einen Kantenmittelpunkt, einen Punkt einer Kante oder einer sichtbaren Fläche</translation>
+    </message>
+    <message>
+        <source>Shift+click</source>
+        <translation>Umschalt+Klick</translation>
+    </message>
+    <message>
+        <source>Pick a point without snapping to vertices and edges</source>
+        <translation>Einen Punkt ohne Einrasten an Ecken und Kanten wählen</translation>
+    </message>
+    <message>
+        <source>Left drag from a point&apos;s marker</source>
+        <translation>Ziehen mit links von einer Punktmarke aus</translation>
+    </message>
+    <message>
+        <source>Drag that point along its edge or over its face</source>
+        <translation>Diesen Punkt entlang seiner Kante oder über seine Fläche ziehen</translation>
+    </message>
+    <message>
+        <source>Left drag elsewhere</source>
+        <translation>Ziehen mit links anderswo</translation>
+    </message>
+    <message>
+        <source>Turn the solid like a trackball, about 90° per 300 pixels</source>
+        <translation>Den Körper wie einen Trackball drehen, etwa 90° je 300 Pixel</translation>
+    </message>
+    <message>
+        <source>Right or middle drag</source>
+        <translation>Ziehen mit rechts oder Mitte</translation>
+    </message>
+    <message>
+        <source>Move the solid; its middle stays under the cursor</source>
+        <translation>Den Körper verschieben; seine Mitte bleibt unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Mausrad</translation>
+    </message>
+    <message>
+        <source>Zoom the picture about the cursor, 10% a notch</source>
+        <translation>Das Bild um den Mauszeiger zoomen, 10 % je Raste</translation>
+    </message>
+    <message>
+        <source>Rest the mouse on the solid</source>
+        <translation>Die Maus auf dem Körper ruhen lassen</translation>
+    </message>
+    <message>
+        <source>Highlight and name the place a click would pick</source>
+        <translation>Die Stelle hervorheben und benennen, die ein Klick wählen würde</translation>
+    </message>
+    <message>
+        <source>Keys (main keyboard or keypad)</source>
+        <translation>Tasten (Haupttastatur oder Ziffernblock)</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Mouse in the drawing area</source>
+        <translation>Maus in der Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>Keys and mouse</source>
+        <translation>Tasten und Maus</translation>
+    </message>
+    <message>
+        <source>Reset the section (show the cube when nothing is shown)</source>
+        <translation>Den Schnitt zurücksetzen (den Würfel zeigen, wenn nichts gezeigt wird)</translation>
+    </message>
+    <message>
+        <source>Leave full screen, else close the program</source>
+        <translation>Das Vollbild verlassen, sonst das Programm schließen</translation>
+    </message>
+    <message>
+        <source>Turn about the x axis</source>
+        <translation>Um die x-Achse drehen</translation>
+    </message>
+    <message>
+        <source>Turn about the x axis the other way</source>
+        <translation>Andersherum um die x-Achse drehen</translation>
+    </message>
+    <message>
+        <source>Turn about the y axis</source>
+        <translation>Um die y-Achse drehen</translation>
+    </message>
+    <message>
+        <source>Turn about the y axis the other way</source>
+        <translation>Andersherum um die y-Achse drehen</translation>
+    </message>
+    <message>
+        <source>Turn about the z axis</source>
+        <translation>Um die z-Achse drehen</translation>
+    </message>
+    <message>
+        <source>Turn about the z axis the other way</source>
+        <translation>Andersherum um die z-Achse drehen</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation>Die Sprache des Programms wählen</translation>
+    </message>
+    <message>
+        <source>&amp;System language (%1)</source>
+        <translation>&amp;Systemsprache (%1)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The program will speak %1 from its next start.</source>
+        <translation>Das Programm spricht ab dem nächsten Start %1.</translation>
+    </message>
+    <message>
+        <source>Lessons (*.vekplane)</source>
+        <translation>Lektionen (*.vekplane)</translation>
+    </message>
+    <message>
+        <source>Untitled lesson</source>
+        <translation>Unbenannte Lektion</translation>
+    </message>
+    <message>
+        <source>The lesson %1 has changes that are not saved.</source>
+        <translation>Die Lektion %1 hat ungespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Save them before you go on?</source>
+        <translation>Vor dem Weitermachen speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Beispiele</translation>
+    </message>
+    <message>
+        <source>The example lessons were not found beside the program.</source>
+        <translation>Die Beispiellektionen wurden neben dem Programm nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no example lesson that can be read.</source>
+        <translation>Der Ordner %1 enthält keine lesbare Beispiellektion.</translation>
+    </message>
+    <message>
+        <source>Cannot open the lesson %1:
 %2.</source>
-            <translation>Die Lektion %1 kann nicht geöffnet werden:
+        <translation>Die Lektion %1 kann nicht geöffnet werden:
 %2.</translation>
-        </message>
-        <message>
-            <source>Use the lesson's</source>
-            <translation>Die der Lektion nehmen</translation>
-        </message>
-        <message>
-            <source>Keep mine</source>
-            <translation>Meine behalten</translation>
-        </message>
-        <message>
-            <source>Save lesson</source>
-            <translation>Lektion speichern</translation>
-        </message>
-        <message>
-            <source>Cannot save the lesson to %1:
+    </message>
+    <message>
+        <source>Use the lesson&apos;s</source>
+        <translation>Die der Lektion nehmen</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Lektion speichern</translation>
+    </message>
+    <message>
+        <source>Cannot save the lesson to %1:
 %2.
 The file is as it was before.</source>
-            <translation>Die Lektion kann nicht nach %1 gespeichert werden:
+        <translation>Die Lektion kann nicht nach %1 gespeichert werden:
 %2.
 Die Datei ist unverändert.</translation>
-        </message>
-        <message>
-            <source>Trian&amp;gular prism</source>
-            <translation>Dreiseitiges &amp;Prisma</translation>
-        </message>
-        <message>
-            <source>Triangular prism</source>
-            <translation>Dreiseitiges Prisma</translation>
-        </message>
-        <message>
-            <source>5&amp;x prism</source>
-            <translation>&amp;Fünfseitiges Prisma</translation>
-        </message>
-        <message>
-            <source>5x prism</source>
-            <translation>Fünfseitiges Prisma</translation>
-        </message>
-        <message>
-            <source>6x &amp;prism</source>
-            <translation>Se&amp;chsseitiges Prisma</translation>
-        </message>
-        <message>
-            <source>6x prism</source>
-            <translation>Sechsseitiges Prisma</translation>
-        </message>
-        <message>
-            <source>&amp;4x pyramid</source>
-            <translation>&amp;Vierseitige Pyramide</translation>
-        </message>
-        <message>
-            <source>4x pyramid</source>
-            <translation>Vierseitige Pyramide</translation>
-        </message>
-        <message>
-            <source>&amp;5x pyramid</source>
-            <translation>F&amp;ünfseitige Pyramide</translation>
-        </message>
-        <message>
-            <source>5x pyramid</source>
-            <translation>Fünfseitige Pyramide</translation>
-        </message>
-        <message>
-            <source>&amp;6x pyramid</source>
-            <translation>Sec&amp;hsseitige Pyramide</translation>
-        </message>
-        <message>
-            <source>6x pyramid</source>
-            <translation>Sechsseitige Pyramide</translation>
-        </message>
-        <message>
-            <source>T&amp;runcated triangular pyramid</source>
-            <translation>Dreiseitiger Pyramiden&amp;stumpf</translation>
-        </message>
-        <message>
-            <source>Truncated triangular pyramid</source>
-            <translation>Dreiseitiger Pyramidenstumpf</translation>
-        </message>
-        <message>
-            <source>Tr&amp;uncated 4x pyramid</source>
-            <translation>Vierseitiger P&amp;yramidenstumpf</translation>
-        </message>
-        <message>
-            <source>Truncated 4x pyramid</source>
-            <translation>Vierseitiger Pyramidenstumpf</translation>
-        </message>
-        <message>
-            <source>Tru&amp;ncated 5x pyramid</source>
-            <translation>Fünfseitiger Pyrami&amp;denstumpf</translation>
-        </message>
-        <message>
-            <source>Truncated 5x pyramid</source>
-            <translation>Fünfseitiger Pyramidenstumpf</translation>
-        </message>
-        <message>
-            <source>Trunc&amp;ated 6x pyramid</source>
-            <translation>Sechsseitiger Pyramide&amp;nstumpf</translation>
-        </message>
-        <message>
-            <source>Truncated 6x pyramid</source>
-            <translation>Sechsseitiger Pyramidenstumpf</translation>
-        </message>
-        <message>
-            <source>C&amp;one</source>
-            <translation>&amp;Kegel</translation>
-        </message>
-        <message>
-            <source>Cone</source>
-            <translation>Kegel</translation>
-        </message>
-        <message>
-            <source>C&amp;ylinder</source>
-            <translation>&amp;Zylinder</translation>
-        </message>
-        <message>
-            <source>Cylinder</source>
-            <translation>Zylinder</translation>
-        </message>
-        <message>
-            <source>T&amp;runcated cone</source>
-            <translation>Ke&amp;gelstumpf</translation>
-        </message>
-        <message>
-            <source>Truncated cone</source>
-            <translation>Kegelstumpf</translation>
-        </message>
-        <message>
-            <source>&amp;Cube</source>
-            <translation>&amp;Würfel</translation>
-        </message>
-        <message>
-            <source>Cube</source>
-            <translation>Würfel</translation>
-        </message>
-        <message>
-            <source>&amp;Triangular pyramid</source>
-            <translation>&amp;Dreiseitige Pyramide</translation>
-        </message>
-        <message>
-            <source>Triangular pyramid</source>
-            <translation>Dreiseitige Pyramide</translation>
-        </message>
-        <message>
-            <source>&amp;Octahedron</source>
-            <translation>&amp;Oktaeder</translation>
-        </message>
-        <message>
-            <source>Octahedron</source>
-            <translation>Oktaeder</translation>
-        </message>
-        <message>
-            <source>&amp;Icosahedron</source>
-            <translation>&amp;Ikosaeder</translation>
-        </message>
-        <message>
-            <source>Icosahedron</source>
-            <translation>Ikosaeder</translation>
-        </message>
-        <message>
-            <source>&amp;Dodecahedron</source>
-            <translation>Do&amp;dekaeder</translation>
-        </message>
-        <message>
-            <source>Dodecahedron</source>
-            <translation>Dodekaeder</translation>
-        </message>
-        <message>
-            <source>PNG picture (*.png)</source>
-            <translation>PNG-Bild (*.png)</translation>
-        </message>
-        <message>
-            <source>SVG picture (*.svg)</source>
-            <translation>SVG-Bild (*.svg)</translation>
-        </message>
-        <message>
-            <source>PDF document (*.pdf)</source>
-            <translation>PDF-Dokument (*.pdf)</translation>
-        </message>
-        <message>
-            <source>Export picture</source>
-            <translation>Bild exportieren</translation>
-        </message>
-        <message>
-            <source>Cannot write %1:
+    </message>
+    <message>
+        <source>Trian&amp;gular prism</source>
+        <translation>Dreiseitiges &amp;Prisma</translation>
+    </message>
+    <message>
+        <source>Triangular prism</source>
+        <translation>Dreiseitiges Prisma</translation>
+    </message>
+    <message>
+        <source>5&amp;x prism</source>
+        <translation>&amp;Fünfseitiges Prisma</translation>
+    </message>
+    <message>
+        <source>5x prism</source>
+        <translation>Fünfseitiges Prisma</translation>
+    </message>
+    <message>
+        <source>6x &amp;prism</source>
+        <translation>Se&amp;chsseitiges Prisma</translation>
+    </message>
+    <message>
+        <source>6x prism</source>
+        <translation>Sechsseitiges Prisma</translation>
+    </message>
+    <message>
+        <source>&amp;4x pyramid</source>
+        <translation>&amp;Vierseitige Pyramide</translation>
+    </message>
+    <message>
+        <source>4x pyramid</source>
+        <translation>Vierseitige Pyramide</translation>
+    </message>
+    <message>
+        <source>&amp;5x pyramid</source>
+        <translation>F&amp;ünfseitige Pyramide</translation>
+    </message>
+    <message>
+        <source>5x pyramid</source>
+        <translation>Fünfseitige Pyramide</translation>
+    </message>
+    <message>
+        <source>&amp;6x pyramid</source>
+        <translation>Sec&amp;hsseitige Pyramide</translation>
+    </message>
+    <message>
+        <source>6x pyramid</source>
+        <translation>Sechsseitige Pyramide</translation>
+    </message>
+    <message>
+        <source>T&amp;runcated triangular pyramid</source>
+        <translation>Dreiseitiger Pyramiden&amp;stumpf</translation>
+    </message>
+    <message>
+        <source>Truncated triangular pyramid</source>
+        <translation>Dreiseitiger Pyramidenstumpf</translation>
+    </message>
+    <message>
+        <source>Tr&amp;uncated 4x pyramid</source>
+        <translation>Vierseitiger P&amp;yramidenstumpf</translation>
+    </message>
+    <message>
+        <source>Truncated 4x pyramid</source>
+        <translation>Vierseitiger Pyramidenstumpf</translation>
+    </message>
+    <message>
+        <source>Tru&amp;ncated 5x pyramid</source>
+        <translation>Fünfseitiger Pyrami&amp;denstumpf</translation>
+    </message>
+    <message>
+        <source>Truncated 5x pyramid</source>
+        <translation>Fünfseitiger Pyramidenstumpf</translation>
+    </message>
+    <message>
+        <source>Trunc&amp;ated 6x pyramid</source>
+        <translation>Sechsseitiger Pyramide&amp;nstumpf</translation>
+    </message>
+    <message>
+        <source>Truncated 6x pyramid</source>
+        <translation>Sechsseitiger Pyramidenstumpf</translation>
+    </message>
+    <message>
+        <source>C&amp;one</source>
+        <translation>&amp;Kegel</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Kegel</translation>
+    </message>
+    <message>
+        <source>C&amp;ylinder</source>
+        <translation>&amp;Zylinder</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Zylinder</translation>
+    </message>
+    <message>
+        <source>T&amp;runcated cone</source>
+        <translation>Ke&amp;gelstumpf</translation>
+    </message>
+    <message>
+        <source>Truncated cone</source>
+        <translation>Kegelstumpf</translation>
+    </message>
+    <message>
+        <source>&amp;Cube</source>
+        <translation>&amp;Würfel</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>&amp;Triangular pyramid</source>
+        <translation>&amp;Dreiseitige Pyramide</translation>
+    </message>
+    <message>
+        <source>Triangular pyramid</source>
+        <translation>Dreiseitige Pyramide</translation>
+    </message>
+    <message>
+        <source>&amp;Octahedron</source>
+        <translation>&amp;Oktaeder</translation>
+    </message>
+    <message>
+        <source>Octahedron</source>
+        <translation>Oktaeder</translation>
+    </message>
+    <message>
+        <source>&amp;Icosahedron</source>
+        <translation>&amp;Ikosaeder</translation>
+    </message>
+    <message>
+        <source>Icosahedron</source>
+        <translation>Ikosaeder</translation>
+    </message>
+    <message>
+        <source>&amp;Dodecahedron</source>
+        <translation>Do&amp;dekaeder</translation>
+    </message>
+    <message>
+        <source>Dodecahedron</source>
+        <translation>Dodekaeder</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Cannot write %1:
 %2.</source>
-            <translation>%1 kann nicht geschrieben werden:
+        <translation>%1 kann nicht geschrieben werden:
 %2.</translation>
-        </message>
-        <message>
-            <source>Picture</source>
-            <translation>Bild</translation>
-        </message>
-        <message>
-            <source>&amp;Black and white (the section in light grey)</source>
-            <translation>&amp;Schwarzweiß (der Schnitt in Hellgrau)</translation>
-        </message>
-        <message>
-            <source>Print preview</source>
-            <translation>Druckvorschau</translation>
-        </message>
-        <message>
-            <source>&amp;Point:</source>
-            <translation>&amp;Punkt:</translation>
-        </message>
-        <message>
-            <source>D1, mid:AB, BB1@1/4 or BB1 1:3, then Enter</source>
-            <translation>D1, mid:AB, BB1@1/4 oder BB1 1:3, dann Eingabe</translation>
-        </message>
-        <message>
-            <source>A vertex, a midpoint, a share of an edge from its first-named end, or a ratio measured from the first-named end; Esc closes</source>
-            <translation>Eine Ecke, ein Mittelpunkt, ein Anteil einer Kante vom zuerst genannten Ende oder ein Verhältnis vom zuerst genannten Ende aus; Esc schließt</translation>
-        </message>
-        <message>
-            <source>Point by &amp;name...</source>
-            <translation>Punkt nach &amp;Namen...</translation>
-        </message>
-        <message>
-            <source>Pick a point by typing it: D1, mid:AB, BB1@1/4, BB1 1:3</source>
-            <translation>Einen Punkt durch Eintippen wählen: D1, mid:AB, BB1@1/4, BB1 1:3</translation>
-        </message>
-        <message>
-            <source>Choose a solid first.</source>
-            <translation>Zuerst einen Körper wählen.</translation>
-        </message>
-        <message>
-            <source>Three points are picked: undo one first.</source>
-            <translation>Drei Punkte sind gewählt: zuerst einen zurücknehmen.</translation>
-        </message>
-        <message>
-            <source>Close without saving ends the program; the window's place, size and bars are not kept.</source>
-            <translation>„Ohne Speichern schließen“ beendet das Programm; Lage, Größe und Leisten des Fensters werden nicht behalten.</translation>
-        </message>
-        <message>
-            <source>Close without saving</source>
-            <translation>Ohne Speichern schließen</translation>
-        </message>
-        <message>
-            <source>Unable to read %1
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Black and white (the section in light grey)</source>
+        <translation>&amp;Schwarzweiß (der Schnitt in Hellgrau)</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Point:</source>
+        <translation>&amp;Punkt:</translation>
+    </message>
+    <message>
+        <source>D1, mid:AB, BB1@1/4 or BB1 1:3, then Enter</source>
+        <translation>D1, mid:AB, BB1@1/4 oder BB1 1:3, dann Eingabe</translation>
+    </message>
+    <message>
+        <source>A vertex, a midpoint, a share of an edge from its first-named end, or a ratio measured from the first-named end; Esc closes</source>
+        <translation>Eine Ecke, ein Mittelpunkt, ein Anteil einer Kante vom zuerst genannten Ende oder ein Verhältnis vom zuerst genannten Ende aus; Esc schließt</translation>
+    </message>
+    <message>
+        <source>Point by &amp;name...</source>
+        <translation>Punkt nach &amp;Namen...</translation>
+    </message>
+    <message>
+        <source>Pick a point by typing it: D1, mid:AB, BB1@1/4, BB1 1:3</source>
+        <translation>Einen Punkt durch Eintippen wählen: D1, mid:AB, BB1@1/4, BB1 1:3</translation>
+    </message>
+    <message>
+        <source>Choose a solid first.</source>
+        <translation>Zuerst einen Körper wählen.</translation>
+    </message>
+    <message>
+        <source>Three points are picked: undo one first.</source>
+        <translation>Drei Punkte sind gewählt: zuerst einen zurücknehmen.</translation>
+    </message>
+    <message>
+        <source>Close without saving ends the program; the window&apos;s place, size and bars are not kept.</source>
+        <translation>„Ohne Speichern schließen“ beendet das Programm; Lage, Größe und Leisten des Fensters werden nicht behalten.</translation>
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Ohne Speichern schließen</translation>
+    </message>
+    <message>
+        <source>Unable to read %1
 %2
 The default settings are used, and the file will not be overwritten.</source>
-            <translation>%1 kann nicht gelesen werden
+        <translation>%1 kann nicht gelesen werden
 %2
 Die Standardeinstellungen werden verwendet, und die Datei wird nicht überschrieben.</translation>
-        </message>
-        <message>
-            <source>&amp;Normal</source>
-            <comment>presentation size</comment>
-            <translation>&amp;Normal</translation>
-        </message>
-    </context>
-    <context>
-        <name>TForm3</name>
-        <message>
-            <source>Solid</source>
-            <translation>Durchgezogen</translation>
-        </message>
-        <message>
-            <source>Dashed</source>
-            <translation>Gestrichelt</translation>
-        </message>
-        <message>
-            <source>Dotted</source>
-            <translation>Gepunktet</translation>
-        </message>
-        <message>
-            <source>Dash and dot</source>
-            <translation>Strichpunkt</translation>
-        </message>
-        <message>
-            <source>Dash and two dots</source>
-            <translation>Strich und zwei Punkte</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Keine</translation>
-        </message>
-        <message>
-            <source>Solid, inside the outline</source>
-            <translation>Durchgezogen, innerhalb der Kontur</translation>
-        </message>
-        <message>
-            <source>Horizontal lines</source>
-            <translation>Waagerechte Linien</translation>
-        </message>
-        <message>
-            <source>Vertical lines</source>
-            <translation>Senkrechte Linien</translation>
-        </message>
-        <message>
-            <source>Diagonal lines /</source>
-            <translation>Schräge Linien /</translation>
-        </message>
-        <message>
-            <source>Diagonal lines \</source>
-            <translation>Schräge Linien \</translation>
-        </message>
-        <message>
-            <source>Crossed lines</source>
-            <translation>Gitter</translation>
-        </message>
-        <message>
-            <source>Crossed diagonal lines</source>
-            <translation>Schräges Gitter</translation>
-        </message>
-        <message>
-            <source>Preferences</source>
-            <translation>Einstellungen</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Visible edges</source>
-            <translation>Sichtbare Kanten</translation>
-        </message>
-        <message>
-            <source>Hidden edges</source>
-            <translation>Verdeckte Kanten</translation>
-        </message>
-        <message>
-            <source>Section</source>
-            <translation>Schnitt</translation>
-        </message>
-        <message>
-            <source>Points</source>
-            <translation>Punkte</translation>
-        </message>
-        <message>
-            <source>Color:</source>
-            <translation>Farbe:</translation>
-        </message>
-        <message>
-            <source>Style:</source>
-            <translation>Stil:</translation>
-        </message>
-        <message>
-            <source>Width:</source>
-            <translation>Breite:</translation>
-        </message>
-        <message>
-            <source>Radius:</source>
-            <translation>Radius:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TIniFile</name>
-        <message>
-            <source>Unable to write to %1</source>
-            <translation>Schreiben nach %1 nicht möglich</translation>
-        </message>
-    </context>
-    <context>
-        <name>TracePlayer</name>
-        <message>
-            <source>Pick three points on the solid: its section is then built here step by step.</source>
-            <translation>Drei Punkte auf dem Körper wählen: Sein Schnitt wird dann hier Schritt für Schritt konstruiert.</translation>
-        </message>
-        <message>
-            <source>Construction steps</source>
-            <translation>Konstruktionsschritte</translation>
-        </message>
-        <message>
-            <source>&amp;Back</source>
-            <translation>&amp;Zurück</translation>
-        </message>
-        <message>
-            <source>&amp;Next</source>
-            <translation>&amp;Weiter</translation>
-        </message>
-        <message>
-            <source>&amp;All</source>
-            <translation>&amp;Alle</translation>
-        </message>
-        <message>
-            <source>&amp;Parallel traces</source>
-            <translation>&amp;Parallele Spuren</translation>
-        </message>
-        <message>
-            <source>Draw a trace parallel to one in a parallel face where that is shorter</source>
-            <translation>Eine Spur parallel zu einer in einer parallelen Fläche zeichnen, wo das kürzer ist</translation>
-        </message>
-        <message>
-            <source>&amp;Copy steps</source>
-            <translation>Schritte &amp;kopieren</translation>
-        </message>
-        <message>
-            <source>Put the numbered steps on the clipboard</source>
-            <translation>Die nummerierten Schritte in die Zwischenablage legen</translation>
-        </message>
-        <message>
-            <source>Construction step &amp;back</source>
-            <translation>Konstruktionsschritt &amp;zurück</translation>
-        </message>
-        <message>
-            <source>Construction step &amp;next</source>
-            <translation>Konstruktionsschritt &amp;weiter</translation>
-        </message>
-    </context>
-    <context>
-        <name>main</name>
-        <message>
-            <source>Translations: %1 (%2)</source>
-            <translation>Übersetzungen: %1 (%2)</translation>
-        </message>
-        <message>
-            <source>none found</source>
-            <translation>keine gefunden</translation>
-        </message>
-        <message numerus="yes">
-            <source>Examples: %1 (%n lesson(s))</source>
-            <translation>
-                <numerusform>Beispiele: %1 (%n Lektion)</numerusform>
-                <numerusform>Beispiele: %1 (%n Lektionen)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>unknown solid '%1'</source>
-            <translation>unbekannter Körper '%1'</translation>
-        </message>
-        <message>
-            <source>the window needs a display, and none is set; --export writes figures without one</source>
-            <translation>das Fenster braucht eine Anzeige, und keine ist eingestellt; --export schreibt Figuren ohne Anzeige</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>presentation size</comment>
+        <translation>&amp;Normal</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Solid</source>
+        <translation>Durchgezogen</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Gestrichelt</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Gepunktet</translation>
+    </message>
+    <message>
+        <source>Dash and dot</source>
+        <translation>Strichpunkt</translation>
+    </message>
+    <message>
+        <source>Dash and two dots</source>
+        <translation>Strich und zwei Punkte</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Solid, inside the outline</source>
+        <translation>Durchgezogen, innerhalb der Kontur</translation>
+    </message>
+    <message>
+        <source>Horizontal lines</source>
+        <translation>Waagerechte Linien</translation>
+    </message>
+    <message>
+        <source>Vertical lines</source>
+        <translation>Senkrechte Linien</translation>
+    </message>
+    <message>
+        <source>Diagonal lines /</source>
+        <translation>Schräge Linien /</translation>
+    </message>
+    <message>
+        <source>Diagonal lines \</source>
+        <translation>Schräge Linien \</translation>
+    </message>
+    <message>
+        <source>Crossed lines</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Crossed diagonal lines</source>
+        <translation>Schräges Gitter</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Visible edges</source>
+        <translation>Sichtbare Kanten</translation>
+    </message>
+    <message>
+        <source>Hidden edges</source>
+        <translation>Verdeckte Kanten</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radius:</translation>
+    </message>
+</context>
+<context>
+    <name>TIniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Schreiben nach %1 nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>TracePlayer</name>
+    <message>
+        <source>Pick three points on the solid: its section is then built here step by step.</source>
+        <translation>Drei Punkte auf dem Körper wählen: Sein Schnitt wird dann hier Schritt für Schritt konstruiert.</translation>
+    </message>
+    <message>
+        <source>Construction steps</source>
+        <translation>Konstruktionsschritte</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <source>&amp;Parallel traces</source>
+        <translation>&amp;Parallele Spuren</translation>
+    </message>
+    <message>
+        <source>Draw a trace parallel to one in a parallel face where that is shorter</source>
+        <translation>Eine Spur parallel zu einer in einer parallelen Fläche zeichnen, wo das kürzer ist</translation>
+    </message>
+    <message>
+        <source>&amp;Copy steps</source>
+        <translation>Schritte &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Put the numbered steps on the clipboard</source>
+        <translation>Die nummerierten Schritte in die Zwischenablage legen</translation>
+    </message>
+    <message>
+        <source>Construction step &amp;back</source>
+        <translation>Konstruktionsschritt &amp;zurück</translation>
+    </message>
+    <message>
+        <source>Construction step &amp;next</source>
+        <translation>Konstruktionsschritt &amp;weiter</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Translations: %1 (%2)</source>
+        <translation>Übersetzungen: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>keine gefunden</translation>
+    </message>
+    <message>
+        <source>unknown solid &apos;%1&apos;</source>
+        <translation>unbekannter Körper &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the window needs a display, and none is set; --export writes figures without one</source>
+        <translation>das Fenster braucht eine Anzeige, und keine ist eingestellt; --export schreibt Figuren ohne Anzeige</translation>
+    </message>
+    <message numerus="yes">
+        <source>Examples: %1 (%n lessons)</source>
+        <translation>
+            <numerusform>Beispiele: %1 (%n Lektion)</numerusform>
+            <numerusform>Beispiele: %1 (%n Lektionen)</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

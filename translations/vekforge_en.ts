@@ -2,9 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Lessons</name>
+    <message numerus="yes">
+        <source>%1 does not hold %n entries</source>
+        <translation>
+            <numerusform>%1 does not hold %n entry</numerusform>
+            <numerusform>%1 does not hold %n entries</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message numerus="yes">
-        <source>Examples: %1 (%n lesson(s))</source>
+        <source>Examples: %1 (%n lessons)</source>
         <translation>
             <numerusform>Examples: %1 (%n lesson)</numerusform>
             <numerusform>Examples: %1 (%n lessons)</numerusform>

@@ -1,10 +1,10 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
 
 Figures and answers without a window (no display needed):
   vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
@@ -12,9 +12,9 @@ Figures and answers without a window (no display needed):
 POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
 its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
 from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the
-solid's own coordinates before its scale and turns (for solids without named vertices).
+solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
   vekforge --batch FILE [--settings FILE]
-           (FILE holds one figure's arguments per line, as above, "double quotes" around an
+           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
            argument with spaces; all are written by one process, far faster than one run
            each. Empty lines and lines starting with # are skipped; a bad line is reported
            with its number and the others are written.)
@@ -24,9 +24,9 @@ arguments or lesson file.
 Solids: %1.
 
 Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
-regular base (3 to 12); a and b are edges (a pyramid3sa's a, b, c are its base sides BC, CA,
+regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
 AB), h heights, r radii.</source>
-            <translation>Наглядное пособие по стереометрии. Без --export, --facts и --steps открывает своё окно и показывает урок ФАЙЛ.vekplane, если он указан.
+        <translation>Наглядное пособие по стереометрии. Без --export, --facts и --steps открывает своё окно и показывает урок ФАЙЛ.vekplane, если он указан.
 
 Рисунки и ответы без окна (экран не нужен):
   vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
@@ -36,7 +36,7 @@ POINTS: до трёх точек через запятую; три точки з
 CC1@0.25) или X:Y:Z — точка поверхности в собственных координатах тела до масштабирования и
 поворотов (для тел без названных вершин).
   vekforge --batch FILE [--settings FILE]
-           (в FILE по строке аргументов на каждый рисунок, как выше, "двойные кавычки" вокруг
+           (в FILE по строке аргументов на каждый рисунок, как выше, &quot;двойные кавычки&quot; вокруг
            аргумента с пробелами; все рисунки пишет один процесс, гораздо быстрее, чем по
            запуску на каждый. Пустые строки и строки, начинающиеся с #, пропускаются; об ошибочной
            строке сообщается с её номером, остальные записываются.)
@@ -48,1997 +48,2001 @@ CC1@0.25) или X:Y:Z — точка поверхности в собствен
 Тела заданных размеров, NAME в виде ВИД:РАЗМЕРЫ (cuboid:3,4,5): %2. n — число сторон правильного
 основания (от 3 до 12); a и b — рёбра (у pyramid3sa a, b, c — стороны основания BC, CA, AB),
 h — высоты, r — радиусы.</translation>
-        </message>
-        <message>
-            <source>--size wants WIDTHxHEIGHT in pixels, as 800x600, not '%1'</source>
-            <translation>--size ожидает ШИРИНАxВЫСОТА в пикселях, например 800x600, а не '%1'</translation>
-        </message>
-        <message>
-            <source>--size %1 is too small: at least %2 pixels on a side</source>
-            <translation>--size %1 слишком мало: нужно не меньше %2 пикселей по стороне</translation>
-        </message>
-        <message>
-            <source>--scale wants a whole number from 1 to %1, not '%2'</source>
-            <translation>--scale ожидает целое число от 1 до %1, а не '%2'</translation>
-        </message>
-        <message>
-            <source>%1 wants three numbers joined by '%2', not '%3'</source>
-            <translation>%1 ожидает три числа через '%2', а не '%3'</translation>
-        </message>
-        <message>
-            <source>--perspective wants 0 to 4 or super, normal, small, extra-small, off, not '%1'</source>
-            <translation>--perspective ожидает число от 0 до 4 или super, normal, small, extra-small, off, а не '%1'</translation>
-        </message>
-        <message>
-            <source>a point of --points</source>
-            <translation>точка из --points</translation>
-        </message>
-        <message>
-            <source>the point %1 is not on the surface of the %2</source>
-            <translation>точка %1 не лежит на поверхности тела %2</translation>
-        </message>
-        <message>
-            <source>the %1 has no named vertices: give its points as X:Y:Z</source>
-            <translation>у тела %1 нет названных вершин: задайте его точки как X:Y:Z</translation>
-        </message>
-        <message>
-            <source>the steps of this section cannot be drawn with ruler and pencil</source>
-            <translation>шаги этого сечения нельзя построить линейкой и карандашом</translation>
-        </message>
-        <message>
-            <source>Show this help and exit.</source>
-            <translation>Показать эту справку и выйти.</translation>
-        </message>
-        <message>
-            <source>Show the version and exit.</source>
-            <translation>Показать версию и выйти.</translation>
-        </message>
-        <message>
-            <source>Keep the settings in FILE (the window); figures take the drawing preferences (unless the lesson has its own), labels and smooth lines from it.</source>
-            <translation>Хранить настройки в FILE (окно); рисунки берут из него параметры рисования (если у урока нет своих), подписи и сглаживание линий.</translation>
-        </message>
-        <message>
-            <source>Show the solid NAME (see the list above).</source>
-            <translation>Показать тело NAME (см. список выше).</translation>
-        </message>
-        <message>
-            <source>Write a figure to OUT, by its suffix PNG, SVG or PDF; may be repeated.</source>
-            <translation>Записать рисунок в OUT, по расширению PNG, SVG или PDF; можно повторять.</translation>
-        </message>
-        <message>
-            <source>The drawing area of the figure, in pixels (default 600x600).</source>
-            <translation>Область рисунка в пикселях (по умолчанию 600x600).</translation>
-        </message>
-        <message>
-            <source>PNG pixels per pixel of the area, 1 to 4 (default 1).</source>
-            <translation>Пикселей PNG на пиксель области, от 1 до 4 (по умолчанию 1).</translation>
-        </message>
-        <message>
-            <source>Turn the solid by X, Y, Z degrees about the three axes.</source>
-            <translation>Повернуть тело на X, Y, Z градусов вокруг трёх осей.</translation>
-        </message>
-        <message>
-            <source>0 super, 1 normal, 2 small, 3 extra-small, 4 off (default: the solid's own).</source>
-            <translation>0 super, 1 normal, 2 small, 3 extra-small, 4 off (по умолчанию: своя у тела).</translation>
-        </message>
-        <message>
-            <source>Picked points; three make a section.</source>
-            <translation>Отмеченные точки; три задают сечение.</translation>
-        </message>
-        <message>
-            <source>Write the figures of FILE, one line of figure arguments each.</source>
-            <translation>Записать рисунки из FILE, по строке аргументов на рисунок.</translation>
-        </message>
-        <message>
-            <source>Print the facts of the section, as the Section panel shows them.</source>
-            <translation>Вывести данные сечения, как их показывает панель «Сечение».</translation>
-        </message>
-        <message>
-            <source>Print the numbered steps that construct the section.</source>
-            <translation>Вывести пронумерованные шаги построения сечения.</translation>
-        </message>
-        <message>
-            <source>A lesson to open.</source>
-            <translation>Урок, который нужно открыть.</translation>
-        </message>
-        <message>
-            <source>--%1 is given more than once</source>
-            <translation>--%1 указан больше одного раза</translation>
-        </message>
-        <message>
-            <source>one lesson file at most, not '%1'</source>
-            <translation>не больше одного файла урока, лишний: '%1'</translation>
-        </message>
-        <message>
-            <source>--size, --scale, --turn, --perspective and --points go with --export</source>
-            <translation>--size, --scale, --turn, --perspective и --points используются вместе с --export</translation>
-        </message>
-        <message>
-            <source>name either a lesson file or --solid NAME</source>
-            <translation>укажите либо файл урока, либо --solid NAME</translation>
-        </message>
-        <message>
-            <source>--batch takes its figures from the file; --%1 belongs on its lines</source>
-            <translation>--batch берёт рисунки из файла; --%1 пишется в его строках</translation>
-        </message>
-        <message>
-            <source>--batch takes one file and nothing else besides --settings</source>
-            <translation>--batch принимает один файл и, кроме --settings, ничего больше</translation>
-        </message>
-        <message>
-            <source>cannot read the batch file %1: %2</source>
-            <translation>не удаётся прочитать пакетный файл %1: %2</translation>
-        </message>
-        <message>
-            <source>%1 line %2: </source>
-            <translation>%1, строка %2: </translation>
-        </message>
-        <message>
-            <source>a line holds one figure's arguments, --export OUT among them</source>
-            <translation>строка содержит аргументы одного рисунка, среди них --export OUT</translation>
-        </message>
-        <message>
-            <source>--turn, --perspective and --points go with --solid, not a lesson file</source>
-            <translation>--turn, --perspective и --points используются с --solid, а не с файлом урока</translation>
-        </message>
-        <message>
-            <source>--size and --scale go with --export</source>
-            <translation>--size и --scale используются вместе с --export</translation>
-        </message>
-        <message>
-            <source>the figure would be over %1 pixels on a side</source>
-            <translation>рисунок был бы больше %1 пикселей по стороне</translation>
-        </message>
-        <message>
-            <source>--export %1: the name must end in .png, .svg or .pdf</source>
-            <translation>--export %1: имя должно оканчиваться на .png, .svg или .pdf</translation>
-        </message>
-        <message>
-            <source>unknown solid '%1'; one of: %2</source>
-            <translation>неизвестное тело '%1'; допустимые: %2</translation>
-        </message>
-        <message>
-            <source>--points names three points at most</source>
-            <translation>--points задаёт не больше трёх точек</translation>
-        </message>
-        <message>
-            <source>--steps needs a section: three points, by --points or in the lesson</source>
-            <translation>--steps нужно сечение: три точки, через --points или в уроке</translation>
-        </message>
-        <message>
-            <source>cannot write %1: %2</source>
-            <translation>не удаётся записать %1: %2</translation>
-        </message>
-        <message>
-            <source>no solid of given sizes is called '%1'; the kinds: %2</source>
-            <translation>нет тела заданных размеров с именем '%1'; виды: %2</translation>
-        </message>
-        <message>
-            <source>'%1' is not a number</source>
-            <translation>'%1' — не число</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExamplesDialog</name>
-        <message>
-            <source>Examples</source>
-            <translation>Примеры</translation>
-        </message>
-        <message>
-            <source>&amp;Open</source>
-            <translation>&amp;Открыть</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Закрыть</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExportDialog</name>
-        <message>
-            <source>Export picture</source>
-            <translation>Экспорт рисунка</translation>
-        </message>
-        <message>
-            <source>&amp;Whole drawing area (else the drawing and a small margin)</source>
-            <translation>&amp;Вся область рисования (иначе рисунок с небольшим полем)</translation>
-        </message>
-        <message>
-            <source>%1× (at most %2 × %3 pixels)</source>
-            <translation>%1× (не больше %2 × %3 пикселей)</translation>
-        </message>
-        <message>
-            <source>&amp;Transparent</source>
-            <translation>&amp;Прозрачный</translation>
-        </message>
-        <message>
-            <source>&amp;Scale:</source>
-            <translation>&amp;Масштаб:</translation>
-        </message>
-        <message>
-            <source>Background:</source>
-            <translation>Фон:</translation>
-        </message>
-        <message>
-            <source>W&amp;hite</source>
-            <translation>&amp;Белый</translation>
-        </message>
-        <message>
-            <source>&amp;A4, the figure fitted within margins</source>
-            <translation>&amp;A4, рисунок вписан в поля</translation>
-        </message>
-        <message>
-            <source>Page:</source>
-            <translation>Страница:</translation>
-        </message>
-        <message>
-            <source>The &amp;figure's own size</source>
-            <translation>&amp;Собственный размер рисунка</translation>
-        </message>
-    </context>
-    <context>
-        <name>Facts</name>
-        <message>
-            <source>circle</source>
-            <translation>круг</translation>
-        </message>
-        <message>
-            <source>ellipse</source>
-            <translation>эллипс</translation>
-        </message>
-        <message>
-            <source>elliptic segment</source>
-            <translation>сегмент эллипса</translation>
-        </message>
-        <message>
-            <source>parabolic segment</source>
-            <translation>параболический сегмент</translation>
-        </message>
-        <message>
-            <source>hyperbolic segment</source>
-            <translation>гиперболический сегмент</translation>
-        </message>
-        <message>
-            <source>triangle through the apex</source>
-            <translation>треугольник, проходящий через вершину</translation>
-        </message>
-        <message>
-            <source>rectangle along the axis</source>
-            <translation>прямоугольник, параллельный оси</translation>
-        </message>
-        <message>
-            <source>trapezoid along the axis</source>
-            <translation>трапеция, параллельная оси</translation>
-        </message>
-        <message>
-            <source>equilateral triangle</source>
-            <translation>равносторонний треугольник</translation>
-        </message>
-        <message>
-            <source>right isosceles triangle</source>
-            <translation>прямоугольный равнобедренный треугольник</translation>
-        </message>
-        <message>
-            <source>right triangle</source>
-            <translation>прямоугольный треугольник</translation>
-        </message>
-        <message>
-            <source>isosceles triangle</source>
-            <translation>равнобедренный треугольник</translation>
-        </message>
-        <message>
-            <source>scalene triangle</source>
-            <translation>разносторонний треугольник</translation>
-        </message>
-        <message>
-            <source>square</source>
-            <translation>квадрат</translation>
-        </message>
-        <message>
-            <source>rhombus</source>
-            <translation>ромб</translation>
-        </message>
-        <message>
-            <source>rectangle</source>
-            <translation>прямоугольник</translation>
-        </message>
-        <message>
-            <source>parallelogram</source>
-            <translation>параллелограмм</translation>
-        </message>
-        <message>
-            <source>isosceles trapezoid</source>
-            <translation>равнобедренная трапеция</translation>
-        </message>
-        <message>
-            <source>trapezoid</source>
-            <translation>трапеция</translation>
-        </message>
-        <message>
-            <source>quadrilateral</source>
-            <translation>четырёхугольник</translation>
-        </message>
-        <message>
-            <source>pentagon</source>
-            <translation>пятиугольник</translation>
-        </message>
-        <message>
-            <source>regular hexagon</source>
-            <translation>правильный шестиугольник</translation>
-        </message>
-        <message>
-            <source>hexagon</source>
-            <translation>шестиугольник</translation>
-        </message>
-        <message>
-            <source>%1-gon</source>
-            <translation>%1-угольник</translation>
-        </message>
-        <message>
-            <source>r = radius of the base</source>
-            <translation>r = радиус основания</translation>
-        </message>
-        <message>
-            <source>No section yet.</source>
-            <translation>Сечения пока нет.</translation>
-        </message>
-        <message>
-            <source>Click three points on the solid: on vertices, edges or faces.</source>
-            <translation>Отметьте на теле три точки: в вершинах, на рёбрах или гранях.</translation>
-        </message>
-        <message>
-            <source>Shape: %1</source>
-            <translation>Фигура: %1</translation>
-        </message>
-        <message>
-            <source>Unit: %1</source>
-            <translation>Единица: %1</translation>
-        </message>
-        <message>
-            <source>Sides: %1, too many to list</source>
-            <translation>Стороны: %1, слишком много для списка</translation>
-        </message>
-        <message>
-            <source>Sides:</source>
-            <translation>Стороны:</translation>
-        </message>
-        <message>
-            <source>Radius: %1%2</source>
-            <translation>Радиус: %1%2</translation>
-        </message>
-        <message>
-            <source>Semi-axes: %1%3 and %2%3</source>
-            <translation>Полуоси: %1%3 и %2%3</translation>
-        </message>
-        <message>
-            <source>Chord: %1%2</source>
-            <translation>Хорда: %1%2</translation>
-        </message>
-        <message>
-            <source>Height: %1%2</source>
-            <translation>Высота: %1%2</translation>
-        </message>
-        <message>
-            <source>Perimeter: %1%2</source>
-            <translation>Периметр: %1%2</translation>
-        </message>
-        <message>
-            <source>Area: %1%2</source>
-            <translation>Площадь: %1%2</translation>
-        </message>
-        <message>
-            <source>Edges cut:</source>
-            <translation>Пересечённые рёбра:</translation>
-        </message>
-    </context>
-    <context>
-        <name>Lessons</name>
-        <message>
-            <source>%1 is not a number</source>
-            <translation>%1 — не число</translation>
-        </message>
-        <message>
-            <source>%1 is not a finite number of a sensible size</source>
-            <translation>%1 — не конечное число разумной величины</translation>
-        </message>
-        <message>
-            <source>%1 is not a whole number from %2 to %3</source>
-            <translation>%1 — не целое число от %2 до %3</translation>
-        </message>
-        <message>
-            <source>%1 is not a list</source>
-            <translation>%1 — не список</translation>
-        </message>
-        <message>
-            <source>%1 does not hold %2 entries</source>
-            <translation>%1 содержит не %2 элементов</translation>
-        </message>
-        <message>
-            <source>%1 does not hold %2 to %3 entries</source>
-            <translation>%1 содержит не от %2 до %3 элементов</translation>
-        </message>
-        <message>
-            <source>%1 is neither text nor texts by language</source>
-            <translation>%1 — ни текст, ни тексты по языкам</translation>
-        </message>
-        <message>
-            <source>%1 in the language "%2" is not text</source>
-            <translation>%1 на языке "%2" — не текст</translation>
-        </message>
-        <message>
-            <source>the view is not an object</source>
-            <translation>вид — не объект</translation>
-        </message>
-        <message>
-            <source>the view's zoom is not from %1 to %2</source>
-            <translation>масштаб вида не от %1 до %2</translation>
-        </message>
-        <message>
-            <source>the view's shift</source>
-            <translation>сдвиг вида</translation>
-        </message>
-        <message>
-            <source>%1 is not an object</source>
-            <translation>%1 — не объект</translation>
-        </message>
-        <message>
-            <source>%1 names more than one of a vertex, an edge and a face</source>
-            <translation>%1 указывает больше одного из: вершина, ребро, грань</translation>
-        </message>
-        <message>
-            <source>the vertex of %1</source>
-            <translation>вершина точки %1</translation>
-        </message>
-        <message>
-            <source>the edge of %1</source>
-            <translation>ребро точки %1</translation>
-        </message>
-        <message>
-            <source>the place along the edge of %1</source>
-            <translation>положение на ребре точки %1</translation>
-        </message>
-        <message>
-            <source>the place along the edge of %1 is not from 0 to 1</source>
-            <translation>положение на ребре точки %1 не от 0 до 1</translation>
-        </message>
-        <message>
-            <source>the face of %1</source>
-            <translation>грань точки %1</translation>
-        </message>
-        <message>
-            <source>the place of %1</source>
-            <translation>положение точки %1</translation>
-        </message>
-        <message>
-            <source>%1 names no vertex, edge or face</source>
-            <translation>%1 не указывает ни вершину, ни ребро, ни грань</translation>
-        </message>
-        <message>
-            <source>it names the solid kind "%1", which this program does not know</source>
-            <translation>в нём указан вид тела "%1", неизвестный программе</translation>
-        </message>
-        <message>
-            <source>the size %1 of the %2</source>
-            <translation>размер %1 тела %2</translation>
-        </message>
-        <message>
-            <source>its %1 cannot be made: %2</source>
-            <translation>его тело %1 нельзя построить: %2</translation>
-        </message>
-        <message>
-            <source>the drawing preferences are not an object</source>
-            <translation>параметры рисования — не объект</translation>
-        </message>
-        <message>
-            <source>the preference %1</source>
-            <translation>параметр %1</translation>
-        </message>
-        <message>
-            <source>it gives the key "%1" twice</source>
-            <translation>в нём дважды указан ключ "%1"</translation>
-        </message>
-        <message>
-            <source>it names the solid "%1", which this program does not know</source>
-            <translation>в нём указано тело "%1", неизвестное программе</translation>
-        </message>
-        <message>
-            <source>its placement puts the solid at or behind the eye</source>
-            <translation>его расположение ставит тело в точку глаза или за неё</translation>
-        </message>
-        <message>
-            <source>point %1 does not lie on face %2</source>
-            <translation>точка %1 не лежит на грани %2</translation>
-        </message>
-        <message>
-            <source>its three points make no section</source>
-            <translation>его три точки не задают сечения</translation>
-        </message>
-        <message>
-            <source>the solid is no longer an image of its catalogue solid</source>
-            <translation>тело больше не является образом своего тела из каталога</translation>
-        </message>
-        <message>
-            <source>it is not a JSON file (%1 at character %2)</source>
-            <translation>это не файл JSON (%1 в символе %2)</translation>
-        </message>
-        <message>
-            <source>it is JSON, but not a lesson of this program</source>
-            <translation>это JSON, но не урок этой программы</translation>
-        </message>
-        <message>
-            <source>the format version</source>
-            <translation>версия формата</translation>
-        </message>
-        <message>
-            <source>it was written by a newer version of this program (format %1; this one reads format %2)</source>
-            <translation>он записан более новой версией программы (формат %1; эта читает формат %2)</translation>
-        </message>
-        <message>
-            <source>it names no solid</source>
-            <translation>в нём не указано тело</translation>
-        </message>
-        <message>
-            <source>the placement</source>
-            <translation>расположение</translation>
-        </message>
-        <message>
-            <source>the perspective level</source>
-            <translation>уровень перспективы</translation>
-        </message>
-        <message>
-            <source>the list of points</source>
-            <translation>список точек</translation>
-        </message>
-        <message>
-            <source>point %1</source>
-            <translation>точка %1</translation>
-        </message>
-        <message>
-            <source>the title</source>
-            <translation>заголовок</translation>
-        </message>
-        <message>
-            <source>the task</source>
-            <translation>задание</translation>
-        </message>
-        <message>
-            <source>it is a folder</source>
-            <translation>это папка</translation>
-        </message>
-        <message>
-            <source>it is not a regular file (a pipe, a device or a socket)</source>
-            <translation>это не обычный файл (канал, устройство или сокет)</translation>
-        </message>
-        <message>
-            <source>it is larger than %1 KB, far more than any lesson</source>
-            <translation>он больше %1 КБ — гораздо больше любого урока</translation>
-        </message>
-        <message>
-            <source>the disk did not take all of it</source>
-            <translation>диск принял не всё</translation>
-        </message>
-        <message>
-            <source>its placement flattens the solid</source>
-            <translation>его расположение сплющивает тело</translation>
-        </message>
-        <message>
-            <source>its placement mirrors the solid</source>
-            <translation>его расположение зеркально отражает тело</translation>
-        </message>
-        <message>
-            <source>its placement scales the solid by less than 1/100 or more than 100</source>
-            <translation>его расположение масштабирует тело меньше чем в 1/100 или больше чем в 100 раз</translation>
-        </message>
-        <message>
-            <source>its placement stretches or shears the solid: it is not a turn and one scale</source>
-            <translation>его расположение растягивает или скашивает тело: это не поворот с одним масштабом</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewSolidDialog</name>
-        <message>
-            <source>New solid</source>
-            <translation>Новое тело</translation>
-        </message>
-        <message>
-            <source>&amp;Kind:</source>
-            <translation>&amp;Вид:</translation>
-        </message>
-        <message>
-            <source>&amp;%1:</source>
-            <translation>&amp;%1:</translation>
-        </message>
-    </context>
-    <context>
-        <name>Perspective</name>
-        <message>
-            <source>Super</source>
-            <translation>Очень сильная</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Обычная</translation>
-        </message>
-        <message>
-            <source>Small</source>
-            <translation>Слабая</translation>
-        </message>
-        <message>
-            <source>Extra small</source>
-            <translation>Очень слабая</translation>
-        </message>
-        <message>
-            <source>OFF</source>
-            <translation>НЕТ</translation>
-        </message>
-    </context>
-    <context>
-        <name>Pictures</name>
-        <message>
-            <source>the vector picture could not be put together: %1</source>
-            <translation>не удалось собрать векторный рисунок: %1</translation>
-        </message>
-        <message>
-            <source>the file name does not end in .png, .svg or .pdf</source>
-            <translation>имя файла не оканчивается на .png, .svg или .pdf</translation>
-        </message>
-    </context>
-    <context>
-        <name>Places</name>
-        <message>
-            <source>vertex %1</source>
-            <translation>вершина %1</translation>
-        </message>
-        <message>
-            <source>midpoint of %1%2</source>
-            <translation>середина %1%2</translation>
-        </message>
-        <message>
-            <source>edge %1%2, %3 from %1</source>
-            <translation>ребро %1%2, %3 от %1</translation>
-        </message>
-        <message>
-            <source>point on a face</source>
-            <translation>точка на грани</translation>
-        </message>
-    </context>
-    <context>
-        <name>PointEntry</name>
-        <message>
-            <source>the place along the edge in '%1' is not a number from 0 to 1</source>
-            <translation>положение на ребре в '%1' — не число от 0 до 1</translation>
-        </message>
-        <message>
-            <source>a ratio needs two positive numbers, as 1:3, not '%1'</source>
-            <translation>для отношения нужны два положительных числа, например 1:3, а не '%1'</translation>
-        </message>
-        <message>
-            <source>type a point: a vertex (D1), a midpoint (mid:AB), a place on an edge (BB1@1/4) or a ratio (BB1 1:3)</source>
-            <translation>введите точку: вершину (D1), середину (mid:AB), точку ребра (BB1@1/4) или отношение (BB1 1:3)</translation>
-        </message>
-        <message>
-            <source>the %1 has no named vertices</source>
-            <translation>у тела %1 нет названных вершин</translation>
-        </message>
-        <message>
-            <source>'%1' is no edge of the %2; its vertices: %3</source>
-            <translation>'%1' — не ребро тела %2; его вершины: %3</translation>
-        </message>
-        <message>
-            <source>'%1' is no vertex of the %2; its vertices: %3</source>
-            <translation>'%1' — не вершина тела %2; его вершины: %3</translation>
-        </message>
-    </context>
-    <context>
-        <name>Section</name>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>ERROR: three points can't be on one facet</source>
-            <translation>ОШИБКА: три точки не могут лежать на одной грани</translation>
-        </message>
-        <message>
-            <source>ERROR: three points must not lie on one line</source>
-            <translation>ОШИБКА: три точки не должны лежать на одной прямой</translation>
-        </message>
-        <message>
-            <source>ERROR: the plane through the three points makes no section</source>
-            <translation>ОШИБКА: плоскость через три точки не даёт сечения</translation>
-        </message>
-        <message>
-            <source>This point is already picked.</source>
-            <translation>Эта точка уже отмечена.</translation>
-        </message>
-    </context>
-    <context>
-        <name>SizedSolids</name>
-        <message>
-            <source>Cuboid ABCDA1B1C1D1</source>
-            <translation>Прямоугольный параллелепипед ABCDA1B1C1D1</translation>
-        </message>
-        <message>
-            <source>Regular prism ABC...A1B1C1...</source>
-            <translation>Правильная призма ABC...A1B1C1...</translation>
-        </message>
-        <message>
-            <source>Sides of the base</source>
-            <translation>Сторон основания</translation>
-        </message>
-        <message>
-            <source>Base edge</source>
-            <translation>Ребро основания</translation>
-        </message>
-        <message>
-            <source>Height</source>
-            <translation>Высота</translation>
-        </message>
-        <message>
-            <source>Regular pyramid SABC...</source>
-            <translation>Правильная пирамида SABC...</translation>
-        </message>
-        <message>
-            <source>Regular tetrahedron DABC</source>
-            <translation>Правильный тетраэдр DABC</translation>
-        </message>
-        <message>
-            <source>Edge</source>
-            <translation>Ребро</translation>
-        </message>
-        <message>
-            <source>Pyramid SABC, SA perpendicular to the base</source>
-            <translation>Пирамида SABC, SA перпендикулярно основанию</translation>
-        </message>
-        <message>
-            <source>Truncated regular pyramid ABC...A1B1C1...</source>
-            <translation>Правильная усечённая пирамида ABC...A1B1C1...</translation>
-        </message>
-        <message>
-            <source>Sides of the bases</source>
-            <translation>Сторон оснований</translation>
-        </message>
-        <message>
-            <source>Lower edge</source>
-            <translation>Нижнее ребро</translation>
-        </message>
-        <message>
-            <source>Upper edge</source>
-            <translation>Верхнее ребро</translation>
-        </message>
-        <message>
-            <source>Cone</source>
-            <translation>Конус</translation>
-        </message>
-        <message>
-            <source>Radius</source>
-            <translation>Радиус</translation>
-        </message>
-        <message>
-            <source>Cylinder</source>
-            <translation>Цилиндр</translation>
-        </message>
-        <message>
-            <source>Truncated cone</source>
-            <translation>Усечённый конус</translation>
-        </message>
-        <message>
-            <source>Lower radius</source>
-            <translation>Нижний радиус</translation>
-        </message>
-        <message>
-            <source>Upper radius</source>
-            <translation>Верхний радиус</translation>
-        </message>
-        <message>
-            <source>the base edge</source>
-            <translation>ребро основания</translation>
-        </message>
-        <message>
-            <source>the height</source>
-            <translation>высота</translation>
-        </message>
-        <message>
-            <source>the edge</source>
-            <translation>ребро</translation>
-        </message>
-        <message>
-            <source>the lower edge</source>
-            <translation>нижнее ребро</translation>
-        </message>
-        <message>
-            <source>the upper edge</source>
-            <translation>верхнее ребро</translation>
-        </message>
-        <message>
-            <source>the radius</source>
-            <translation>радиус</translation>
-        </message>
-        <message>
-            <source>the lower radius</source>
-            <translation>нижний радиус</translation>
-        </message>
-        <message>
-            <source>the upper radius</source>
-            <translation>верхний радиус</translation>
-        </message>
-        <message>
-            <source>%1 must be a positive number, not %2</source>
-            <translation>%1: нужно положительное число, а не %2</translation>
-        </message>
-        <message>
-            <source>the sizes are more than %1 times apart: the solid would be too flat to draw</source>
-            <translation>размеры отличаются больше чем в %1 раз: тело было бы слишком плоским для рисунка</translation>
-        </message>
-        <message>
-            <source>the base sides make no triangle: each must be shorter than the other two together</source>
-            <translation>стороны основания не образуют треугольник: каждая должна быть короче суммы двух других</translation>
-        </message>
-        <message>
-            <source>a %1 takes %2 sizes, not %3</source>
-            <translation>для %1 нужно размеров: %2, а не %3</translation>
-        </message>
-        <message>
-            <source>the number of sides must be a whole number from %1 to %2, not %3</source>
-            <translation>число сторон должно быть целым от %1 до %2, а не %3</translation>
-        </message>
-        <message>
-            <source>the upper edge must be shorter than the lower edge</source>
-            <translation>верхнее ребро должно быть короче нижнего</translation>
-        </message>
-        <message>
-            <source>the upper radius must be smaller than the lower radius</source>
-            <translation>верхний радиус должен быть меньше нижнего</translation>
-        </message>
-    </context>
-    <context>
-        <name>Steps</name>
-        <message>
-            <source>triangle</source>
-            <translation>треугольник</translation>
-        </message>
-        <message>
-            <source>quadrilateral</source>
-            <translation>четырёхугольник</translation>
-        </message>
-        <message>
-            <source>pentagon</source>
-            <translation>пятиугольник</translation>
-        </message>
-        <message>
-            <source>hexagon</source>
-            <translation>шестиугольник</translation>
-        </message>
-        <message>
-            <source>heptagon</source>
-            <translation>семиугольник</translation>
-        </message>
-        <message>
-            <source>octagon</source>
-            <translation>восьмиугольник</translation>
-        </message>
-        <message>
-            <source>nonagon</source>
-            <translation>девятиугольник</translation>
-        </message>
-        <message>
-            <source>decagon</source>
-            <translation>десятиугольник</translation>
-        </message>
-        <message>
-            <source>%1-gon</source>
-            <translation>%1-угольник</translation>
-        </message>
-        <message>
-            <source>passes through %1</source>
-            <translation>проходит через %1</translation>
-        </message>
-        <message>
-            <source>meets %1 at %2</source>
-            <translation>пересекает %1 в точке %2</translation>
-        </message>
-        <message>
-            <source>%1 and %2</source>
-            <translation>%1 и %2</translation>
-        </message>
-        <message>
-            <source>%1 and %2 lie in face %3, so %4 is a side of the section.</source>
-            <translation>Точки %1 и %2 лежат в грани %3, значит, %4 — сторона сечения.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 lie in plane %3, so %4 is a side of the section.</source>
-            <translation>Точки %1 и %2 лежат в плоскости %3, значит, %4 — сторона сечения.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 lie in face %3: line %4 %5, so %6 is a side of the section.</source>
-            <translation>Точки %1 и %2 лежат в грани %3: прямая %4 %5, значит, %6 — сторона сечения.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 lie in plane %3: line %4 %5, so %6 is a side of the section.</source>
-            <translation>Точки %1 и %2 лежат в плоскости %3: прямая %4 %5, значит, %6 — сторона сечения.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 lie in face %3: line %4 is the trace of the cutting plane there.</source>
-            <translation>Точки %1 и %2 лежат в грани %3: прямая %4 — след секущей плоскости на этой грани.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 lie in plane %3: line %4 is the trace of the cutting plane there.</source>
-            <translation>Точки %1 и %2 лежат в плоскости %3: прямая %4 — след секущей плоскости в этой плоскости.</translation>
-        </message>
-        <message>
-            <source>Line %1 meets %2 at %3, a vertex of the section; %3 lies in plane %4 too.</source>
-            <translation>Прямая %1 пересекает %2 в точке %3 — вершине сечения; точка %3 лежит и в плоскости %4.</translation>
-        </message>
-        <message>
-            <source>Line %1 meets line %2 at %3; %3 lies in plane %4 too.</source>
-            <translation>Прямая %1 пересекает прямую %2 в точке %3; точка %3 лежит и в плоскости %4.</translation>
-        </message>
-        <message>
-            <source>It lies on lines %1 as well, and so in planes %2.</source>
-            <translation>Она лежит также на прямых %1, а значит, и в плоскостях %2.</translation>
-        </message>
-        <message>
-            <source>It lies on lines %1 as well, and so in plane %2.</source>
-            <translation>Она лежит также на прямых %1, а значит, и в плоскости %2.</translation>
-        </message>
-        <message>
-            <source>It lies on line %1 as well, and so in planes %2.</source>
-            <translation>Она лежит также на прямой %1, а значит, и в плоскостях %2.</translation>
-        </message>
-        <message>
-            <source>It lies on line %1 as well, and so in plane %2.</source>
-            <translation>Она лежит также на прямой %1, а значит, и в плоскости %2.</translation>
-        </message>
-        <message>
-            <source>Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too; through %4, so %5 is a side of the section.</source>
-            <translation>Прямая %1 параллельна %2, поэтому след в плоскости %3 тоже параллелен ей; проводим его через %4, значит, %5 — сторона сечения.</translation>
-        </message>
-        <message>
-            <source>Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too; through %4, it %5, so %6 is a side of the section.</source>
-            <translation>Прямая %1 параллельна %2, поэтому след в плоскости %3 тоже параллелен ей; проведённый через %4, он %5, значит, %6 — сторона сечения.</translation>
-        </message>
-        <message>
-            <source>Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; through %4, so %5 is a side of the section.</source>
-            <translation>Грани %1 и %2 параллельны, поэтому след в грани %2 параллелен %3; проводим его через %4, значит, %5 — сторона сечения.</translation>
-        </message>
-        <message>
-            <source>Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; through %4, it %5, so %6 is a side of the section.</source>
-            <translation>Грани %1 и %2 параллельны, поэтому след в грани %2 параллелен %3; проведённый через %4, он %5, значит, %6 — сторона сечения.</translation>
-        </message>
-        <message>
-            <source>Projected onto plane %1 along %2, %3 and %4 go to %5 and %6; lines %3%4 and %5%6 meet at %7, which lies in plane %1.</source>
-            <translation>При проектировании на плоскость %1 параллельно %2 точки %3 и %4 переходят в %5 и %6; прямые %3%4 и %5%6 пересекаются в точке %7, которая лежит в плоскости %1.</translation>
-        </message>
-        <message>
-            <source>Projected onto plane %1 perpendicularly, %2 and %3 go to %4 and %5; lines %2%3 and %4%5 meet at %6, which lies in plane %1.</source>
-            <translation>При ортогональном проектировании на плоскость %1 точки %2 и %3 переходят в %4 и %5; прямые %2%3 и %4%5 пересекаются в точке %6, которая лежит в плоскости %1.</translation>
-        </message>
-        <message>
-            <source>The section is the %1 %2.</source>
-            <translation>Сечение — %1 %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAboutBox</name>
-        <message>
-            <source>About...</source>
-            <translation>О программе...</translation>
-        </message>
-        <message>
-            <source>version %1</source>
-            <translation>версия %1</translation>
-        </message>
-        <message>
-            <source>by the Vek Planeforge authors</source>
-            <translation>авторы Vek Planeforge</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>TForm1</name>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Правка</translation>
-        </message>
-        <message>
-            <source>&amp;Undo point</source>
-            <translation>&amp;Отменить точку</translation>
-        </message>
-        <message>
-            <source>Take back the last point</source>
-            <translation>Убрать последнюю точку</translation>
-        </message>
-        <message>
-            <source>&amp;Redo point</source>
-            <translation>&amp;Вернуть точку</translation>
-        </message>
-        <message>
-            <source>Put back the point taken back last</source>
-            <translation>Вернуть последнюю убранную точку</translation>
-        </message>
-        <message>
-            <source>Section</source>
-            <translation>Сечение</translation>
-        </message>
-        <message>
-            <source>S&amp;nap to vertices and edges</source>
-            <translation>&amp;Привязка к вершинам и рёбрам</translation>
-        </message>
-        <message>
-            <source>Clicks near a vertex, an edge's midpoint or an edge take it exactly</source>
-            <translation>Щелчок рядом с вершиной, серединой ребра или ребром попадает точно в них</translation>
-        </message>
-        <message>
-            <source>&amp;Labels</source>
-            <translation>&amp;Подписи</translation>
-        </message>
-        <message>
-            <source>Show the names of the vertices and points</source>
-            <translation>Показывать имена вершин и точек</translation>
-        </message>
-        <message>
-            <source>Section &amp;facts</source>
-            <translation>&amp;Данные сечения</translation>
-        </message>
-        <message>
-            <source>Show or hide the facts of the section</source>
-            <translation>Показать или скрыть данные сечения</translation>
-        </message>
-        <message>
-            <source>No solid yet.</source>
-            <translation>Тело пока не выбрано.</translation>
-        </message>
-        <message>
-            <source>Choose one from the Objects menu.</source>
-            <translation>Выберите его в меню «Тела».</translation>
-        </message>
-        <message>
-            <source>Click on the solid: on a visible face, an edge or a vertex.</source>
-            <translation>Щёлкните по телу: по видимой грани, ребру или вершине.</translation>
-        </message>
-        <message>
-            <source>&amp;Construction steps</source>
-            <translation>&amp;Шаги построения</translation>
-        </message>
-        <message>
-            <source>Show how the section is constructed, step by step</source>
-            <translation>Показать, как строится сечение, шаг за шагом</translation>
-        </message>
-        <message>
-            <source>&amp;Normal</source>
-            <translation>&amp;Обычная</translation>
-        </message>
-        <message>
-            <source>&amp;Large</source>
-            <translation>&amp;Крупный</translation>
-        </message>
-        <message>
-            <source>&amp;Huge</source>
-            <translation>&amp;Очень крупный</translation>
-        </message>
-        <message>
-            <source>Presentation si&amp;ze</source>
-            <translation>Размер для &amp;показа</translation>
-        </message>
-        <message>
-            <source>Thicker lines, larger points and labels for a projector</source>
-            <translation>Толстые линии, крупные точки и подписи для проектора</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Файл</translation>
-        </message>
-        <message>
-            <source>&amp;Open lesson...</source>
-            <translation>&amp;Открыть урок...</translation>
-        </message>
-        <message>
-            <source>Open a lesson file</source>
-            <translation>Открыть файл урока</translation>
-        </message>
-        <message>
-            <source>&amp;Save lesson</source>
-            <translation>&amp;Сохранить урок</translation>
-        </message>
-        <message>
-            <source>Save the solid, its position and its points as a lesson</source>
-            <translation>Сохранить тело, его положение и точки как урок</translation>
-        </message>
-        <message>
-            <source>Save lesson &amp;as...</source>
-            <translation>Сохранить урок &amp;как...</translation>
-        </message>
-        <message>
-            <source>Save the lesson under another name</source>
-            <translation>Сохранить урок под другим именем</translation>
-        </message>
-        <message>
-            <source>&amp;Export picture...</source>
-            <translation>&amp;Экспорт рисунка...</translation>
-        </message>
-        <message>
-            <source>Write the drawing as a PNG, SVG or PDF picture</source>
-            <translation>Записать рисунок в файл PNG, SVG или PDF</translation>
-        </message>
-        <message>
-            <source>&amp;Print...</source>
-            <translation>&amp;Печать...</translation>
-        </message>
-        <message>
-            <source>Print the drawing</source>
-            <translation>Напечатать рисунок</translation>
-        </message>
-        <message>
-            <source>Print pre&amp;view...</source>
-            <translation>Пред&amp;варительный просмотр...</translation>
-        </message>
-        <message>
-            <source>Show the printed page before printing it</source>
-            <translation>Показать страницу перед печатью</translation>
-        </message>
-        <message>
-            <source>&amp;Copy picture</source>
-            <translation>&amp;Копировать рисунок</translation>
-        </message>
-        <message>
-            <source>Put the drawing on the clipboard</source>
-            <translation>Поместить рисунок в буфер обмена</translation>
-        </message>
-        <message>
-            <source>&amp;Recent lessons</source>
-            <translation>&amp;Недавние уроки</translation>
-        </message>
-        <message>
-            <source>&amp;Quit</source>
-            <translation>&amp;Выход</translation>
-        </message>
-        <message>
-            <source>Close the window and end the program</source>
-            <translation>Закрыть окно и завершить программу</translation>
-        </message>
-        <message>
-            <source>Reset|Reset current section</source>
-            <translation>Сброс|Сбросить текущее сечение</translation>
-        </message>
-        <message>
-            <source>Y-axes rotation|Rotate current figure over Y-axis clockwise</source>
-            <translation>Поворот вокруг Y|Повернуть фигуру вокруг оси Y по часовой стрелке</translation>
-        </message>
-        <message>
-            <source>Y-axes rotation|Rotate current figure over Y-axis otherwise</source>
-            <translation>Поворот вокруг Y|Повернуть фигуру вокруг оси Y против часовой стрелки</translation>
-        </message>
-        <message>
-            <source>X-axes rotation|Rotate current figure over X-axis clockwise</source>
-            <translation>Поворот вокруг X|Повернуть фигуру вокруг оси X по часовой стрелке</translation>
-        </message>
-        <message>
-            <source>X-axes rotation|Rotate current figure over X-axis otherwise</source>
-            <translation>Поворот вокруг X|Повернуть фигуру вокруг оси X против часовой стрелки</translation>
-        </message>
-        <message>
-            <source>Z-axes rotation|Rotate current figure over Z-axis clockwise</source>
-            <translation>Поворот вокруг Z|Повернуть фигуру вокруг оси Z по часовой стрелке</translation>
-        </message>
-        <message>
-            <source>Z-axes rotation|Rotate current figure over Z-axis otherwise</source>
-            <translation>Поворот вокруг Z|Повернуть фигуру вокруг оси Z против часовой стрелки</translation>
-        </message>
-        <message>
-            <source>Zoom in|Zoom in current figure</source>
-            <translation>Увеличить|Увеличить фигуру</translation>
-        </message>
-        <message>
-            <source>Zoom out|Zoom out current figure</source>
-            <translation>Уменьшить|Уменьшить фигуру</translation>
-        </message>
-        <message>
-            <source>Auto|Set on-off auto rotation</source>
-            <translation>Авто|Включить или выключить автоповорот</translation>
-        </message>
-        <message>
-            <source>Preferences|Show preferences dialog box</source>
-            <translation>Настройки|Открыть окно настроек</translation>
-        </message>
-        <message>
-            <source>Perspective|Set perspective level</source>
-            <translation>Перспектива|Выбрать силу перспективы</translation>
-        </message>
-        <message>
-            <source>About|Show program version and copyright information</source>
-            <translation>О программе|Показать версию программы и сведения об авторских правах</translation>
-        </message>
-        <message>
-            <source>&amp;Objects</source>
-            <translation>&amp;Тела</translation>
-        </message>
-        <message>
-            <source>New &amp;solid...</source>
-            <translation>&amp;Новое тело...</translation>
-        </message>
-        <message>
-            <source>Make a solid of the sizes a problem gives</source>
-            <translation>Построить тело с размерами из задачи</translation>
-        </message>
-        <message>
-            <source>&amp;Main toolbar</source>
-            <translation>&amp;Главная панель</translation>
-        </message>
-        <message>
-            <source>Show or hide the main toolbar</source>
-            <translation>Показать или скрыть главную панель</translation>
-        </message>
-        <message>
-            <source>&amp;Object toolbar</source>
-            <translation>Панель &amp;тел</translation>
-        </message>
-        <message>
-            <source>Show or hide the object toolbar</source>
-            <translation>Показать или скрыть панель тел</translation>
-        </message>
-        <message>
-            <source>&amp;Statusbar</source>
-            <translation>&amp;Строка состояния</translation>
-        </message>
-        <message>
-            <source>Show or hide the statusbar</source>
-            <translation>Показать или скрыть строку состояния</translation>
-        </message>
-        <message>
-            <source>R&amp;eset section</source>
-            <translation>С&amp;бросить сечение</translation>
-        </message>
-        <message>
-            <source>Reset current section</source>
-            <translation>Сбросить текущее сечение</translation>
-        </message>
-        <message>
-            <source>&amp;Refresh</source>
-            <translation>&amp;Обновить</translation>
-        </message>
-        <message>
-            <source>Refresh window</source>
-            <translation>Перерисовать окно</translation>
-        </message>
-        <message>
-            <source>&amp;Auto</source>
-            <translation>&amp;Авто</translation>
-        </message>
-        <message>
-            <source>Set on-off auto rotation</source>
-            <translation>Включить или выключить автоповорот</translation>
-        </message>
-        <message>
-            <source>Smoot&amp;h lines</source>
-            <translation>&amp;Сглаженные линии</translation>
-        </message>
-        <message>
-            <source>Draw smooth lines instead of stepped ones</source>
-            <translation>Рисовать сглаженные линии вместо ступенчатых</translation>
-        </message>
-        <message>
-            <source>Standar&amp;d view</source>
-            <translation>Стан&amp;дартный вид</translation>
-        </message>
-        <message>
-            <source>Turn the solid to show three of its faces</source>
-            <translation>Повернуть тело так, чтобы были видны три его грани</translation>
-        </message>
-        <message>
-            <source>&amp;Front view</source>
-            <translation>Вид &amp;спереди</translation>
-        </message>
-        <message>
-            <source>Turn the solid back to how it was loaded</source>
-            <translation>Вернуть тело в положение, в котором оно было загружено</translation>
-        </message>
-        <message>
-            <source>F&amp;it</source>
-            <translation>&amp;Вписать</translation>
-        </message>
-        <message>
-            <source>Centre the solid and fit it to the drawing area</source>
-            <translation>Поместить тело в центр и вписать в область рисования</translation>
-        </message>
-        <message>
-            <source>F&amp;ull screen</source>
-            <translation>&amp;Полный экран</translation>
-        </message>
-        <message>
-            <source>Show the drawing area on the whole screen</source>
-            <translation>Показать область рисования на весь экран</translation>
-        </message>
-        <message>
-            <source>&amp;Preferences...</source>
-            <translation>&amp;Настройки...</translation>
-        </message>
-        <message>
-            <source>Show preferences dialog box</source>
-            <translation>Открыть окно настроек</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>&amp;Вид</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Справка</translation>
-        </message>
-        <message>
-            <source>&amp;Examples...</source>
-            <translation>&amp;Примеры...</translation>
-        </message>
-        <message>
-            <source>Open one of the example lessons that come with the program</source>
-            <translation>Открыть один из примеров уроков, поставляемых с программой</translation>
-        </message>
-        <message>
-            <source>&amp;Keys and mouse...</source>
-            <translation>&amp;Клавиши и мышь...</translation>
-        </message>
-        <message>
-            <source>List every key and mouse gesture</source>
-            <translation>Список всех клавиш и действий мышью</translation>
-        </message>
-        <message>
-            <source>&amp;About...</source>
-            <translation>&amp;О программе...</translation>
-        </message>
-        <message>
-            <source>Show program version and copyright information</source>
-            <translation>Показать версию программы и сведения об авторских правах</translation>
-        </message>
-        <message>
-            <source>Main toolbar</source>
-            <translation>Главная панель</translation>
-        </message>
-        <message>
-            <source>&amp;Super big</source>
-            <translation>&amp;Очень сильная</translation>
-        </message>
-        <message>
-            <source>S&amp;mall</source>
-            <translation>&amp;Слабая</translation>
-        </message>
-        <message>
-            <source>E&amp;xtra small</source>
-            <translation>О&amp;чень слабая</translation>
-        </message>
-        <message>
-            <source>&amp;OFF</source>
-            <translation>&amp;Нет</translation>
-        </message>
-        <message>
-            <source>Choose a solid on the left, then click three points on it.</source>
-            <translation>Выберите тело слева, затем отметьте на нём три точки.</translation>
-        </message>
-        <message>
-            <source>Click (moving less than 4 pixels)</source>
-            <translation>Щелчок (сдвиг меньше 4 пикселей)</translation>
-        </message>
-        <message>
-            <source>Pick a point: a vertex, an edge's midpoint, a point of an edge or of a visible face</source>
-            <translation>Отметить точку: вершину, середину ребра, точку ребра или видимой грани</translation>
-        </message>
-        <message>
-            <source>Shift+click</source>
-            <translation>Shift+щелчок</translation>
-        </message>
-        <message>
-            <source>Pick a point without snapping to vertices and edges</source>
-            <translation>Отметить точку без привязки к вершинам и рёбрам</translation>
-        </message>
-        <message>
-            <source>Left drag from a point's marker</source>
-            <translation>Перетаскивание левой кнопкой от метки точки</translation>
-        </message>
-        <message>
-            <source>Drag that point along its edge or over its face</source>
-            <translation>Перемещать эту точку вдоль её ребра или по её грани</translation>
-        </message>
-        <message>
-            <source>Left drag elsewhere</source>
-            <translation>Перетаскивание левой кнопкой в другом месте</translation>
-        </message>
-        <message>
-            <source>Turn the solid like a trackball, about 90° per 300 pixels</source>
-            <translation>Поворачивать тело как шар, около 90° на 300 пикселей</translation>
-        </message>
-        <message>
-            <source>Right or middle drag</source>
-            <translation>Перетаскивание правой или средней кнопкой</translation>
-        </message>
-        <message>
-            <source>Move the solid; its middle stays under the cursor</source>
-            <translation>Перемещать тело; его середина остаётся под курсором</translation>
-        </message>
-        <message>
-            <source>Wheel</source>
-            <translation>Колёсико</translation>
-        </message>
-        <message>
-            <source>Zoom the picture about the cursor, 10% a notch</source>
-            <translation>Масштабировать рисунок относительно курсора, на 10% за щелчок колёсика</translation>
-        </message>
-        <message>
-            <source>Rest the mouse on the solid</source>
-            <translation>Задержать мышь над телом</translation>
-        </message>
-        <message>
-            <source>Highlight and name the place a click would pick</source>
-            <translation>Выделить и назвать место, которое отметит щелчок</translation>
-        </message>
-        <message>
-            <source>Keys (main keyboard or keypad)</source>
-            <translation>Клавиши (основная клавиатура или цифровой блок)</translation>
-        </message>
-        <message>
-            <source>Commands</source>
-            <translation>Команды</translation>
-        </message>
-        <message>
-            <source>Mouse in the drawing area</source>
-            <translation>Мышь в области рисования</translation>
-        </message>
-        <message>
-            <source>Keys and mouse</source>
-            <translation>Клавиши и мышь</translation>
-        </message>
-        <message>
-            <source>Reset the section (show the cube when nothing is shown)</source>
-            <translation>Сбросить сечение (показать куб, если ничего не показано)</translation>
-        </message>
-        <message>
-            <source>Leave full screen, else close the program</source>
-            <translation>Выйти из полноэкранного режима, иначе закрыть программу</translation>
-        </message>
-        <message>
-            <source>Turn about the x axis</source>
-            <translation>Повернуть вокруг оси x</translation>
-        </message>
-        <message>
-            <source>Turn about the x axis the other way</source>
-            <translation>Повернуть вокруг оси x в другую сторону</translation>
-        </message>
-        <message>
-            <source>Turn about the y axis</source>
-            <translation>Повернуть вокруг оси y</translation>
-        </message>
-        <message>
-            <source>Turn about the y axis the other way</source>
-            <translation>Повернуть вокруг оси y в другую сторону</translation>
-        </message>
-        <message>
-            <source>Turn about the z axis</source>
-            <translation>Повернуть вокруг оси z</translation>
-        </message>
-        <message>
-            <source>Turn about the z axis the other way</source>
-            <translation>Повернуть вокруг оси z в другую сторону</translation>
-        </message>
-        <message>
-            <source>Move left</source>
-            <translation>Сдвинуть влево</translation>
-        </message>
-        <message>
-            <source>Move right</source>
-            <translation>Сдвинуть вправо</translation>
-        </message>
-        <message>
-            <source>Move up</source>
-            <translation>Сдвинуть вверх</translation>
-        </message>
-        <message>
-            <source>Move down</source>
-            <translation>Сдвинуть вниз</translation>
-        </message>
-        <message>
-            <source>Zoom in</source>
-            <translation>Увеличить</translation>
-        </message>
-        <message>
-            <source>Zoom out</source>
-            <translation>Уменьшить</translation>
-        </message>
-        <message>
-            <source>Lan&amp;guage</source>
-            <translation>&amp;Язык</translation>
-        </message>
-        <message>
-            <source>Choose the language of the program</source>
-            <translation>Выбрать язык программы</translation>
-        </message>
-        <message>
-            <source>&amp;System language (%1)</source>
-            <translation>&amp;Язык системы (%1)</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Язык</translation>
-        </message>
-        <message>
-            <source>The program will speak %1 from its next start.</source>
-            <translation>Программа перейдёт на язык «%1» при следующем запуске.</translation>
-        </message>
-        <message>
-            <source>Lessons (*.vekplane)</source>
-            <translation>Уроки (*.vekplane)</translation>
-        </message>
-        <message>
-            <source>Untitled lesson</source>
-            <translation>Урок без имени</translation>
-        </message>
-        <message>
-            <source>The lesson %1 has changes that are not saved.</source>
-            <translation>В уроке %1 есть несохранённые изменения.</translation>
-        </message>
-        <message>
-            <source>Save them before you go on?</source>
-            <translation>Сохранить их, прежде чем продолжить?</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Сохранить</translation>
-        </message>
-        <message>
-            <source>&amp;Discard</source>
-            <translation>&amp;Не сохранять</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Open lesson</source>
-            <translation>Открыть урок</translation>
-        </message>
-        <message>
-            <source>Examples</source>
-            <translation>Примеры</translation>
-        </message>
-        <message>
-            <source>The example lessons were not found beside the program.</source>
-            <translation>Примеры уроков не найдены рядом с программой.</translation>
-        </message>
-        <message>
-            <source>The folder %1 holds no example lesson that can be read.</source>
-            <translation>В папке %1 нет примеров уроков, которые можно прочитать.</translation>
-        </message>
-        <message>
-            <source>Cannot open the lesson %1:
+    </message>
+    <message>
+        <source>--size wants WIDTHxHEIGHT in pixels, as 800x600, not &apos;%1&apos;</source>
+        <translation>--size ожидает ШИРИНАxВЫСОТА в пикселях, например 800x600, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--size %1 is too small: at least %2 pixels on a side</source>
+        <translation>--size %1 слишком мало: нужно не меньше %2 пикселей по стороне</translation>
+    </message>
+    <message>
+        <source>--scale wants a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--scale ожидает целое число от 1 до %1, а не &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 wants three numbers joined by &apos;%2&apos;, not &apos;%3&apos;</source>
+        <translation>%1 ожидает три числа через &apos;%2&apos;, а не &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--perspective wants 0 to 4 or super, normal, small, extra-small, off, not &apos;%1&apos;</source>
+        <translation>--perspective ожидает число от 0 до 4 или super, normal, small, extra-small, off, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>a point of --points</source>
+        <translation>точка из --points</translation>
+    </message>
+    <message>
+        <source>the point %1 is not on the surface of the %2</source>
+        <translation>точка %1 не лежит на поверхности тела %2</translation>
+    </message>
+    <message>
+        <source>the %1 has no named vertices: give its points as X:Y:Z</source>
+        <translation>у тела %1 нет названных вершин: задайте его точки как X:Y:Z</translation>
+    </message>
+    <message>
+        <source>the steps of this section cannot be drawn with ruler and pencil</source>
+        <translation>шаги этого сечения нельзя построить линейкой и карандашом</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>Keep the settings in FILE (the window); figures take the drawing preferences (unless the lesson has its own), labels and smooth lines from it.</source>
+        <translation>Хранить настройки в FILE (окно); рисунки берут из него параметры рисования (если у урока нет своих), подписи и сглаживание линий.</translation>
+    </message>
+    <message>
+        <source>Show the solid NAME (see the list above).</source>
+        <translation>Показать тело NAME (см. список выше).</translation>
+    </message>
+    <message>
+        <source>Write a figure to OUT, by its suffix PNG, SVG or PDF; may be repeated.</source>
+        <translation>Записать рисунок в OUT, по расширению PNG, SVG или PDF; можно повторять.</translation>
+    </message>
+    <message>
+        <source>The drawing area of the figure, in pixels (default 600x600).</source>
+        <translation>Область рисунка в пикселях (по умолчанию 600x600).</translation>
+    </message>
+    <message>
+        <source>PNG pixels per pixel of the area, 1 to 4 (default 1).</source>
+        <translation>Пикселей PNG на пиксель области, от 1 до 4 (по умолчанию 1).</translation>
+    </message>
+    <message>
+        <source>Turn the solid by X, Y, Z degrees about the three axes.</source>
+        <translation>Повернуть тело на X, Y, Z градусов вокруг трёх осей.</translation>
+    </message>
+    <message>
+        <source>0 super, 1 normal, 2 small, 3 extra-small, 4 off (default: the solid&apos;s own).</source>
+        <translation>0 super, 1 normal, 2 small, 3 extra-small, 4 off (по умолчанию: своя у тела).</translation>
+    </message>
+    <message>
+        <source>Picked points; three make a section.</source>
+        <translation>Отмеченные точки; три задают сечение.</translation>
+    </message>
+    <message>
+        <source>Write the figures of FILE, one line of figure arguments each.</source>
+        <translation>Записать рисунки из FILE, по строке аргументов на рисунок.</translation>
+    </message>
+    <message>
+        <source>Print the facts of the section, as the Section panel shows them.</source>
+        <translation>Вывести данные сечения, как их показывает панель «Сечение».</translation>
+    </message>
+    <message>
+        <source>Print the numbered steps that construct the section.</source>
+        <translation>Вывести пронумерованные шаги построения сечения.</translation>
+    </message>
+    <message>
+        <source>A lesson to open.</source>
+        <translation>Урок, который нужно открыть.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 указан больше одного раза</translation>
+    </message>
+    <message>
+        <source>one lesson file at most, not &apos;%1&apos;</source>
+        <translation>не больше одного файла урока, лишний: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--size, --scale, --turn, --perspective and --points go with --export</source>
+        <translation>--size, --scale, --turn, --perspective и --points используются вместе с --export</translation>
+    </message>
+    <message>
+        <source>name either a lesson file or --solid NAME</source>
+        <translation>укажите либо файл урока, либо --solid NAME</translation>
+    </message>
+    <message>
+        <source>--batch takes its figures from the file; --%1 belongs on its lines</source>
+        <translation>--batch берёт рисунки из файла; --%1 пишется в его строках</translation>
+    </message>
+    <message>
+        <source>--batch takes one file and nothing else besides --settings</source>
+        <translation>--batch принимает один файл и, кроме --settings, ничего больше</translation>
+    </message>
+    <message>
+        <source>cannot read the batch file %1: %2</source>
+        <translation>не удаётся прочитать пакетный файл %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 line %2: </source>
+        <translation>%1, строка %2: </translation>
+    </message>
+    <message>
+        <source>a line holds one figure&apos;s arguments, --export OUT among them</source>
+        <translation>строка содержит аргументы одного рисунка, среди них --export OUT</translation>
+    </message>
+    <message>
+        <source>--turn, --perspective and --points go with --solid, not a lesson file</source>
+        <translation>--turn, --perspective и --points используются с --solid, а не с файлом урока</translation>
+    </message>
+    <message>
+        <source>--size and --scale go with --export</source>
+        <translation>--size и --scale используются вместе с --export</translation>
+    </message>
+    <message>
+        <source>the figure would be over %1 pixels on a side</source>
+        <translation>рисунок был бы больше %1 пикселей по стороне</translation>
+    </message>
+    <message>
+        <source>--export %1: the name must end in .png, .svg or .pdf</source>
+        <translation>--export %1: имя должно оканчиваться на .png, .svg или .pdf</translation>
+    </message>
+    <message>
+        <source>unknown solid &apos;%1&apos;; one of: %2</source>
+        <translation>неизвестное тело &apos;%1&apos;; допустимые: %2</translation>
+    </message>
+    <message>
+        <source>--points names three points at most</source>
+        <translation>--points задаёт не больше трёх точек</translation>
+    </message>
+    <message>
+        <source>--steps needs a section: three points, by --points or in the lesson</source>
+        <translation>--steps нужно сечение: три точки, через --points или в уроке</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>no solid of given sizes is called &apos;%1&apos;; the kinds: %2</source>
+        <translation>нет тела заданных размеров с именем &apos;%1&apos;; виды: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; — не число</translation>
+    </message>
+</context>
+<context>
+    <name>ExamplesDialog</name>
+    <message>
+        <source>Examples</source>
+        <translation>Примеры</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export picture</source>
+        <translation>Экспорт рисунка</translation>
+    </message>
+    <message>
+        <source>&amp;Whole drawing area (else the drawing and a small margin)</source>
+        <translation>&amp;Вся область рисования (иначе рисунок с небольшим полем)</translation>
+    </message>
+    <message>
+        <source>%1× (at most %2 × %3 pixels)</source>
+        <translation>%1× (не больше %2 × %3 пикселей)</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent</source>
+        <translation>&amp;Прозрачный</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Масштаб:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Фон:</translation>
+    </message>
+    <message>
+        <source>W&amp;hite</source>
+        <translation>&amp;Белый</translation>
+    </message>
+    <message>
+        <source>&amp;A4, the figure fitted within margins</source>
+        <translation>&amp;A4, рисунок вписан в поля</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Страница:</translation>
+    </message>
+    <message>
+        <source>The &amp;figure&apos;s own size</source>
+        <translation>&amp;Собственный размер рисунка</translation>
+    </message>
+</context>
+<context>
+    <name>Facts</name>
+    <message>
+        <source>circle</source>
+        <translation>круг</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>эллипс</translation>
+    </message>
+    <message>
+        <source>elliptic segment</source>
+        <translation>сегмент эллипса</translation>
+    </message>
+    <message>
+        <source>parabolic segment</source>
+        <translation>параболический сегмент</translation>
+    </message>
+    <message>
+        <source>hyperbolic segment</source>
+        <translation>гиперболический сегмент</translation>
+    </message>
+    <message>
+        <source>triangle through the apex</source>
+        <translation>треугольник, проходящий через вершину</translation>
+    </message>
+    <message>
+        <source>rectangle along the axis</source>
+        <translation>прямоугольник, параллельный оси</translation>
+    </message>
+    <message>
+        <source>trapezoid along the axis</source>
+        <translation>трапеция, параллельная оси</translation>
+    </message>
+    <message>
+        <source>equilateral triangle</source>
+        <translation>равносторонний треугольник</translation>
+    </message>
+    <message>
+        <source>right isosceles triangle</source>
+        <translation>прямоугольный равнобедренный треугольник</translation>
+    </message>
+    <message>
+        <source>right triangle</source>
+        <translation>прямоугольный треугольник</translation>
+    </message>
+    <message>
+        <source>isosceles triangle</source>
+        <translation>равнобедренный треугольник</translation>
+    </message>
+    <message>
+        <source>scalene triangle</source>
+        <translation>разносторонний треугольник</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>квадрат</translation>
+    </message>
+    <message>
+        <source>rhombus</source>
+        <translation>ромб</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>прямоугольник</translation>
+    </message>
+    <message>
+        <source>parallelogram</source>
+        <translation>параллелограмм</translation>
+    </message>
+    <message>
+        <source>isosceles trapezoid</source>
+        <translation>равнобедренная трапеция</translation>
+    </message>
+    <message>
+        <source>trapezoid</source>
+        <translation>трапеция</translation>
+    </message>
+    <message>
+        <source>quadrilateral</source>
+        <translation>четырёхугольник</translation>
+    </message>
+    <message>
+        <source>pentagon</source>
+        <translation>пятиугольник</translation>
+    </message>
+    <message>
+        <source>regular hexagon</source>
+        <translation>правильный шестиугольник</translation>
+    </message>
+    <message>
+        <source>hexagon</source>
+        <translation>шестиугольник</translation>
+    </message>
+    <message>
+        <source>%1-gon</source>
+        <translation>%1-угольник</translation>
+    </message>
+    <message>
+        <source>r = radius of the base</source>
+        <translation>r = радиус основания</translation>
+    </message>
+    <message>
+        <source>No section yet.</source>
+        <translation>Сечения пока нет.</translation>
+    </message>
+    <message>
+        <source>Click three points on the solid: on vertices, edges or faces.</source>
+        <translation>Отметьте на теле три точки: в вершинах, на рёбрах или гранях.</translation>
+    </message>
+    <message>
+        <source>Shape: %1</source>
+        <translation>Фигура: %1</translation>
+    </message>
+    <message>
+        <source>Unit: %1</source>
+        <translation>Единица: %1</translation>
+    </message>
+    <message>
+        <source>Sides: %1, too many to list</source>
+        <translation>Стороны: %1, слишком много для списка</translation>
+    </message>
+    <message>
+        <source>Sides:</source>
+        <translation>Стороны:</translation>
+    </message>
+    <message>
+        <source>Radius: %1%2</source>
+        <translation>Радиус: %1%2</translation>
+    </message>
+    <message>
+        <source>Semi-axes: %1%3 and %2%3</source>
+        <translation>Полуоси: %1%3 и %2%3</translation>
+    </message>
+    <message>
+        <source>Chord: %1%2</source>
+        <translation>Хорда: %1%2</translation>
+    </message>
+    <message>
+        <source>Height: %1%2</source>
+        <translation>Высота: %1%2</translation>
+    </message>
+    <message>
+        <source>Perimeter: %1%2</source>
+        <translation>Периметр: %1%2</translation>
+    </message>
+    <message>
+        <source>Area: %1%2</source>
+        <translation>Площадь: %1%2</translation>
+    </message>
+    <message>
+        <source>Edges cut:</source>
+        <translation>Пересечённые рёбра:</translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 — не число</translation>
+    </message>
+    <message>
+        <source>%1 is not a finite number of a sensible size</source>
+        <translation>%1 — не конечное число разумной величины</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 — не целое число от %2 до %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 — не список</translation>
+    </message>
+    <message>
+        <source>%1 does not hold %2 to %3 entries</source>
+        <translation>%1 содержит не от %2 до %3 элементов</translation>
+    </message>
+    <message>
+        <source>%1 is neither text nor texts by language</source>
+        <translation>%1 — ни текст, ни тексты по языкам</translation>
+    </message>
+    <message>
+        <source>%1 in the language &quot;%2&quot; is not text</source>
+        <translation>%1 на языке &quot;%2&quot; — не текст</translation>
+    </message>
+    <message>
+        <source>the view is not an object</source>
+        <translation>вид — не объект</translation>
+    </message>
+    <message>
+        <source>the view&apos;s zoom is not from %1 to %2</source>
+        <translation>масштаб вида не от %1 до %2</translation>
+    </message>
+    <message>
+        <source>the view&apos;s shift</source>
+        <translation>сдвиг вида</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 — не объект</translation>
+    </message>
+    <message>
+        <source>%1 names more than one of a vertex, an edge and a face</source>
+        <translation>%1 указывает больше одного из: вершина, ребро, грань</translation>
+    </message>
+    <message>
+        <source>the vertex of %1</source>
+        <translation>вершина точки %1</translation>
+    </message>
+    <message>
+        <source>the edge of %1</source>
+        <translation>ребро точки %1</translation>
+    </message>
+    <message>
+        <source>the place along the edge of %1</source>
+        <translation>положение на ребре точки %1</translation>
+    </message>
+    <message>
+        <source>the place along the edge of %1 is not from 0 to 1</source>
+        <translation>положение на ребре точки %1 не от 0 до 1</translation>
+    </message>
+    <message>
+        <source>the face of %1</source>
+        <translation>грань точки %1</translation>
+    </message>
+    <message>
+        <source>the place of %1</source>
+        <translation>положение точки %1</translation>
+    </message>
+    <message>
+        <source>%1 names no vertex, edge or face</source>
+        <translation>%1 не указывает ни вершину, ни ребро, ни грань</translation>
+    </message>
+    <message>
+        <source>it names the solid kind &quot;%1&quot;, which this program does not know</source>
+        <translation>в нём указан вид тела &quot;%1&quot;, неизвестный программе</translation>
+    </message>
+    <message>
+        <source>the size %1 of the %2</source>
+        <translation>размер %1 тела %2</translation>
+    </message>
+    <message>
+        <source>its %1 cannot be made: %2</source>
+        <translation>его тело %1 нельзя построить: %2</translation>
+    </message>
+    <message>
+        <source>the drawing preferences are not an object</source>
+        <translation>параметры рисования — не объект</translation>
+    </message>
+    <message>
+        <source>the preference %1</source>
+        <translation>параметр %1</translation>
+    </message>
+    <message>
+        <source>it gives the key &quot;%1&quot; twice</source>
+        <translation>в нём дважды указан ключ &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>it names the solid &quot;%1&quot;, which this program does not know</source>
+        <translation>в нём указано тело &quot;%1&quot;, неизвестное программе</translation>
+    </message>
+    <message>
+        <source>its placement puts the solid at or behind the eye</source>
+        <translation>его расположение ставит тело в точку глаза или за неё</translation>
+    </message>
+    <message>
+        <source>point %1 does not lie on face %2</source>
+        <translation>точка %1 не лежит на грани %2</translation>
+    </message>
+    <message>
+        <source>its three points make no section</source>
+        <translation>его три точки не задают сечения</translation>
+    </message>
+    <message>
+        <source>the solid is no longer an image of its catalogue solid</source>
+        <translation>тело больше не является образом своего тела из каталога</translation>
+    </message>
+    <message>
+        <source>it is not a JSON file (%1 at character %2)</source>
+        <translation>это не файл JSON (%1 в символе %2)</translation>
+    </message>
+    <message>
+        <source>it is JSON, but not a lesson of this program</source>
+        <translation>это JSON, но не урок этой программы</translation>
+    </message>
+    <message>
+        <source>the format version</source>
+        <translation>версия формата</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of this program (format %1; this one reads format %2)</source>
+        <translation>он записан более новой версией программы (формат %1; эта читает формат %2)</translation>
+    </message>
+    <message>
+        <source>it names no solid</source>
+        <translation>в нём не указано тело</translation>
+    </message>
+    <message>
+        <source>the placement</source>
+        <translation>расположение</translation>
+    </message>
+    <message>
+        <source>the perspective level</source>
+        <translation>уровень перспективы</translation>
+    </message>
+    <message>
+        <source>the list of points</source>
+        <translation>список точек</translation>
+    </message>
+    <message>
+        <source>point %1</source>
+        <translation>точка %1</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>заголовок</translation>
+    </message>
+    <message>
+        <source>the task</source>
+        <translation>задание</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket)</source>
+        <translation>это не обычный файл (канал, устройство или сокет)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KB, far more than any lesson</source>
+        <translation>он больше %1 КБ — гораздо больше любого урока</translation>
+    </message>
+    <message>
+        <source>the disk did not take all of it</source>
+        <translation>диск принял не всё</translation>
+    </message>
+    <message>
+        <source>its placement flattens the solid</source>
+        <translation>его расположение сплющивает тело</translation>
+    </message>
+    <message>
+        <source>its placement mirrors the solid</source>
+        <translation>его расположение зеркально отражает тело</translation>
+    </message>
+    <message>
+        <source>its placement scales the solid by less than 1/100 or more than 100</source>
+        <translation>его расположение масштабирует тело меньше чем в 1/100 или больше чем в 100 раз</translation>
+    </message>
+    <message>
+        <source>its placement stretches or shears the solid: it is not a turn and one scale</source>
+        <translation>его расположение растягивает или скашивает тело: это не поворот с одним масштабом</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not hold %n entries</source>
+        <translation>
+            <numerusform>%1 содержит не %n элемент</numerusform>
+            <numerusform>%1 содержит не %n элемента</numerusform>
+            <numerusform>%1 содержит не %n элементов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NewSolidDialog</name>
+    <message>
+        <source>New solid</source>
+        <translation>Новое тело</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Вид:</translation>
+    </message>
+    <message>
+        <source>&amp;%1:</source>
+        <translation>&amp;%1:</translation>
+    </message>
+</context>
+<context>
+    <name>Perspective</name>
+    <message>
+        <source>Super</source>
+        <translation>Очень сильная</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычная</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Слабая</translation>
+    </message>
+    <message>
+        <source>Extra small</source>
+        <translation>Очень слабая</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>НЕТ</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>the vector picture could not be put together: %1</source>
+        <translation>не удалось собрать векторный рисунок: %1</translation>
+    </message>
+    <message>
+        <source>the file name does not end in .png, .svg or .pdf</source>
+        <translation>имя файла не оканчивается на .png, .svg или .pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>vertex %1</source>
+        <translation>вершина %1</translation>
+    </message>
+    <message>
+        <source>midpoint of %1%2</source>
+        <translation>середина %1%2</translation>
+    </message>
+    <message>
+        <source>edge %1%2, %3 from %1</source>
+        <translation>ребро %1%2, %3 от %1</translation>
+    </message>
+    <message>
+        <source>point on a face</source>
+        <translation>точка на грани</translation>
+    </message>
+</context>
+<context>
+    <name>PointEntry</name>
+    <message>
+        <source>the place along the edge in &apos;%1&apos; is not a number from 0 to 1</source>
+        <translation>положение на ребре в &apos;%1&apos; — не число от 0 до 1</translation>
+    </message>
+    <message>
+        <source>a ratio needs two positive numbers, as 1:3, not &apos;%1&apos;</source>
+        <translation>для отношения нужны два положительных числа, например 1:3, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>type a point: a vertex (D1), a midpoint (mid:AB), a place on an edge (BB1@1/4) or a ratio (BB1 1:3)</source>
+        <translation>введите точку: вершину (D1), середину (mid:AB), точку ребра (BB1@1/4) или отношение (BB1 1:3)</translation>
+    </message>
+    <message>
+        <source>the %1 has no named vertices</source>
+        <translation>у тела %1 нет названных вершин</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no edge of the %2; its vertices: %3</source>
+        <translation>&apos;%1&apos; — не ребро тела %2; его вершины: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no vertex of the %2; its vertices: %3</source>
+        <translation>&apos;%1&apos; — не вершина тела %2; его вершины: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Section</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ERROR: three points can&apos;t be on one facet</source>
+        <translation>ОШИБКА: три точки не могут лежать на одной грани</translation>
+    </message>
+    <message>
+        <source>ERROR: three points must not lie on one line</source>
+        <translation>ОШИБКА: три точки не должны лежать на одной прямой</translation>
+    </message>
+    <message>
+        <source>ERROR: the plane through the three points makes no section</source>
+        <translation>ОШИБКА: плоскость через три точки не даёт сечения</translation>
+    </message>
+    <message>
+        <source>This point is already picked.</source>
+        <translation>Эта точка уже отмечена.</translation>
+    </message>
+</context>
+<context>
+    <name>SizedSolids</name>
+    <message>
+        <source>Cuboid ABCDA1B1C1D1</source>
+        <translation>Прямоугольный параллелепипед ABCDA1B1C1D1</translation>
+    </message>
+    <message>
+        <source>Regular prism ABC...A1B1C1...</source>
+        <translation>Правильная призма ABC...A1B1C1...</translation>
+    </message>
+    <message>
+        <source>Sides of the base</source>
+        <translation>Сторон основания</translation>
+    </message>
+    <message>
+        <source>Base edge</source>
+        <translation>Ребро основания</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Regular pyramid SABC...</source>
+        <translation>Правильная пирамида SABC...</translation>
+    </message>
+    <message>
+        <source>Regular tetrahedron DABC</source>
+        <translation>Правильный тетраэдр DABC</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Ребро</translation>
+    </message>
+    <message>
+        <source>Pyramid SABC, SA perpendicular to the base</source>
+        <translation>Пирамида SABC, SA перпендикулярно основанию</translation>
+    </message>
+    <message>
+        <source>Truncated regular pyramid ABC...A1B1C1...</source>
+        <translation>Правильная усечённая пирамида ABC...A1B1C1...</translation>
+    </message>
+    <message>
+        <source>Sides of the bases</source>
+        <translation>Сторон оснований</translation>
+    </message>
+    <message>
+        <source>Lower edge</source>
+        <translation>Нижнее ребро</translation>
+    </message>
+    <message>
+        <source>Upper edge</source>
+        <translation>Верхнее ребро</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Конус</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Цилиндр</translation>
+    </message>
+    <message>
+        <source>Truncated cone</source>
+        <translation>Усечённый конус</translation>
+    </message>
+    <message>
+        <source>Lower radius</source>
+        <translation>Нижний радиус</translation>
+    </message>
+    <message>
+        <source>Upper radius</source>
+        <translation>Верхний радиус</translation>
+    </message>
+    <message>
+        <source>the base edge</source>
+        <translation>ребро основания</translation>
+    </message>
+    <message>
+        <source>the height</source>
+        <translation>высота</translation>
+    </message>
+    <message>
+        <source>the edge</source>
+        <translation>ребро</translation>
+    </message>
+    <message>
+        <source>the lower edge</source>
+        <translation>нижнее ребро</translation>
+    </message>
+    <message>
+        <source>the upper edge</source>
+        <translation>верхнее ребро</translation>
+    </message>
+    <message>
+        <source>the radius</source>
+        <translation>радиус</translation>
+    </message>
+    <message>
+        <source>the lower radius</source>
+        <translation>нижний радиус</translation>
+    </message>
+    <message>
+        <source>the upper radius</source>
+        <translation>верхний радиус</translation>
+    </message>
+    <message>
+        <source>%1 must be a positive number, not %2</source>
+        <translation>%1: нужно положительное число, а не %2</translation>
+    </message>
+    <message>
+        <source>the sizes are more than %1 times apart: the solid would be too flat to draw</source>
+        <translation>размеры отличаются больше чем в %1 раз: тело было бы слишком плоским для рисунка</translation>
+    </message>
+    <message>
+        <source>the base sides make no triangle: each must be shorter than the other two together</source>
+        <translation>стороны основания не образуют треугольник: каждая должна быть короче суммы двух других</translation>
+    </message>
+    <message>
+        <source>a %1 takes %2 sizes, not %3</source>
+        <translation>для %1 нужно размеров: %2, а не %3</translation>
+    </message>
+    <message>
+        <source>the number of sides must be a whole number from %1 to %2, not %3</source>
+        <translation>число сторон должно быть целым от %1 до %2, а не %3</translation>
+    </message>
+    <message>
+        <source>the upper edge must be shorter than the lower edge</source>
+        <translation>верхнее ребро должно быть короче нижнего</translation>
+    </message>
+    <message>
+        <source>the upper radius must be smaller than the lower radius</source>
+        <translation>верхний радиус должен быть меньше нижнего</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>triangle</source>
+        <translation>треугольник</translation>
+    </message>
+    <message>
+        <source>quadrilateral</source>
+        <translation>четырёхугольник</translation>
+    </message>
+    <message>
+        <source>pentagon</source>
+        <translation>пятиугольник</translation>
+    </message>
+    <message>
+        <source>hexagon</source>
+        <translation>шестиугольник</translation>
+    </message>
+    <message>
+        <source>heptagon</source>
+        <translation>семиугольник</translation>
+    </message>
+    <message>
+        <source>octagon</source>
+        <translation>восьмиугольник</translation>
+    </message>
+    <message>
+        <source>nonagon</source>
+        <translation>девятиугольник</translation>
+    </message>
+    <message>
+        <source>decagon</source>
+        <translation>десятиугольник</translation>
+    </message>
+    <message>
+        <source>%1-gon</source>
+        <translation>%1-угольник</translation>
+    </message>
+    <message>
+        <source>passes through %1</source>
+        <translation>проходит через %1</translation>
+    </message>
+    <message>
+        <source>meets %1 at %2</source>
+        <translation>пересекает %1 в точке %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie in face %3, so %4 is a side of the section.</source>
+        <translation>Точки %1 и %2 лежат в грани %3, значит, %4 — сторона сечения.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie in plane %3, so %4 is a side of the section.</source>
+        <translation>Точки %1 и %2 лежат в плоскости %3, значит, %4 — сторона сечения.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie in face %3: line %4 %5, so %6 is a side of the section.</source>
+        <translation>Точки %1 и %2 лежат в грани %3: прямая %4 %5, значит, %6 — сторона сечения.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie in plane %3: line %4 %5, so %6 is a side of the section.</source>
+        <translation>Точки %1 и %2 лежат в плоскости %3: прямая %4 %5, значит, %6 — сторона сечения.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie in face %3: line %4 is the trace of the cutting plane there.</source>
+        <translation>Точки %1 и %2 лежат в грани %3: прямая %4 — след секущей плоскости на этой грани.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie in plane %3: line %4 is the trace of the cutting plane there.</source>
+        <translation>Точки %1 и %2 лежат в плоскости %3: прямая %4 — след секущей плоскости в этой плоскости.</translation>
+    </message>
+    <message>
+        <source>Line %1 meets %2 at %3, a vertex of the section; %3 lies in plane %4 too.</source>
+        <translation>Прямая %1 пересекает %2 в точке %3 — вершине сечения; точка %3 лежит и в плоскости %4.</translation>
+    </message>
+    <message>
+        <source>Line %1 meets line %2 at %3; %3 lies in plane %4 too.</source>
+        <translation>Прямая %1 пересекает прямую %2 в точке %3; точка %3 лежит и в плоскости %4.</translation>
+    </message>
+    <message>
+        <source>It lies on lines %1 as well, and so in planes %2.</source>
+        <translation>Она лежит также на прямых %1, а значит, и в плоскостях %2.</translation>
+    </message>
+    <message>
+        <source>It lies on lines %1 as well, and so in plane %2.</source>
+        <translation>Она лежит также на прямых %1, а значит, и в плоскости %2.</translation>
+    </message>
+    <message>
+        <source>It lies on line %1 as well, and so in planes %2.</source>
+        <translation>Она лежит также на прямой %1, а значит, и в плоскостях %2.</translation>
+    </message>
+    <message>
+        <source>It lies on line %1 as well, and so in plane %2.</source>
+        <translation>Она лежит также на прямой %1, а значит, и в плоскости %2.</translation>
+    </message>
+    <message>
+        <source>Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too; through %4, so %5 is a side of the section.</source>
+        <translation>Прямая %1 параллельна %2, поэтому след в плоскости %3 тоже параллелен ей; проводим его через %4, значит, %5 — сторона сечения.</translation>
+    </message>
+    <message>
+        <source>Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too; through %4, it %5, so %6 is a side of the section.</source>
+        <translation>Прямая %1 параллельна %2, поэтому след в плоскости %3 тоже параллелен ей; проведённый через %4, он %5, значит, %6 — сторона сечения.</translation>
+    </message>
+    <message>
+        <source>Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; through %4, so %5 is a side of the section.</source>
+        <translation>Грани %1 и %2 параллельны, поэтому след в грани %2 параллелен %3; проводим его через %4, значит, %5 — сторона сечения.</translation>
+    </message>
+    <message>
+        <source>Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; through %4, it %5, so %6 is a side of the section.</source>
+        <translation>Грани %1 и %2 параллельны, поэтому след в грани %2 параллелен %3; проведённый через %4, он %5, значит, %6 — сторона сечения.</translation>
+    </message>
+    <message>
+        <source>Projected onto plane %1 along %2, %3 and %4 go to %5 and %6; lines %3%4 and %5%6 meet at %7, which lies in plane %1.</source>
+        <translation>При проектировании на плоскость %1 параллельно %2 точки %3 и %4 переходят в %5 и %6; прямые %3%4 и %5%6 пересекаются в точке %7, которая лежит в плоскости %1.</translation>
+    </message>
+    <message>
+        <source>Projected onto plane %1 perpendicularly, %2 and %3 go to %4 and %5; lines %2%3 and %4%5 meet at %6, which lies in plane %1.</source>
+        <translation>При ортогональном проектировании на плоскость %1 точки %2 и %3 переходят в %4 и %5; прямые %2%3 и %4%5 пересекаются в точке %6, которая лежит в плоскости %1.</translation>
+    </message>
+    <message>
+        <source>The section is the %1 %2.</source>
+        <translation>Сечение — %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>О программе...</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>версия %1</translation>
+    </message>
+    <message>
+        <source>by the Vek Planeforge authors</source>
+        <translation>авторы Vek Planeforge</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo point</source>
+        <translation>&amp;Отменить точку</translation>
+    </message>
+    <message>
+        <source>Take back the last point</source>
+        <translation>Убрать последнюю точку</translation>
+    </message>
+    <message>
+        <source>&amp;Redo point</source>
+        <translation>&amp;Вернуть точку</translation>
+    </message>
+    <message>
+        <source>Put back the point taken back last</source>
+        <translation>Вернуть последнюю убранную точку</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Сечение</translation>
+    </message>
+    <message>
+        <source>S&amp;nap to vertices and edges</source>
+        <translation>&amp;Привязка к вершинам и рёбрам</translation>
+    </message>
+    <message>
+        <source>Clicks near a vertex, an edge&apos;s midpoint or an edge take it exactly</source>
+        <translation>Щелчок рядом с вершиной, серединой ребра или ребром попадает точно в них</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>&amp;Подписи</translation>
+    </message>
+    <message>
+        <source>Show the names of the vertices and points</source>
+        <translation>Показывать имена вершин и точек</translation>
+    </message>
+    <message>
+        <source>Section &amp;facts</source>
+        <translation>&amp;Данные сечения</translation>
+    </message>
+    <message>
+        <source>Show or hide the facts of the section</source>
+        <translation>Показать или скрыть данные сечения</translation>
+    </message>
+    <message>
+        <source>No solid yet.</source>
+        <translation>Тело пока не выбрано.</translation>
+    </message>
+    <message>
+        <source>Choose one from the Objects menu.</source>
+        <translation>Выберите его в меню «Тела».</translation>
+    </message>
+    <message>
+        <source>Click on the solid: on a visible face, an edge or a vertex.</source>
+        <translation>Щёлкните по телу: по видимой грани, ребру или вершине.</translation>
+    </message>
+    <message>
+        <source>&amp;Construction steps</source>
+        <translation>&amp;Шаги построения</translation>
+    </message>
+    <message>
+        <source>Show how the section is constructed, step by step</source>
+        <translation>Показать, как строится сечение, шаг за шагом</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Обычная</translation>
+    </message>
+    <message>
+        <source>&amp;Large</source>
+        <translation>&amp;Крупный</translation>
+    </message>
+    <message>
+        <source>&amp;Huge</source>
+        <translation>&amp;Очень крупный</translation>
+    </message>
+    <message>
+        <source>Presentation si&amp;ze</source>
+        <translation>Размер для &amp;показа</translation>
+    </message>
+    <message>
+        <source>Thicker lines, larger points and labels for a projector</source>
+        <translation>Толстые линии, крупные точки и подписи для проектора</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Open lesson...</source>
+        <translation>&amp;Открыть урок...</translation>
+    </message>
+    <message>
+        <source>Open a lesson file</source>
+        <translation>Открыть файл урока</translation>
+    </message>
+    <message>
+        <source>&amp;Save lesson</source>
+        <translation>&amp;Сохранить урок</translation>
+    </message>
+    <message>
+        <source>Save the solid, its position and its points as a lesson</source>
+        <translation>Сохранить тело, его положение и точки как урок</translation>
+    </message>
+    <message>
+        <source>Save lesson &amp;as...</source>
+        <translation>Сохранить урок &amp;как...</translation>
+    </message>
+    <message>
+        <source>Save the lesson under another name</source>
+        <translation>Сохранить урок под другим именем</translation>
+    </message>
+    <message>
+        <source>&amp;Export picture...</source>
+        <translation>&amp;Экспорт рисунка...</translation>
+    </message>
+    <message>
+        <source>Write the drawing as a PNG, SVG or PDF picture</source>
+        <translation>Записать рисунок в файл PNG, SVG или PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
+    <message>
+        <source>Print the drawing</source>
+        <translation>Напечатать рисунок</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view...</source>
+        <translation>Пред&amp;варительный просмотр...</translation>
+    </message>
+    <message>
+        <source>Show the printed page before printing it</source>
+        <translation>Показать страницу перед печатью</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Копировать рисунок</translation>
+    </message>
+    <message>
+        <source>Put the drawing on the clipboard</source>
+        <translation>Поместить рисунок в буфер обмена</translation>
+    </message>
+    <message>
+        <source>&amp;Recent lessons</source>
+        <translation>&amp;Недавние уроки</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Close the window and end the program</source>
+        <translation>Закрыть окно и завершить программу</translation>
+    </message>
+    <message>
+        <source>Reset|Reset current section</source>
+        <translation>Сброс|Сбросить текущее сечение</translation>
+    </message>
+    <message>
+        <source>Y-axes rotation|Rotate current figure over Y-axis clockwise</source>
+        <translation>Поворот вокруг Y|Повернуть фигуру вокруг оси Y по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Y-axes rotation|Rotate current figure over Y-axis otherwise</source>
+        <translation>Поворот вокруг Y|Повернуть фигуру вокруг оси Y против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>X-axes rotation|Rotate current figure over X-axis clockwise</source>
+        <translation>Поворот вокруг X|Повернуть фигуру вокруг оси X по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>X-axes rotation|Rotate current figure over X-axis otherwise</source>
+        <translation>Поворот вокруг X|Повернуть фигуру вокруг оси X против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Z-axes rotation|Rotate current figure over Z-axis clockwise</source>
+        <translation>Поворот вокруг Z|Повернуть фигуру вокруг оси Z по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Z-axes rotation|Rotate current figure over Z-axis otherwise</source>
+        <translation>Поворот вокруг Z|Повернуть фигуру вокруг оси Z против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Zoom in|Zoom in current figure</source>
+        <translation>Увеличить|Увеличить фигуру</translation>
+    </message>
+    <message>
+        <source>Zoom out|Zoom out current figure</source>
+        <translation>Уменьшить|Уменьшить фигуру</translation>
+    </message>
+    <message>
+        <source>Auto|Set on-off auto rotation</source>
+        <translation>Авто|Включить или выключить автоповорот</translation>
+    </message>
+    <message>
+        <source>Preferences|Show preferences dialog box</source>
+        <translation>Настройки|Открыть окно настроек</translation>
+    </message>
+    <message>
+        <source>Perspective|Set perspective level</source>
+        <translation>Перспектива|Выбрать силу перспективы</translation>
+    </message>
+    <message>
+        <source>About|Show program version and copyright information</source>
+        <translation>О программе|Показать версию программы и сведения об авторских правах</translation>
+    </message>
+    <message>
+        <source>&amp;Objects</source>
+        <translation>&amp;Тела</translation>
+    </message>
+    <message>
+        <source>New &amp;solid...</source>
+        <translation>&amp;Новое тело...</translation>
+    </message>
+    <message>
+        <source>Make a solid of the sizes a problem gives</source>
+        <translation>Построить тело с размерами из задачи</translation>
+    </message>
+    <message>
+        <source>&amp;Main toolbar</source>
+        <translation>&amp;Главная панель</translation>
+    </message>
+    <message>
+        <source>Show or hide the main toolbar</source>
+        <translation>Показать или скрыть главную панель</translation>
+    </message>
+    <message>
+        <source>&amp;Object toolbar</source>
+        <translation>Панель &amp;тел</translation>
+    </message>
+    <message>
+        <source>Show or hide the object toolbar</source>
+        <translation>Показать или скрыть панель тел</translation>
+    </message>
+    <message>
+        <source>&amp;Statusbar</source>
+        <translation>&amp;Строка состояния</translation>
+    </message>
+    <message>
+        <source>Show or hide the statusbar</source>
+        <translation>Показать или скрыть строку состояния</translation>
+    </message>
+    <message>
+        <source>R&amp;eset section</source>
+        <translation>С&amp;бросить сечение</translation>
+    </message>
+    <message>
+        <source>Reset current section</source>
+        <translation>Сбросить текущее сечение</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Обновить</translation>
+    </message>
+    <message>
+        <source>Refresh window</source>
+        <translation>Перерисовать окно</translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation>&amp;Авто</translation>
+    </message>
+    <message>
+        <source>Set on-off auto rotation</source>
+        <translation>Включить или выключить автоповорот</translation>
+    </message>
+    <message>
+        <source>Smoot&amp;h lines</source>
+        <translation>&amp;Сглаженные линии</translation>
+    </message>
+    <message>
+        <source>Draw smooth lines instead of stepped ones</source>
+        <translation>Рисовать сглаженные линии вместо ступенчатых</translation>
+    </message>
+    <message>
+        <source>Standar&amp;d view</source>
+        <translation>Стан&amp;дартный вид</translation>
+    </message>
+    <message>
+        <source>Turn the solid to show three of its faces</source>
+        <translation>Повернуть тело так, чтобы были видны три его грани</translation>
+    </message>
+    <message>
+        <source>&amp;Front view</source>
+        <translation>Вид &amp;спереди</translation>
+    </message>
+    <message>
+        <source>Turn the solid back to how it was loaded</source>
+        <translation>Вернуть тело в положение, в котором оно было загружено</translation>
+    </message>
+    <message>
+        <source>F&amp;it</source>
+        <translation>&amp;Вписать</translation>
+    </message>
+    <message>
+        <source>Centre the solid and fit it to the drawing area</source>
+        <translation>Поместить тело в центр и вписать в область рисования</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>&amp;Полный экран</translation>
+    </message>
+    <message>
+        <source>Show the drawing area on the whole screen</source>
+        <translation>Показать область рисования на весь экран</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Настройки...</translation>
+    </message>
+    <message>
+        <source>Show preferences dialog box</source>
+        <translation>Открыть окно настроек</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Examples...</source>
+        <translation>&amp;Примеры...</translation>
+    </message>
+    <message>
+        <source>Open one of the example lessons that come with the program</source>
+        <translation>Открыть один из примеров уроков, поставляемых с программой</translation>
+    </message>
+    <message>
+        <source>&amp;Keys and mouse...</source>
+        <translation>&amp;Клавиши и мышь...</translation>
+    </message>
+    <message>
+        <source>List every key and mouse gesture</source>
+        <translation>Список всех клавиш и действий мышью</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;О программе...</translation>
+    </message>
+    <message>
+        <source>Show program version and copyright information</source>
+        <translation>Показать версию программы и сведения об авторских правах</translation>
+    </message>
+    <message>
+        <source>Main toolbar</source>
+        <translation>Главная панель</translation>
+    </message>
+    <message>
+        <source>&amp;Super big</source>
+        <translation>&amp;Очень сильная</translation>
+    </message>
+    <message>
+        <source>S&amp;mall</source>
+        <translation>&amp;Слабая</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra small</source>
+        <translation>О&amp;чень слабая</translation>
+    </message>
+    <message>
+        <source>&amp;OFF</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>Choose a solid on the left, then click three points on it.</source>
+        <translation>Выберите тело слева, затем отметьте на нём три точки.</translation>
+    </message>
+    <message>
+        <source>Click (moving less than 4 pixels)</source>
+        <translation>Щелчок (сдвиг меньше 4 пикселей)</translation>
+    </message>
+    <message>
+        <source>Pick a point: a vertex, an edge&apos;s midpoint, a point of an edge or of a visible face</source>
+        <translation>Отметить точку: вершину, середину ребра, точку ребра или видимой грани</translation>
+    </message>
+    <message>
+        <source>Shift+click</source>
+        <translation>Shift+щелчок</translation>
+    </message>
+    <message>
+        <source>Pick a point without snapping to vertices and edges</source>
+        <translation>Отметить точку без привязки к вершинам и рёбрам</translation>
+    </message>
+    <message>
+        <source>Left drag from a point&apos;s marker</source>
+        <translation>Перетаскивание левой кнопкой от метки точки</translation>
+    </message>
+    <message>
+        <source>Drag that point along its edge or over its face</source>
+        <translation>Перемещать эту точку вдоль её ребра или по её грани</translation>
+    </message>
+    <message>
+        <source>Left drag elsewhere</source>
+        <translation>Перетаскивание левой кнопкой в другом месте</translation>
+    </message>
+    <message>
+        <source>Turn the solid like a trackball, about 90° per 300 pixels</source>
+        <translation>Поворачивать тело как шар, около 90° на 300 пикселей</translation>
+    </message>
+    <message>
+        <source>Right or middle drag</source>
+        <translation>Перетаскивание правой или средней кнопкой</translation>
+    </message>
+    <message>
+        <source>Move the solid; its middle stays under the cursor</source>
+        <translation>Перемещать тело; его середина остаётся под курсором</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Колёсико</translation>
+    </message>
+    <message>
+        <source>Zoom the picture about the cursor, 10% a notch</source>
+        <translation>Масштабировать рисунок относительно курсора, на 10% за щелчок колёсика</translation>
+    </message>
+    <message>
+        <source>Rest the mouse on the solid</source>
+        <translation>Задержать мышь над телом</translation>
+    </message>
+    <message>
+        <source>Highlight and name the place a click would pick</source>
+        <translation>Выделить и назвать место, которое отметит щелчок</translation>
+    </message>
+    <message>
+        <source>Keys (main keyboard or keypad)</source>
+        <translation>Клавиши (основная клавиатура или цифровой блок)</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>Mouse in the drawing area</source>
+        <translation>Мышь в области рисования</translation>
+    </message>
+    <message>
+        <source>Keys and mouse</source>
+        <translation>Клавиши и мышь</translation>
+    </message>
+    <message>
+        <source>Reset the section (show the cube when nothing is shown)</source>
+        <translation>Сбросить сечение (показать куб, если ничего не показано)</translation>
+    </message>
+    <message>
+        <source>Leave full screen, else close the program</source>
+        <translation>Выйти из полноэкранного режима, иначе закрыть программу</translation>
+    </message>
+    <message>
+        <source>Turn about the x axis</source>
+        <translation>Повернуть вокруг оси x</translation>
+    </message>
+    <message>
+        <source>Turn about the x axis the other way</source>
+        <translation>Повернуть вокруг оси x в другую сторону</translation>
+    </message>
+    <message>
+        <source>Turn about the y axis</source>
+        <translation>Повернуть вокруг оси y</translation>
+    </message>
+    <message>
+        <source>Turn about the y axis the other way</source>
+        <translation>Повернуть вокруг оси y в другую сторону</translation>
+    </message>
+    <message>
+        <source>Turn about the z axis</source>
+        <translation>Повернуть вокруг оси z</translation>
+    </message>
+    <message>
+        <source>Turn about the z axis the other way</source>
+        <translation>Повернуть вокруг оси z в другую сторону</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Сдвинуть влево</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Сдвинуть вправо</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Сдвинуть вверх</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Сдвинуть вниз</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation>Выбрать язык программы</translation>
+    </message>
+    <message>
+        <source>&amp;System language (%1)</source>
+        <translation>&amp;Язык системы (%1)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>The program will speak %1 from its next start.</source>
+        <translation>Программа перейдёт на язык «%1» при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>Lessons (*.vekplane)</source>
+        <translation>Уроки (*.vekplane)</translation>
+    </message>
+    <message>
+        <source>Untitled lesson</source>
+        <translation>Урок без имени</translation>
+    </message>
+    <message>
+        <source>The lesson %1 has changes that are not saved.</source>
+        <translation>В уроке %1 есть несохранённые изменения.</translation>
+    </message>
+    <message>
+        <source>Save them before you go on?</source>
+        <translation>Сохранить их, прежде чем продолжить?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Не сохранять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Открыть урок</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Примеры</translation>
+    </message>
+    <message>
+        <source>The example lessons were not found beside the program.</source>
+        <translation>Примеры уроков не найдены рядом с программой.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no example lesson that can be read.</source>
+        <translation>В папке %1 нет примеров уроков, которые можно прочитать.</translation>
+    </message>
+    <message>
+        <source>Cannot open the lesson %1:
 %2.</source>
-            <translation>Не удаётся открыть урок %1:
+        <translation>Не удаётся открыть урок %1:
 %2.</translation>
-        </message>
-        <message>
-            <source>Use the lesson's</source>
-            <translation>Взять из урока</translation>
-        </message>
-        <message>
-            <source>Keep mine</source>
-            <translation>Оставить мои</translation>
-        </message>
-        <message>
-            <source>Save lesson</source>
-            <translation>Сохранить урок</translation>
-        </message>
-        <message>
-            <source>Cannot save the lesson to %1:
+    </message>
+    <message>
+        <source>Use the lesson&apos;s</source>
+        <translation>Взять из урока</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Оставить мои</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Сохранить урок</translation>
+    </message>
+    <message>
+        <source>Cannot save the lesson to %1:
 %2.
 The file is as it was before.</source>
-            <translation>Не удаётся сохранить урок в %1:
+        <translation>Не удаётся сохранить урок в %1:
 %2.
 Файл остался прежним.</translation>
-        </message>
-        <message>
-            <source>Trian&amp;gular prism</source>
-            <translation>Треугольная &amp;призма</translation>
-        </message>
-        <message>
-            <source>Triangular prism</source>
-            <translation>Треугольная призма</translation>
-        </message>
-        <message>
-            <source>5&amp;x prism</source>
-            <translation>&amp;Пятиугольная призма</translation>
-        </message>
-        <message>
-            <source>5x prism</source>
-            <translation>Пятиугольная призма</translation>
-        </message>
-        <message>
-            <source>6x &amp;prism</source>
-            <translation>Ш&amp;естиугольная призма</translation>
-        </message>
-        <message>
-            <source>6x prism</source>
-            <translation>Шестиугольная призма</translation>
-        </message>
-        <message>
-            <source>&amp;4x pyramid</source>
-            <translation>&amp;Четырёхугольная пирамида</translation>
-        </message>
-        <message>
-            <source>4x pyramid</source>
-            <translation>Четырёхугольная пирамида</translation>
-        </message>
-        <message>
-            <source>&amp;5x pyramid</source>
-            <translation>П&amp;ятиугольная пирамида</translation>
-        </message>
-        <message>
-            <source>5x pyramid</source>
-            <translation>Пятиугольная пирамида</translation>
-        </message>
-        <message>
-            <source>&amp;6x pyramid</source>
-            <translation>Шестиуго&amp;льная пирамида</translation>
-        </message>
-        <message>
-            <source>6x pyramid</source>
-            <translation>Шестиугольная пирамида</translation>
-        </message>
-        <message>
-            <source>T&amp;runcated triangular pyramid</source>
-            <translation>&amp;Усечённая треугольная пирамида</translation>
-        </message>
-        <message>
-            <source>Truncated triangular pyramid</source>
-            <translation>Усечённая треугольная пирамида</translation>
-        </message>
-        <message>
-            <source>Tr&amp;uncated 4x pyramid</source>
-            <translation>Усечённая ч&amp;етырёхугольная пирамида</translation>
-        </message>
-        <message>
-            <source>Truncated 4x pyramid</source>
-            <translation>Усечённая четырёхугольная пирамида</translation>
-        </message>
-        <message>
-            <source>Tru&amp;ncated 5x pyramid</source>
-            <translation>Усечённая пят&amp;иугольная пирамида</translation>
-        </message>
-        <message>
-            <source>Truncated 5x pyramid</source>
-            <translation>Усечённая пятиугольная пирамида</translation>
-        </message>
-        <message>
-            <source>Trunc&amp;ated 6x pyramid</source>
-            <translation>Усечённая шестиугольн&amp;ая пирамида</translation>
-        </message>
-        <message>
-            <source>Truncated 6x pyramid</source>
-            <translation>Усечённая шестиугольная пирамида</translation>
-        </message>
-        <message>
-            <source>C&amp;one</source>
-            <translation>&amp;Конус</translation>
-        </message>
-        <message>
-            <source>Cone</source>
-            <translation>Конус</translation>
-        </message>
-        <message>
-            <source>C&amp;ylinder</source>
-            <translation>Ц&amp;илиндр</translation>
-        </message>
-        <message>
-            <source>Cylinder</source>
-            <translation>Цилиндр</translation>
-        </message>
-        <message>
-            <source>T&amp;runcated cone</source>
-            <translation>Усечённый ко&amp;нус</translation>
-        </message>
-        <message>
-            <source>Truncated cone</source>
-            <translation>Усечённый конус</translation>
-        </message>
-        <message>
-            <source>&amp;Cube</source>
-            <translation>К&amp;уб</translation>
-        </message>
-        <message>
-            <source>Cube</source>
-            <translation>Куб</translation>
-        </message>
-        <message>
-            <source>&amp;Triangular pyramid</source>
-            <translation>&amp;Треугольная пирамида</translation>
-        </message>
-        <message>
-            <source>Triangular pyramid</source>
-            <translation>Треугольная пирамида</translation>
-        </message>
-        <message>
-            <source>&amp;Octahedron</source>
-            <translation>&amp;Октаэдр</translation>
-        </message>
-        <message>
-            <source>Octahedron</source>
-            <translation>Октаэдр</translation>
-        </message>
-        <message>
-            <source>&amp;Icosahedron</source>
-            <translation>Ик&amp;осаэдр</translation>
-        </message>
-        <message>
-            <source>Icosahedron</source>
-            <translation>Икосаэдр</translation>
-        </message>
-        <message>
-            <source>&amp;Dodecahedron</source>
-            <translation>&amp;Додекаэдр</translation>
-        </message>
-        <message>
-            <source>Dodecahedron</source>
-            <translation>Додекаэдр</translation>
-        </message>
-        <message>
-            <source>PNG picture (*.png)</source>
-            <translation>Рисунок PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>SVG picture (*.svg)</source>
-            <translation>Рисунок SVG (*.svg)</translation>
-        </message>
-        <message>
-            <source>PDF document (*.pdf)</source>
-            <translation>Документ PDF (*.pdf)</translation>
-        </message>
-        <message>
-            <source>Export picture</source>
-            <translation>Экспорт рисунка</translation>
-        </message>
-        <message>
-            <source>Cannot write %1:
+    </message>
+    <message>
+        <source>Trian&amp;gular prism</source>
+        <translation>Треугольная &amp;призма</translation>
+    </message>
+    <message>
+        <source>Triangular prism</source>
+        <translation>Треугольная призма</translation>
+    </message>
+    <message>
+        <source>5&amp;x prism</source>
+        <translation>&amp;Пятиугольная призма</translation>
+    </message>
+    <message>
+        <source>5x prism</source>
+        <translation>Пятиугольная призма</translation>
+    </message>
+    <message>
+        <source>6x &amp;prism</source>
+        <translation>Ш&amp;естиугольная призма</translation>
+    </message>
+    <message>
+        <source>6x prism</source>
+        <translation>Шестиугольная призма</translation>
+    </message>
+    <message>
+        <source>&amp;4x pyramid</source>
+        <translation>&amp;Четырёхугольная пирамида</translation>
+    </message>
+    <message>
+        <source>4x pyramid</source>
+        <translation>Четырёхугольная пирамида</translation>
+    </message>
+    <message>
+        <source>&amp;5x pyramid</source>
+        <translation>П&amp;ятиугольная пирамида</translation>
+    </message>
+    <message>
+        <source>5x pyramid</source>
+        <translation>Пятиугольная пирамида</translation>
+    </message>
+    <message>
+        <source>&amp;6x pyramid</source>
+        <translation>Шестиуго&amp;льная пирамида</translation>
+    </message>
+    <message>
+        <source>6x pyramid</source>
+        <translation>Шестиугольная пирамида</translation>
+    </message>
+    <message>
+        <source>T&amp;runcated triangular pyramid</source>
+        <translation>&amp;Усечённая треугольная пирамида</translation>
+    </message>
+    <message>
+        <source>Truncated triangular pyramid</source>
+        <translation>Усечённая треугольная пирамида</translation>
+    </message>
+    <message>
+        <source>Tr&amp;uncated 4x pyramid</source>
+        <translation>Усечённая ч&amp;етырёхугольная пирамида</translation>
+    </message>
+    <message>
+        <source>Truncated 4x pyramid</source>
+        <translation>Усечённая четырёхугольная пирамида</translation>
+    </message>
+    <message>
+        <source>Tru&amp;ncated 5x pyramid</source>
+        <translation>Усечённая пят&amp;иугольная пирамида</translation>
+    </message>
+    <message>
+        <source>Truncated 5x pyramid</source>
+        <translation>Усечённая пятиугольная пирамида</translation>
+    </message>
+    <message>
+        <source>Trunc&amp;ated 6x pyramid</source>
+        <translation>Усечённая шестиугольн&amp;ая пирамида</translation>
+    </message>
+    <message>
+        <source>Truncated 6x pyramid</source>
+        <translation>Усечённая шестиугольная пирамида</translation>
+    </message>
+    <message>
+        <source>C&amp;one</source>
+        <translation>&amp;Конус</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Конус</translation>
+    </message>
+    <message>
+        <source>C&amp;ylinder</source>
+        <translation>Ц&amp;илиндр</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Цилиндр</translation>
+    </message>
+    <message>
+        <source>T&amp;runcated cone</source>
+        <translation>Усечённый ко&amp;нус</translation>
+    </message>
+    <message>
+        <source>Truncated cone</source>
+        <translation>Усечённый конус</translation>
+    </message>
+    <message>
+        <source>&amp;Cube</source>
+        <translation>К&amp;уб</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Куб</translation>
+    </message>
+    <message>
+        <source>&amp;Triangular pyramid</source>
+        <translation>&amp;Треугольная пирамида</translation>
+    </message>
+    <message>
+        <source>Triangular pyramid</source>
+        <translation>Треугольная пирамида</translation>
+    </message>
+    <message>
+        <source>&amp;Octahedron</source>
+        <translation>&amp;Октаэдр</translation>
+    </message>
+    <message>
+        <source>Octahedron</source>
+        <translation>Октаэдр</translation>
+    </message>
+    <message>
+        <source>&amp;Icosahedron</source>
+        <translation>Ик&amp;осаэдр</translation>
+    </message>
+    <message>
+        <source>Icosahedron</source>
+        <translation>Икосаэдр</translation>
+    </message>
+    <message>
+        <source>&amp;Dodecahedron</source>
+        <translation>&amp;Додекаэдр</translation>
+    </message>
+    <message>
+        <source>Dodecahedron</source>
+        <translation>Додекаэдр</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Рисунок PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Рисунок SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Экспорт рисунка</translation>
+    </message>
+    <message>
+        <source>Cannot write %1:
 %2.</source>
-            <translation>Не удаётся записать %1:
+        <translation>Не удаётся записать %1:
 %2.</translation>
-        </message>
-        <message>
-            <source>Picture</source>
-            <translation>Рисунок</translation>
-        </message>
-        <message>
-            <source>&amp;Black and white (the section in light grey)</source>
-            <translation>&amp;Чёрно-белый (сечение светло-серым)</translation>
-        </message>
-        <message>
-            <source>Print preview</source>
-            <translation>Предварительный просмотр</translation>
-        </message>
-        <message>
-            <source>&amp;Point:</source>
-            <translation>&amp;Точка:</translation>
-        </message>
-        <message>
-            <source>D1, mid:AB, BB1@1/4 or BB1 1:3, then Enter</source>
-            <translation>D1, mid:AB, BB1@1/4 или BB1 1:3, затем Enter</translation>
-        </message>
-        <message>
-            <source>A vertex, a midpoint, a share of an edge from its first-named end, or a ratio measured from the first-named end; Esc closes</source>
-            <translation>Вершина, середина, доля ребра от первого названного конца или отношение, отсчитанное от первого названного конца; Esc закрывает</translation>
-        </message>
-        <message>
-            <source>Point by &amp;name...</source>
-            <translation>Точка по &amp;имени...</translation>
-        </message>
-        <message>
-            <source>Pick a point by typing it: D1, mid:AB, BB1@1/4, BB1 1:3</source>
-            <translation>Отметить точку, набрав её: D1, mid:AB, BB1@1/4, BB1 1:3</translation>
-        </message>
-        <message>
-            <source>Choose a solid first.</source>
-            <translation>Сначала выберите тело.</translation>
-        </message>
-        <message>
-            <source>Three points are picked: undo one first.</source>
-            <translation>Три точки уже отмечены: сначала уберите одну.</translation>
-        </message>
-        <message>
-            <source>Close without saving ends the program; the window's place, size and bars are not kept.</source>
-            <translation>«Закрыть без сохранения» завершает программу; положение, размер и панели окна не сохраняются.</translation>
-        </message>
-        <message>
-            <source>Close without saving</source>
-            <translation>Закрыть без сохранения</translation>
-        </message>
-        <message>
-            <source>Unable to read %1
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Рисунок</translation>
+    </message>
+    <message>
+        <source>&amp;Black and white (the section in light grey)</source>
+        <translation>&amp;Чёрно-белый (сечение светло-серым)</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Предварительный просмотр</translation>
+    </message>
+    <message>
+        <source>&amp;Point:</source>
+        <translation>&amp;Точка:</translation>
+    </message>
+    <message>
+        <source>D1, mid:AB, BB1@1/4 or BB1 1:3, then Enter</source>
+        <translation>D1, mid:AB, BB1@1/4 или BB1 1:3, затем Enter</translation>
+    </message>
+    <message>
+        <source>A vertex, a midpoint, a share of an edge from its first-named end, or a ratio measured from the first-named end; Esc closes</source>
+        <translation>Вершина, середина, доля ребра от первого названного конца или отношение, отсчитанное от первого названного конца; Esc закрывает</translation>
+    </message>
+    <message>
+        <source>Point by &amp;name...</source>
+        <translation>Точка по &amp;имени...</translation>
+    </message>
+    <message>
+        <source>Pick a point by typing it: D1, mid:AB, BB1@1/4, BB1 1:3</source>
+        <translation>Отметить точку, набрав её: D1, mid:AB, BB1@1/4, BB1 1:3</translation>
+    </message>
+    <message>
+        <source>Choose a solid first.</source>
+        <translation>Сначала выберите тело.</translation>
+    </message>
+    <message>
+        <source>Three points are picked: undo one first.</source>
+        <translation>Три точки уже отмечены: сначала уберите одну.</translation>
+    </message>
+    <message>
+        <source>Close without saving ends the program; the window&apos;s place, size and bars are not kept.</source>
+        <translation>«Закрыть без сохранения» завершает программу; положение, размер и панели окна не сохраняются.</translation>
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Закрыть без сохранения</translation>
+    </message>
+    <message>
+        <source>Unable to read %1
 %2
 The default settings are used, and the file will not be overwritten.</source>
-            <translation>Не удаётся прочитать %1
+        <translation>Не удаётся прочитать %1
 %2
 Используются настройки по умолчанию, файл не будет перезаписан.</translation>
-        </message>
-        <message>
-            <source>&amp;Normal</source>
-            <comment>presentation size</comment>
-            <translation>&amp;Обычный</translation>
-        </message>
-    </context>
-    <context>
-        <name>TForm3</name>
-        <message>
-            <source>Solid</source>
-            <translation>Сплошная</translation>
-        </message>
-        <message>
-            <source>Dashed</source>
-            <translation>Штриховая</translation>
-        </message>
-        <message>
-            <source>Dotted</source>
-            <translation>Пунктирная</translation>
-        </message>
-        <message>
-            <source>Dash and dot</source>
-            <translation>Штрихпунктирная</translation>
-        </message>
-        <message>
-            <source>Dash and two dots</source>
-            <translation>Штрих и две точки</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Нет</translation>
-        </message>
-        <message>
-            <source>Solid, inside the outline</source>
-            <translation>Сплошная, внутри контура</translation>
-        </message>
-        <message>
-            <source>Horizontal lines</source>
-            <translation>Горизонтальные линии</translation>
-        </message>
-        <message>
-            <source>Vertical lines</source>
-            <translation>Вертикальные линии</translation>
-        </message>
-        <message>
-            <source>Diagonal lines /</source>
-            <translation>Наклонные линии /</translation>
-        </message>
-        <message>
-            <source>Diagonal lines \</source>
-            <translation>Наклонные линии \</translation>
-        </message>
-        <message>
-            <source>Crossed lines</source>
-            <translation>Клетка</translation>
-        </message>
-        <message>
-            <source>Crossed diagonal lines</source>
-            <translation>Косая клетка</translation>
-        </message>
-        <message>
-            <source>Preferences</source>
-            <translation>Настройки</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Visible edges</source>
-            <translation>Видимые рёбра</translation>
-        </message>
-        <message>
-            <source>Hidden edges</source>
-            <translation>Невидимые рёбра</translation>
-        </message>
-        <message>
-            <source>Section</source>
-            <translation>Сечение</translation>
-        </message>
-        <message>
-            <source>Points</source>
-            <translation>Точки</translation>
-        </message>
-        <message>
-            <source>Color:</source>
-            <translation>Цвет:</translation>
-        </message>
-        <message>
-            <source>Style:</source>
-            <translation>Стиль:</translation>
-        </message>
-        <message>
-            <source>Width:</source>
-            <translation>Толщина:</translation>
-        </message>
-        <message>
-            <source>Radius:</source>
-            <translation>Радиус:</translation>
-        </message>
-    </context>
-    <context>
-        <name>TIniFile</name>
-        <message>
-            <source>Unable to write to %1</source>
-            <translation>Не удаётся записать в %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TracePlayer</name>
-        <message>
-            <source>Pick three points on the solid: its section is then built here step by step.</source>
-            <translation>Отметьте на теле три точки: здесь его сечение будет построено шаг за шагом.</translation>
-        </message>
-        <message>
-            <source>Construction steps</source>
-            <translation>Шаги построения</translation>
-        </message>
-        <message>
-            <source>&amp;Back</source>
-            <translation>&amp;Назад</translation>
-        </message>
-        <message>
-            <source>&amp;Next</source>
-            <translation>&amp;Далее</translation>
-        </message>
-        <message>
-            <source>&amp;All</source>
-            <translation>&amp;Все</translation>
-        </message>
-        <message>
-            <source>&amp;Parallel traces</source>
-            <translation>&amp;Параллельные следы</translation>
-        </message>
-        <message>
-            <source>Draw a trace parallel to one in a parallel face where that is shorter</source>
-            <translation>Проводить след параллельно следу в параллельной грани, где так короче</translation>
-        </message>
-        <message>
-            <source>&amp;Copy steps</source>
-            <translation>&amp;Копировать шаги</translation>
-        </message>
-        <message>
-            <source>Put the numbered steps on the clipboard</source>
-            <translation>Поместить пронумерованные шаги в буфер обмена</translation>
-        </message>
-        <message>
-            <source>Construction step &amp;back</source>
-            <translation>Шаг построения &amp;назад</translation>
-        </message>
-        <message>
-            <source>Construction step &amp;next</source>
-            <translation>Шаг построения &amp;вперёд</translation>
-        </message>
-    </context>
-    <context>
-        <name>main</name>
-        <message>
-            <source>Translations: %1 (%2)</source>
-            <translation>Переводы: %1 (%2)</translation>
-        </message>
-        <message>
-            <source>none found</source>
-            <translation>не найдены</translation>
-        </message>
-        <message numerus="yes">
-            <source>Examples: %1 (%n lesson(s))</source>
-            <translation>
-                <numerusform>Примеры: %1 (%n урок)</numerusform>
-                <numerusform>Примеры: %1 (%n урока)</numerusform>
-                <numerusform>Примеры: %1 (%n уроков)</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>unknown solid '%1'</source>
-            <translation>неизвестное тело '%1'</translation>
-        </message>
-        <message>
-            <source>the window needs a display, and none is set; --export writes figures without one</source>
-            <translation>окну нужен экран, а он не задан; --export записывает рисунки без экрана</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>presentation size</comment>
+        <translation>&amp;Обычный</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Solid</source>
+        <translation>Сплошная</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Штриховая</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Пунктирная</translation>
+    </message>
+    <message>
+        <source>Dash and dot</source>
+        <translation>Штрихпунктирная</translation>
+    </message>
+    <message>
+        <source>Dash and two dots</source>
+        <translation>Штрих и две точки</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Solid, inside the outline</source>
+        <translation>Сплошная, внутри контура</translation>
+    </message>
+    <message>
+        <source>Horizontal lines</source>
+        <translation>Горизонтальные линии</translation>
+    </message>
+    <message>
+        <source>Vertical lines</source>
+        <translation>Вертикальные линии</translation>
+    </message>
+    <message>
+        <source>Diagonal lines /</source>
+        <translation>Наклонные линии /</translation>
+    </message>
+    <message>
+        <source>Diagonal lines \</source>
+        <translation>Наклонные линии \</translation>
+    </message>
+    <message>
+        <source>Crossed lines</source>
+        <translation>Клетка</translation>
+    </message>
+    <message>
+        <source>Crossed diagonal lines</source>
+        <translation>Косая клетка</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Visible edges</source>
+        <translation>Видимые рёбра</translation>
+    </message>
+    <message>
+        <source>Hidden edges</source>
+        <translation>Невидимые рёбра</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Сечение</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Стиль:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Толщина:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Радиус:</translation>
+    </message>
+</context>
+<context>
+    <name>TIniFile</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+</context>
+<context>
+    <name>TracePlayer</name>
+    <message>
+        <source>Pick three points on the solid: its section is then built here step by step.</source>
+        <translation>Отметьте на теле три точки: здесь его сечение будет построено шаг за шагом.</translation>
+    </message>
+    <message>
+        <source>Construction steps</source>
+        <translation>Шаги построения</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Назад</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Далее</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Все</translation>
+    </message>
+    <message>
+        <source>&amp;Parallel traces</source>
+        <translation>&amp;Параллельные следы</translation>
+    </message>
+    <message>
+        <source>Draw a trace parallel to one in a parallel face where that is shorter</source>
+        <translation>Проводить след параллельно следу в параллельной грани, где так короче</translation>
+    </message>
+    <message>
+        <source>&amp;Copy steps</source>
+        <translation>&amp;Копировать шаги</translation>
+    </message>
+    <message>
+        <source>Put the numbered steps on the clipboard</source>
+        <translation>Поместить пронумерованные шаги в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Construction step &amp;back</source>
+        <translation>Шаг построения &amp;назад</translation>
+    </message>
+    <message>
+        <source>Construction step &amp;next</source>
+        <translation>Шаг построения &amp;вперёд</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Translations: %1 (%2)</source>
+        <translation>Переводы: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>не найдены</translation>
+    </message>
+    <message>
+        <source>unknown solid &apos;%1&apos;</source>
+        <translation>неизвестное тело &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the window needs a display, and none is set; --export writes figures without one</source>
+        <translation>окну нужен экран, а он не задан; --export записывает рисунки без экрана</translation>
+    </message>
+    <message numerus="yes">
+        <source>Examples: %1 (%n lessons)</source>
+        <translation>
+            <numerusform>Примеры: %1 (%n урок)</numerusform>
+            <numerusform>Примеры: %1 (%n урока)</numerusform>
+            <numerusform>Примеры: %1 (%n уроков)</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
