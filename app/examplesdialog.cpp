@@ -37,7 +37,7 @@ ExamplesDialog::ExamplesDialog(const QString& folder, QWidget* parent) : QDialog
         const QString title = TextIn(example.Contents.Title, ProgramLanguage());
         list_->addItem(title.isEmpty() ? QFileInfo(example.Path).completeBaseName() : title);
     }
-    list_->setMinimumWidth(260);
+    list_->setMinimumWidth(300);
     figure_ = new QLabel;
     figure_->setObjectName("ExampleFigure");
     figure_->setFixedSize(FigureSize);
