@@ -1957,7 +1957,7 @@ The default settings are used, and the file will not be overwritten.</source>
     </message>
     <message>
         <source>Width:</source>
-        <translation>Толщина:</translation>
+        <translation>Толщ.:</translation>
     </message>
     <message>
         <source>Radius:</source>
