@@ -159,8 +159,8 @@ bool TForm1::showLessonFile(const QString& path)
     // The lesson's look replaces the user's own only when the user says so.
     if (lesson.Preferences && *lesson.Preferences != ReadDrawingPreferences()) {
         QMessageBox ask(QMessageBox::Question, tr("Open lesson"),
-                        "This lesson was saved with other drawing preferences (pens, section brush, "
-                        "markers). Use the lesson's preferences instead of yours?",
+                        tr("This lesson was saved with other drawing preferences (pens, section brush, "
+                           "markers). Use the lesson's preferences instead of yours?"),
                         QMessageBox::NoButton, this);
         QPushButton* theirs = ask.addButton(tr("Use the lesson's"), QMessageBox::AcceptRole);
         ask.setDefaultButton(ask.addButton(tr("Keep mine"), QMessageBox::RejectRole));

@@ -113,7 +113,7 @@ PictureView viewFromJson(const QJsonValue& value)
         reject(Lessons::tr("the view is not an object"));
     const QJsonObject o = value.toObject();
     PictureView view;
-    view.Zoom = number(o["zoom"], "the view's zoom");
+    view.Zoom = number(o["zoom"], Lessons::tr("the view's zoom"));
     if (!(view.Zoom >= PictureView::SmallestZoom && view.Zoom <= PictureView::LargestZoom))
         reject(Lessons::tr("the view's zoom is not from %1 to %2").arg(PictureView::SmallestZoom).arg(PictureView::LargestZoom));
     const QJsonArray shift = array(o["shift"], Lessons::tr("the view's shift"), 2, 2);

@@ -637,6 +637,10 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
             <numerusform>%1 enthält nicht %n Einträge</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the view&apos;s zoom</source>
+        <translation>der Zoom der Ansicht</translation>
+    </message>
 </context>
 <context>
     <name>NewSolidDialog</name>
@@ -1863,6 +1867,10 @@ Die Standardeinstellungen werden verwendet, und die Datei wird nicht überschrie
         <source>&amp;Normal</source>
         <comment>presentation size</comment>
         <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>This lesson was saved with other drawing preferences (pens, section brush, markers). Use the lesson&apos;s preferences instead of yours?</source>
+        <translation>Diese Lektion wurde mit anderen Zeicheneinstellungen gespeichert (Stifte, Schnittfüllung, Punktmarken). Die Einstellungen der Lektion statt der eigenen verwenden?</translation>
     </message>
 </context>
 <context>

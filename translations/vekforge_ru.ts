@@ -637,6 +637,10 @@ h — высоты, r — радиусы.</translation>
             <numerusform>%1 содержит не %n элементов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the view&apos;s zoom</source>
+        <translation>масштаб вида</translation>
+    </message>
 </context>
 <context>
     <name>NewSolidDialog</name>
@@ -1863,6 +1867,10 @@ The default settings are used, and the file will not be overwritten.</source>
         <source>&amp;Normal</source>
         <comment>presentation size</comment>
         <translation>&amp;Обычный</translation>
+    </message>
+    <message>
+        <source>This lesson was saved with other drawing preferences (pens, section brush, markers). Use the lesson&apos;s preferences instead of yours?</source>
+        <translation>Этот урок сохранён с другими параметрами рисования (перья, заливка сечения, метки точек). Использовать параметры урока вместо ваших?</translation>
     </message>
 </context>
 <context>
