@@ -9,6 +9,9 @@
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -252,4 +255,38 @@ TEST_F(RussianWindow, MenusStepsAndFactsSpeakRussian)
         << steps->item(0)->text().toStdString();
     EXPECT_TRUE(form->FactsLabel->text().contains("Фигура: пятиугольник")) << form->FactsLabel->text().toStdString();
     EXPECT_TRUE(form->FactsLabel->text().contains("BB1: BQ : QB1 = 1 : 3"));
+}
+
+// View > Language keeps the choice in [Display] at once, says so only when the language changes
+// (at the next start), and keeps the system's language as no choice at all. Beside a test program
+// only English is found.
+TEST_F(RussianWindow, ViewLanguageKeepsTheChoiceForTheNextStart)
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const auto choose = [&](const char* item) {
+        QString told;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                box->accept();
+            }
+        });
+        QAction* action = form->findChild<QAction*>(item);
+        EXPECT_NE(action, nullptr) << item;
+        if (action)
+            action->trigger();
+        QApplication::processEvents();
+        return told;
+    };
+    EXPECT_TRUE(form->findChild<QAction*>("Language_system")->isChecked());
+    EXPECT_EQ(choose("Language_en"), "") << "English is spoken already";
+    EXPECT_EQ(SettingsFile->ReadString(LanguageSection, LanguageKey, "?"), "en");
+    EXPECT_TRUE(form->findChild<QAction*>("Language_en")->isChecked());
+    choose("Language_system");
+    EXPECT_EQ(SettingsFile->ReadString(LanguageSection, LanguageKey, "?"), "");
+
+    const Speaking russian("ru");
+    EXPECT_EQ(choose("Language_en"), "Программа перейдёт на язык «English» при следующем запуске.");
 }
