@@ -241,10 +241,6 @@ TEST(TraceConstruction, EverySectionOfSolidsOfRandomSizesIsBuiltByTheRules)
     std::uniform_int_distribution<int> sides(MinSides, MaxSides);
     for (int k = 0; k < Solids; ++k) {
         const SizedKindInfo& info = SizedKinds()[k % SizedKinds().size()];
-        // Slender solids of revolution are left out: the rules do not finish every section of a
-        // tall thin cylinder yet (r 0.32, h 3.08 is one).
-        if (info.Kind == SizedKind::Cone || info.Kind == SizedKind::Cylinder || info.Kind == SizedKind::ConeFrustum)
-            continue;
         SolidSizes sizes{info.Kind, {}};
         for (int i = 0; i < info.SizeCount; ++i)
             sizes.Values.push_back(std::string_view(info.Keys[i]) == "n" ? sides(rng) : length(rng));
