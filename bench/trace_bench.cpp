@@ -1,9 +1,11 @@
-// The construction by traces on every catalogue solid, with parallels and without: 200 triples of
+// The construction by traces on every catalogue solid and on solids of extreme sizes, with
+// parallels and without: 200 triples of
 // places per solid (vertices, midpoints, points of edges and of faces), each construction timed
 // on its own, and the one slow triple found by hand. A teacher waits for the slowest, so the figures
 // are the 99th percentile and the worst case per solid, as counters p99_ms and worst_ms; the
 // benchmark's own time is the whole set.
 #include "bench/scene.h"
+#include "catalogue/sizedsolids.h"
 #include "construction/labels.h"
 #include "construction/trace.h"
 #include "tests/randomplaces.h"
@@ -73,6 +75,22 @@ void registerTrace(const NamedEntry& entry, bool parallels)
     benchmark::RegisterBenchmark(name.c_str(), run)->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
+// Solids of given sizes at the ends of what the New solid dialog takes: very tall, very flat,
+// many-sided.
+std::vector<NamedEntry> sizedEntries()
+{
+    using K = SizedKind;
+    const SolidSizes sizes[] = {
+        {K::Cylinder, {0.32, 3.08}}, {K::Cylinder, {5, 0.2}}, {K::Cone, {0.2, 5}},
+        {K::ConeFrustum, {5, 0.2, 0.3}}, {K::Cuboid, {0.2, 5, 5}}, {K::Prism, {12, 0.2, 5}},
+        {K::Pyramid, {12, 5, 0.2}}, {K::Frustum, {12, 5, 4.8, 0.2}},
+    };
+    std::vector<NamedEntry> entries;
+    for (const SolidSizes& s : sizes)
+        entries.push_back({SizesText(s).toStdString(), [s] { return SizedEntry(s); }});
+    return entries;
+}
+
 // The slowest triple once found by hand: points on faces 26 and 2 of the cylinder and the
 // midpoint of edge 97, which took 110 ms.
 void registerSlowCylinderCase()
@@ -98,7 +116,9 @@ void registerSlowCylinderCase()
 int main(int argc, char** argv)
 {
     return RunBenchmarks(argc, argv, [] {
-        for (const NamedEntry& e : allEntries())
+        std::vector<NamedEntry> entries = allEntries();
+        std::ranges::copy(sizedEntries(), std::back_inserter(entries));
+        for (const NamedEntry& e : entries)
             for (bool parallels : {true, false})
                 registerTrace(e, parallels);
         registerSlowCylinderCase();
