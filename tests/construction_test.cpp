@@ -5,6 +5,7 @@
 #include "construction/labelplacement.h"
 #include "construction/labels.h"
 #include "construction/pointentry.h"
+#include "construction/pointnames.h"
 #include "catalogue/sizedsolids.h"
 #include "lesson/scene.h"
 #include "construction/sectionfacts.h"
@@ -453,6 +454,40 @@ TEST(Dragging, APointOnAnEdgeFollowsTheCursorAlongItAndLeavesNoTraces)
     const QPointF beyond = imageOf(s, s.PointAt(vertex(s, "C1"))) * 2 - imageOf(s, s.PointAt(vertex(s, "C")));
     DragPoint(s, 2, beyond.x(), beyond.y());
     EXPECT_LT(Length(s.PickedPoints[2] - s.PointAt(vertex(s, "C1"))), 1e-12);
+}
+
+// The picture keeps the corners' names from frame to frame: a turn keeps them where the corners
+// go, and a new section, a point taken back or a dragged point names them afresh.
+TEST(PointNames, KeptCornerNamesFollowEveryChangeOfTheSection)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    CornerNameCache cache;
+    const auto names = [](const std::vector<gxObject::NamedPoint>& points) {
+        QStringList named;
+        for (const gxObject::NamedPoint& p : points)
+            named << p.name + QString(" %1 %2 %3").arg(p.at.x).arg(p.at.y).arg(p.at.z);
+        return named.join(", ").toStdString();
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"hexagon through three midpoints", [&] {
+             for (const auto& [p, q] : {std::pair{"A", "B"}, {"C", "C1"}, {"A1", "D1"}})
+                 s.PickRef(midpoint(s, p, q));
+         }},
+        {"turned", [&] { s.Rotate(10, 20, 30); s.Redraw(); }},
+        {"a point taken back", [&] { UndoPoint(s); }},
+        {"a new third point", [&] { s.PickRef(onEdge(s, "B", "B1", 0.25)); }},
+        {"the point dragged", [&] {
+             const QPointF to = besides(s, onEdge(s, "B", "B1", 0.75), 3);
+             DragPoint(s, 2, to.x(), to.y());
+         }},
+        {"reset", [&] { s.ResetSection(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_EQ(names(NamedPointsOf(s, true, cache)), names(NamedPointsOf(s, true)));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
