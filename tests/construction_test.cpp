@@ -601,9 +601,9 @@ Crowd crowd(int side)
 
 }
 
-// However crowded, no label covers another, an edge's end or a marker; where there is room a
-// label also keeps off the lines and outside the outline.
-TEST(LabelLayout, NoLabelCoversALabelAnEndOrAMarker)
+// However crowded, no label covers or touches another, nor covers an edge's end or a marker;
+// where there is room a label also keeps off the lines and outside the outline.
+TEST(LabelLayout, NoLabelCoversOrTouchesALabelNorCoversAnEndOrAMarker)
 {
     for (const int side : {2, 12}) {
         SCOPED_TRACE(side);
@@ -612,8 +612,11 @@ TEST(LabelLayout, NoLabelCoversALabelAnEndOrAMarker)
         ASSERT_EQ(boxes.size(), c.spots.size());
         for (size_t k = 0; k < boxes.size(); ++k) {
             EXPECT_EQ(boxes[k].size(), c.spots[k].size);
-            for (size_t other = 0; other < k; ++other)
-                EXPECT_FALSE(boxes[k].intersects(boxes[other])) << k << " covers " << other;
+            for (size_t other = 0; other < k; ++other) {
+                const double apart = LabelSpacing * boxes[other].height();
+                EXPECT_FALSE(boxes[k].intersects(boxes[other].adjusted(-apart, -apart, apart, apart)))
+                    << k << " covers or touches " << other;
+            }
             for (const QRectF& kept : c.around.keepOut)
                 EXPECT_FALSE(boxes[k].intersects(kept)) << k;
         }
