@@ -96,8 +96,8 @@ private:
     QStringList cornerNames_;
     QStringList auxiliaryNames_;
     std::vector<std::optional<Point3D>> edgeCuts_;
-    // The edges' cuts sorted by x, so that the few near a point are found without a look at all.
-    std::vector<std::pair<double, int32_t>> cutsAlongX_;
+    PointsAlongX cutsAlongX_;
+    PointsAlongX targetsAlongX_;
     int64_t work_ = 0;
 };
 
