@@ -1,9 +1,8 @@
 // The construction by traces on every catalogue solid and on solids of extreme sizes, with
-// parallels and without: 200 triples of
-// places per solid (vertices, midpoints, points of edges and of faces), each construction timed
-// on its own, and the one slow triple found by hand. A teacher waits for the slowest, so the figures
-// are the 99th percentile and the worst case per solid, as counters p99_ms and worst_ms; the
-// benchmark's own time is the whole set.
+// parallels and without: 200 triples of places per solid (vertices, midpoints, points of edges and
+// of faces), each construction timed on its own, and the one slow triple found by hand. A teacher
+// waits for the slowest, so the figures are the 99th percentile and the worst case per solid, as
+// counters p99_ms and worst_ms; the benchmark's own time is the whole set.
 #include "bench/scene.h"
 #include "catalogue/sizedsolids.h"
 #include "construction/labels.h"

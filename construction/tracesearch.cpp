@@ -12,9 +12,8 @@ namespace trace {
 namespace {
 
 // The shortest construction is searched for within this much work, counted as the faces each
-// partial construction looks over; beyond it the first one found by preferring the
-// rules in order stands. Work, not time: the same triple gets the same construction however busy
-// the machine is.
+// partial construction looks over; beyond it the first one found by preferring the rules in order
+// stands. Work, not time: the same triple gets the same construction however busy the machine is.
 constexpr int64_t WorkBudget = 10000;
 // Where the rules in order do not finish, the search may take this many steps beyond one a side.
 constexpr int32_t MaxExtraSteps = 40;
