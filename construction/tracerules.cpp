@@ -53,7 +53,7 @@ TraceBuilder::SideFound TraceBuilder::drawSide(State& s, TraceStep& step, int32_
     }
     if (line.b < 0)
         line.b = endPoint[0] == line.a ? endPoint[1] : endPoint[0];
-    s.sideDone[side] = 1;
+    s.fill(State::Table::Side, side, 1);
     --s.undrawn;
     // A side along an edge lies in both faces of the edge: both have their trace now.
     for (const int32_t g : target_.sideFaces[side])
