@@ -78,13 +78,19 @@ void AreaPlot::paintEvent(QPaintEvent*)
     painter.drawPath(path);
     painter.setPen(QPen(palette().text().color(), 1, Qt::DashLine));
     const int row = fontMetrics().height();
+    // The first shape is named where it begins, each next one at its mark, on alternate rows.
+    const auto name = [&](double x, const QString& text, int k) {
+        const double textWidth = fontMetrics().horizontalAdvance(text);
+        const double left = std::clamp(x - textWidth / 2, 0.0, std::max(0.0, width() - textWidth));
+        painter.drawText(QPointF(left, Margin + row * (1 + k % NameRows) - fontMetrics().descent()), text);
+    };
+    const auto first = std::ranges::find_if(curve_.samples, [](const AreaSample& s) { return !s.shape.isEmpty(); });
+    if (first != curve_.samples.end())
+        name(pixelOf(first->offset, 0).x(), first->shape, 0);
     for (size_t k = 0; k < curve_.changes.size(); ++k) {
         const double x = pixelOf(curve_.changes[k].offset, 0).x();
         painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
-        const QString& name = curve_.changes[k].shape;
-        const double textWidth = fontMetrics().horizontalAdvance(name);
-        const double left = std::clamp(x - textWidth / 2, 0.0, std::max(0.0, width() - textWidth));
-        painter.drawText(QPointF(left, Margin + row * (1 + int(k % NameRows)) - fontMetrics().descent()), name);
+        name(x, curve_.changes[k].shape, int(k) + 1);
     }
     if (const std::optional<double> x = markX()) {
         // Crisp, in a colour of its own, so that the eye (and a screenshot) finds it at once.

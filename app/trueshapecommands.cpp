@@ -16,8 +16,8 @@
 namespace {
 
 constexpr int TrueShapePanelWidth = 280;
-// Below this the picture would show nothing readable; the panel then says so in words.
-constexpr int SmallestPicture = 40;
+// Below this the names and lengths would crowd the figure.
+constexpr int SmallestPicture = 160;
 
 }
 

@@ -452,7 +452,7 @@ step "Alt+Up moves the cutting plane: the section moves, and the mark on the are
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
-printf '[Main]\nsStyle=0\nsColor=65280\n[Window]\nMToolBar=0\nOToolBar=0\nSectionFacts=1\n[Display]\nLabels=0\nSnap=0\nSectionOpacity=100\n' \
+printf '[Main]\nsStyle=0\nsColor=65280\n[Window]\nLeft=0\nTop=0\nWidth=900\nHeight=700\nMToolBar=0\nOToolBar=0\nSectionFacts=1\n[Display]\nLabels=0\nSnap=0\nSectionOpacity=100\n' \
   >"$work/settings-motion.ini"
 start_program "$work/program-motion.log" --settings "$work/settings-motion.ini"
 wait_for "the drawing area beside the Section panel" find_drawing_area
