@@ -329,12 +329,15 @@ QStringList MeasureLines(const SectionFacts& facts)
     if (qsizetype(facts.FaceAngles.size()) <= MaxListedSides)
         for (const SectionFacts::FaceAngle& face : facts.FaceAngles)
             lines << tr("Angle with the face %1: %2").arg(face.Face, degrees(face.Degrees));
-    if (!facts.Distances.empty()) {
+    const bool listDistances = qsizetype(facts.Distances.size()) <= MaxListedVertices;
+    if (!listDistances) {
+        lines << tr("Distances from the plane: %1 vertices, too many to list").arg(facts.Distances.size());
+    } else if (!facts.Distances.empty()) {
         const auto first = std::ranges::find(facts.Distances, 1, &SectionFacts::Distance::Side);
         lines << (first == facts.Distances.end() ? tr("Distances from the plane:")
                                                  : tr("Distances from the plane (side 1 holds %1):").arg(first->Vertex));
     }
-    for (const SectionFacts::Distance& d : facts.Distances)
+    for (const SectionFacts::Distance& d : listDistances ? facts.Distances : std::vector<SectionFacts::Distance>{})
         lines << (d.Side == 0 ? tr("  %1: 0, in the plane").arg(d.Vertex)
                               : tr("  %1: %2%3, side %4").arg(d.Vertex, number(d.Length), u).arg(d.Side));
     lines << tr("Volumes: %1%3 on side 1, %2%3 on side 2")

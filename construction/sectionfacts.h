@@ -48,8 +48,10 @@ struct SectionFacts {
     double ProjectedArea = 0;
 };
 
-// The panel lists the sides of a section up to this many.
+// The panel lists the sides of a section up to this many, and the vertices' distances from its
+// plane up to this many vertices (the dodecahedron's twenty).
 constexpr qsizetype MaxListedSides = 12;
+constexpr qsizetype MaxListedVertices = 24;
 
 // The length lengths are measured in, and its name: the edge AB where the solid has one, else
 // the first edge of its first face; for a solid of revolution, the radius of its base. A solid of

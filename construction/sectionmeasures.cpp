@@ -11,15 +11,6 @@ namespace {
 // A point this close to a plane, as a share of the solid's size, lies in it.
 constexpr double InPlane = 1e-9;
 
-std::vector<Point3D> faceCorners(const gxObject& solid, int32_t face)
-{
-    const FaceRecord& f = solid.Faces[face];
-    std::vector<Point3D> corners;
-    for (int32_t j = 0; j < f.Count; ++j)
-        corners.push_back(solid.Vertices[f.Index[j]]);
-    return corners;
-}
-
 Point3D centreOf(std::span<const Point3D> points)
 {
     Point3D sum;
@@ -56,30 +47,43 @@ double sixTimesCone(const Point3D& apex, const std::vector<Point3D>& polygon)
 // The solid's surface as triangles turned outward: each face a fan from its first corner. A face
 // whose corners are rounded off its plane is then still closed up exactly by its neighbours, so
 // that the volumes below add up to the whole to the last bits.
-std::vector<std::array<Point3D, 3>> outwardTriangles(const gxObject& solid)
+using Triangle = std::array<Point3D, 3>;
+
+std::vector<Triangle> outwardTriangles(const gxObject& solid)
 {
     const Point3D inside = centreOf(solid.Vertices);
-    std::vector<std::array<Point3D, 3>> triangles;
+    std::vector<Triangle> triangles;
     for (int32_t f = 0; f < solid.FaceCount; ++f) {
-        const std::vector<Point3D> corners = faceCorners(solid, f);
-        const bool outward = Dot(FaceNormal(solid, f), centreOf(corners) - inside) >= 0;
-        for (size_t j = 1; j + 1 < corners.size(); ++j)
-            triangles.push_back(outward ? std::array{corners[0], corners[j], corners[j + 1]}
-                                        : std::array{corners[0], corners[j + 1], corners[j]});
+        const FaceRecord& face = solid.Faces[f];
+        const auto corner = [&](int32_t j) { return solid.Vertices[face.Index[j]]; };
+        Point3D middle;
+        for (int32_t j = 0; j < face.Count; ++j)
+            middle = middle + corner(j);
+        const bool outward = Dot(FaceNormal(solid, f), (1.0 / face.Count) * middle - inside) >= 0;
+        for (int32_t j = 1; j + 1 < face.Count; ++j)
+            triangles.push_back(outward ? Triangle{corner(0), corner(j), corner(j + 1)}
+                                        : Triangle{corner(0), corner(j + 1), corner(j)});
     }
     return triangles;
 }
 
 // The volume of the convex polyhedron's part on the negative side: the cones from a point of the
 // plane over the clipped surface. The cut face itself lies in the plane and adds nothing.
-double polyhedronBelow(const gxObject& solid, const Plane& plane)
+double polyhedronBelow(const std::vector<Triangle>& surface, const Plane& plane)
 {
     const double l = NormalLength(plane);
     const Point3D n{plane.a / l, plane.b / l, plane.c / l};
     const Point3D apex = (-plane.d / l) * n;
     double sixfold = 0;
-    for (const auto& triangle : outwardTriangles(solid)) {
-        const std::vector<Point3D> kept = clipToNegative({triangle.begin(), triangle.end()}, plane);
+    for (const Triangle& t : surface) {
+        const double v0 = PlaneValue(plane, t[0]), v1 = PlaneValue(plane, t[1]), v2 = PlaneValue(plane, t[2]);
+        if (v0 > 0 && v1 > 0 && v2 > 0)
+            continue;
+        if (v0 <= 0 && v1 <= 0 && v2 <= 0) {
+            sixfold += Dot(t[0] - apex, Cross(t[1] - apex, t[2] - apex));
+            continue;
+        }
+        const std::vector<Point3D> kept = clipToNegative({t.begin(), t.end()}, plane);
         if (kept.size() >= 3)
             sixfold += sixTimesCone(apex, kept);
     }
@@ -153,16 +157,17 @@ Plane flipped(const Plane& p)
     return {-p.a, -p.b, -p.c, -p.d};
 }
 
-double below(const gxObject& solid, const Plane& plane)
-{
-    return solid.Kind == 0 ? polyhedronBelow(solid, plane) : revolutionBelow(RevolutionOf(solid), plane);
-}
 
 }
 
 std::array<double, 2> VolumesOfCut(const gxObject& solid, const Plane& plane)
 {
-    return {below(solid, plane), below(solid, flipped(plane))};
+    if (solid.Kind != 0) {
+        const Revolution r = RevolutionOf(solid);
+        return {revolutionBelow(r, plane), revolutionBelow(r, flipped(plane))};
+    }
+    const std::vector<Triangle> surface = outwardTriangles(solid);
+    return {polyhedronBelow(surface, plane), polyhedronBelow(surface, flipped(plane))};
 }
 
 double SolidVolume(const gxObject& solid)
@@ -180,10 +185,11 @@ double SolidVolume(const gxObject& solid)
 
 Point3D FaceNormal(const gxObject& solid, int32_t face)
 {
-    const std::vector<Point3D> corners = faceCorners(solid, face);
+    const FaceRecord& f = solid.Faces[face];
+    const Point3D& first = solid.Vertices[f.Index[0]];
     Point3D twiceArea;
-    for (size_t j = 1; j + 1 < corners.size(); ++j)
-        twiceArea = twiceArea + Cross(corners[j] - corners[0], corners[j + 1] - corners[0]);
+    for (int32_t j = 1; j + 1 < f.Count; ++j)
+        twiceArea = twiceArea + Cross(solid.Vertices[f.Index[j]] - first, solid.Vertices[f.Index[j + 1]] - first);
     return (1 / Length(twiceArea)) * twiceArea;
 }
 
