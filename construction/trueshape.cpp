@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 namespace {
 
@@ -38,22 +39,32 @@ double interiorAngle(QPointF before, QPointF at, QPointF after)
 }
 
 // A conic's axes through the middle of its outline: the major one along the solid's axis as it
-// falls on the plane (any direction for a circle), the minor one across it.
+// falls on the plane (any direction for a circle), the minor one across it. A segment is drawn
+// with its axis of symmetry only, across the outline along the solid's axis.
 void addAxes(TrueShape& shape, const gxObject& solid, const SectionFacts& facts, const Point3D& e1, const Point3D& e2)
 {
-    QPointF middle;
-    for (const QPointF& p : shape.outline)
-        middle += p;
-    middle /= double(shape.outline.size());
     const Point3D axis = RevolutionOf(solid).axis;
     QPointF along(Dot(axis, e1), Dot(axis, e2));
     const double l = std::hypot(along.x(), along.y());
     along = l > 1e-9 ? along / l : QPointF(1, 0);
     const QPointF across(-along.y(), along.x());
-    shape.axes.push_back({middle - facts.SemiAxes[0] * along, middle + facts.SemiAxes[0] * along});
-    shape.axes.push_back({middle - facts.SemiAxes[1] * across, middle + facts.SemiAxes[1] * across});
+    // The figure is symmetric about its axes, so the middle of its extent across them lies on them;
+    // the drawing's points are spread unevenly round it and their average would not.
+    const auto extent = [&](QPointF direction) {
+        return std::ranges::minmax(shape.outline | std::views::transform([&](const QPointF& p) {
+                                       return QPointF::dotProduct(p, direction);
+                                   }));
+    };
+    const auto [low, high] = extent(along);
+    const auto [left, right] = extent(across);
+    const QPointF middle = 0.5 * (low + high) * along + 0.5 * (left + right) * across;
+    if (facts.SemiAxes[0] > 0) {
+        shape.axes.push_back({middle - facts.SemiAxes[0] * along, middle + facts.SemiAxes[0] * along});
+        shape.axes.push_back({middle - facts.SemiAxes[1] * across, middle + facts.SemiAxes[1] * across});
+        return;
+    }
+    shape.axes.push_back({middle - 0.5 * (high - low) * along, middle + 0.5 * (high - low) * along});
 }
-
 }
 
 std::optional<TrueShape> TrueShapeOf(const gxObject& solid)
@@ -77,8 +88,7 @@ std::optional<TrueShape> TrueShapeOf(const gxObject& solid)
     for (int32_t j = 0; j < solid.SectionCount; j += every)
         shape.outline.push_back(flat(p[j], p[0], e1, e2, unit));
     if (solid.Kind != 0 && facts->CornerNames.isEmpty()) {
-        if (facts->SemiAxes[0] > 0)
-            addAxes(shape, solid, *facts, e1, e2);
+        addAxes(shape, solid, *facts, e1, e2);
         return shape;
     }
     if (solid.Kind != 0) {

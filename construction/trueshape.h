@@ -17,7 +17,8 @@ struct TrueShape {
     QStringList names;
     std::vector<double> sides;
     std::vector<double> angles;
-    // A circle's or an ellipse's axes, the major first, as segments in the same axes.
+    // A circle's or an ellipse's axes, the major first, or a segment's axis of symmetry, as
+    // segments in the same axes.
     std::vector<std::array<QPointF, 2>> axes;
     QString unit;  // "a", "r", or empty for a solid's own lengths
 };

@@ -253,7 +253,11 @@ TEST(TrueShapeTest, TheConesParabolicSegmentHasItsExactArea)
     const double height = std::hypot(vx - 0.5, vy + 0.7);
     EXPECT_NEAR(facts->SegmentHeight, height, 1e-9 * height);
     EXPECT_NEAR(facts->Area, 2.0 / 3 * std::sqrt(3.0) * height, 1e-9 * height);
-    EXPECT_TRUE(TrueShapeOf(*scene.Solid)->sides.empty()) << "a curve has no sides";
+    const std::optional<TrueShape> shape = TrueShapeOf(*scene.Solid);
+    EXPECT_TRUE(shape->sides.empty()) << "a curve has no sides";
+    ASSERT_EQ(shape->axes.size(), 1u) << "a segment's axis of symmetry";
+    const auto& [from, to] = shape->axes[0];
+    EXPECT_NEAR(std::hypot(to.x() - from.x(), to.y() - from.y()), height, 0.01) << "as far as the drawing's outline";
 }
 
 // Over every polyhedron and many planes, the sides laid flat keep their lengths in space, and the
