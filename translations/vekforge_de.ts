@@ -2,54 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>CommandLine</name>
+    <name>AreaCurve</name>
     <message>
-        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
-
-Figures and answers without a window (no display needed):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
-its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
-from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the
-solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
-  vekforge --batch FILE [--settings FILE]
-           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
-           argument with spaces; all are written by one process, far faster than one run
-           each. Empty lines and lines starting with # are skipped; a bad line is reported
-           with its number and the others are written.)
-Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
-arguments or lesson file.
-
-Solids: %1.
-
-Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
-regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
-AB), h heights, r radii.</source>
-        <translation>Ein Lehrmittel für Raumgeometrie. Ohne --export, --facts oder --steps öffnet es sein Fenster und zeigt die Lektion DATEI.vekplane, wenn eine genannt ist.
-
-Figuren und Antworten ohne Fenster (keine Anzeige nötig):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: bis zu drei Punkte, durch Kommas getrennt; drei ergeben den Schnitt. Ein Punkt ist eine
-Ecke mit ihrem Namen (D1), der Mittelpunkt einer Kante (mid:AB), eine Stelle auf einer Kante als
-Anteil des Weges vom zuerst genannten Ende (CC1@1/3, CC1@0.25) oder X:Y:Z, ein Punkt der
-Oberfläche in den eigenen Koordinaten des Körpers vor Skalierung und Drehung (für Körper ohne
-benannte Ecken).
-  vekforge --batch FILE [--settings FILE]
-           (FILE enthält je Zeile die Argumente einer Figur wie oben, &quot;doppelte Anführungszeichen&quot;
-           um Argumente mit Leerzeichen; alle werden von einem Prozess geschrieben, weit schneller
-           als je ein Aufruf. Leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen; eine
-           fehlerhafte Zeile wird mit ihrer Nummer gemeldet, die übrigen werden geschrieben.)
-Rückgabewert: 0 erledigt, 1 eine Datei konnte nicht geschrieben werden oder keine Anzeige für das
-Fenster, 2 fehlerhafte Argumente oder Lektionsdatei.
-
-Körper: %1.
-
-Körper mit gegebenen Maßen, NAME als ART:MASSE (cuboid:3,4,5): %2. n ist die Zahl der Seiten einer
-regelmäßigen Grundfläche (3 bis 12); a und b sind Kanten (bei pyramid3sa sind a, b, c die
-Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
+        <source>triangle</source>
+        <translation>Dreieck</translation>
     </message>
+    <message>
+        <source>quadrilateral</source>
+        <translation>Viereck</translation>
+    </message>
+    <message>
+        <source>pentagon</source>
+        <translation>Fünfeck</translation>
+    </message>
+    <message>
+        <source>hexagon</source>
+        <translation>Sechseck</translation>
+    </message>
+    <message>
+        <source>%1-gon</source>
+        <translation>%1-Eck</translation>
+    </message>
+</context>
+<context>
+    <name>AreaPlot</name>
+    <message>
+        <source>The area against the plane&apos;s offset shows here.</source>
+        <translation>Hier erscheint der Flächeninhalt über der Verschiebung der Ebene.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
     <message>
         <source>--size wants WIDTHxHEIGHT in pixels, as 800x600, not &apos;%1&apos;</source>
         <translation>--size erwartet BREITExHÖHE in Pixeln, etwa 800x600, nicht &apos;%1&apos;</translation>
@@ -139,10 +122,6 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
         <translation>Die nummerierten Schritte der Konstruktion des Schnitts ausgeben.</translation>
     </message>
     <message>
-        <source>A lesson to open.</source>
-        <translation>Eine zu öffnende Lektion.</translation>
-    </message>
-    <message>
         <source>--%1 is given more than once</source>
         <translation>--%1 ist mehr als einmal angegeben</translation>
     </message>
@@ -218,6 +197,91 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
         <source>&apos;%1&apos; is not a number</source>
         <translation>&apos;%1&apos; ist keine Zahl</translation>
     </message>
+    <message>
+        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
+
+Figures and answers without a window (no display needed):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
+its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
+from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the
+solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
+  vekforge --batch FILE [--settings FILE]
+           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
+           argument with spaces; all are written by one process, far faster than one run
+           each. Empty lines and lines starting with # are skipped; a bad line is reported
+           with its number and the others are written.)
+Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
+arguments or lesson file.
+
+Solids: %1.
+
+Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
+regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
+AB), h heights, r radii.</source>
+        <translation>Ein Lehrmittel für Raumgeometrie. Ohne --export, --facts oder --steps öffnet es sein Fenster und zeigt die Lektion DATEI.vekplane, wenn eine genannt ist.
+
+Figuren und Antworten ohne Fenster (keine Anzeige nötig):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: bis zu drei Punkte, durch Kommas getrennt; drei ergeben den Schnitt. Ein Punkt ist eine
+Ecke mit ihrem Namen (D1), der Mittelpunkt einer Kante (mid:AB), eine Stelle auf einer Kante als
+Anteil des Weges vom zuerst genannten Ende (CC1@1/3, CC1@0.25) oder X:Y:Z, ein Punkt der
+Oberfläche in den eigenen Koordinaten des Körpers vor Skalierung und Drehung (für Körper ohne
+benannte Ecken).
+  vekforge --batch FILE [--settings FILE]
+           (FILE enthält je Zeile die Argumente einer Figur wie oben, &quot;doppelte Anführungszeichen&quot;
+           um Argumente mit Leerzeichen; alle werden von einem Prozess geschrieben, weit schneller
+           als je ein Aufruf. Leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen; eine
+           fehlerhafte Zeile wird mit ihrer Nummer gemeldet, die übrigen werden geschrieben.)
+Rückgabewert: 0 erledigt, 1 eine Datei konnte nicht geschrieben werden oder keine Anzeige für das
+Fenster, 2 fehlerhafte Argumente oder Lektionsdatei.
+
+Körper: %1.
+
+Körper mit gegebenen Maßen, NAME als ART:MASSE (cuboid:3,4,5): %2. n ist die Zahl der Seiten einer
+regelmäßigen Grundfläche (3 bis 12); a und b sind Kanten (bei pyramid3sa sind a, b, c die
+Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
+    </message>
+    <message>
+        <source>--area-steps wants a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--area-steps erwartet eine ganze Zahl von 1 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Write the section&apos;s area as the plane moves parallel to itself across the solid to OUT.csv: offset, area, number of sides, shape name.</source>
+        <translation>Den Flächeninhalt des Schnitts, während die Ebene parallel zu sich durch den Körper wandert, nach OUT.csv schreiben: Verschiebung, Flächeninhalt, Zahl der Seiten, Name der Form.</translation>
+    </message>
+    <message>
+        <source>The steps of --area-curve across the solid, 1 to %1 (default %2).</source>
+        <translation>Die Schritte von --area-curve über den Körper, 1 bis %1 (Vorgabe %2).</translation>
+    </message>
+    <message>
+        <source>Write the section in its true shape to OUT, by its suffix PNG, SVG or PDF; may be repeated.</source>
+        <translation>Den Schnitt in wahrer Gestalt nach OUT schreiben, je nach Endung PNG, SVG oder PDF; darf wiederholt werden.</translation>
+    </message>
+    <message>
+        <source>--area-steps goes with --area-curve</source>
+        <translation>--area-steps gehört zu --area-curve</translation>
+    </message>
+    <message>
+        <source>--export-true-shape %1: the name must end in .png, .svg or .pdf</source>
+        <translation>--export-true-shape %1: der Name muss auf .png, .svg oder .pdf enden</translation>
+    </message>
+    <message>
+        <source>--export-true-shape needs a section: three points, by --points or in the lesson</source>
+        <translation>--export-true-shape braucht einen Schnitt: drei Punkte, mit --points oder in der Lektion</translation>
+    </message>
+    <message>
+        <source>--area-curve needs a section: three points, by --points or in the lesson</source>
+        <translation>--area-curve braucht einen Schnitt: drei Punkte, mit --points oder in der Lektion</translation>
+    </message>
+    <message>
+        <source>A lesson to open.</source>
+        <translation>Eine zu öffnende Lektion.</translation>
+    </message>
 </context>
 <context>
     <name>ExamplesDialog</name>
@@ -275,6 +339,10 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
     <message>
         <source>The &amp;figure&apos;s own size</source>
         <translation>&amp;Eigene Größe der Figur</translation>
+    </message>
+    <message>
+        <source>The section in its t&amp;rue shape (else the solid)</source>
+        <translation>Der Schnitt in &amp;wahrer Gestalt (sonst der Körper)</translation>
     </message>
 </context>
 <context>
@@ -430,6 +498,53 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
     <message>
         <source>Edges cut:</source>
         <translation>Geschnittene Kanten:</translation>
+    </message>
+    <message>
+        <source>Angle with the base: %1</source>
+        <translation>Winkel mit der Grundfläche: %1</translation>
+    </message>
+    <message>
+        <source>Angle with the base %1: %2</source>
+        <translation>Winkel mit der Grundfläche %1: %2</translation>
+    </message>
+    <message>
+        <source>Angle with the face %1: %2</source>
+        <translation>Winkel mit der Seitenfläche %1: %2</translation>
+    </message>
+    <message>
+        <source>Distances from the plane:</source>
+        <translation>Abstände von der Ebene:</translation>
+    </message>
+    <message>
+        <source>Distances from the plane (side 1 holds %1):</source>
+        <translation>Abstände von der Ebene (Seite 1 enthält %1):</translation>
+    </message>
+    <message>
+        <source>  %1: 0, in the plane</source>
+        <translation>  %1: 0, in der Ebene</translation>
+    </message>
+    <message>
+        <source>  %1: %2%3, side %4</source>
+        <translation>  %1: %2%3, Seite %4</translation>
+    </message>
+    <message>
+        <source>Volumes: %1%3 on side 1, %2%3 on side 2</source>
+        <translation>Volumina: %1%3 auf Seite 1, %2%3 auf Seite 2</translation>
+    </message>
+    <message>
+        <source>Ratio of the volumes: %1</source>
+        <translation>Verhältnis der Volumina: %1</translation>
+    </message>
+    <message>
+        <source>Projection onto the base: %1%2</source>
+        <translation>Projektion auf die Grundfläche: %1%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Distances from the plane: %n vertices, too many to list</source>
+        <translation>
+            <numerusform>Abstände von der Ebene: %n Ecke, zu viele für eine Liste</numerusform>
+            <numerusform>Abstände von der Ebene: %n Ecken, zu viele für eine Liste</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -689,6 +804,10 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
     <message>
         <source>the file name does not end in .png, .svg or .pdf</source>
         <translation>der Dateiname endet nicht auf .png, .svg oder .pdf</translation>
+    </message>
+    <message>
+        <source>there is no section to draw in its true shape</source>
+        <translation>es gibt keinen Schnitt, der in wahrer Gestalt zu zeichnen wäre</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +1990,54 @@ Die Standardeinstellungen werden verwendet, und die Datei wird nicht überschrie
     <message>
         <source>This lesson was saved with other drawing preferences (pens, section brush, markers). Use the lesson&apos;s preferences instead of yours?</source>
         <translation>Diese Lektion wurde mit anderen Zeicheneinstellungen gespeichert (Stifte, Schnittfüllung, Punktmarken). Die Einstellungen der Lektion statt der eigenen verwenden?</translation>
+    </message>
+    <message>
+        <source>Move the plane &amp;forward</source>
+        <translation>Ebene &amp;vor</translation>
+    </message>
+    <message>
+        <source>Move the plane &amp;back</source>
+        <translation>Ebene &amp;zurück</translation>
+    </message>
+    <message>
+        <source>Move the plane forward a &amp;long way</source>
+        <translation>Ebene w&amp;eit vor</translation>
+    </message>
+    <message>
+        <source>Move the plane back a lon&amp;g way</source>
+        <translation>Ebene &amp;weit zurück</translation>
+    </message>
+    <message>
+        <source>Move the cutting plane parallel to itself</source>
+        <translation>Die Schnittebene parallel zu sich verschieben</translation>
+    </message>
+    <message>
+        <source>Plane:</source>
+        <translation>Ebene:</translation>
+    </message>
+    <message>
+        <source>Area against the plane&apos;s offset:</source>
+        <translation>Flächeninhalt über der Verschiebung der Ebene:</translation>
+    </message>
+    <message>
+        <source>There is no section to move: click three points on the solid first.</source>
+        <translation>Es gibt keinen Schnitt zum Verschieben: zuerst drei Punkte auf dem Körper anklicken.</translation>
+    </message>
+    <message>
+        <source>True shape</source>
+        <translation>Wahre Gestalt</translation>
+    </message>
+    <message>
+        <source>&amp;True shape</source>
+        <translation>&amp;Wahre Gestalt</translation>
+    </message>
+    <message>
+        <source>Show the section laid flat, at its true size and angles</source>
+        <translation>Den Schnitt flach gelegt zeigen, in wahrer Größe und mit wahren Winkeln</translation>
+    </message>
+    <message>
+        <source>The section shows here at its true size once there is one.</source>
+        <translation>Hier erscheint der Schnitt in wahrer Größe, sobald es einen gibt.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Facts</name>
+    <message numerus="yes">
+        <source>Distances from the plane: %n vertices, too many to list</source>
+        <translation>
+            <numerusform>Distances from the plane: %n vertex, too many to list</numerusform>
+            <numerusform>Distances from the plane: %n vertices, too many to list</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message numerus="yes">
         <source>%1 does not hold %n entries</source>

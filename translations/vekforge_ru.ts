@@ -2,53 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>CommandLine</name>
+    <name>AreaCurve</name>
     <message>
-        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
-
-Figures and answers without a window (no display needed):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
-its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
-from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the
-solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
-  vekforge --batch FILE [--settings FILE]
-           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
-           argument with spaces; all are written by one process, far faster than one run
-           each. Empty lines and lines starting with # are skipped; a bad line is reported
-           with its number and the others are written.)
-Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
-arguments or lesson file.
-
-Solids: %1.
-
-Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
-regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
-AB), h heights, r radii.</source>
-        <translation>Наглядное пособие по стереометрии. Без --export, --facts и --steps открывает своё окно и показывает урок ФАЙЛ.vekplane, если он указан.
-
-Рисунки и ответы без окна (экран не нужен):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: до трёх точек через запятую; три точки задают сечение. Точка — это вершина по имени (D1),
-середина ребра (mid:AB), точка ребра как доля пути от первого названного конца (CC1@1/3,
-CC1@0.25) или X:Y:Z — точка поверхности в собственных координатах тела до масштабирования и
-поворотов (для тел без названных вершин).
-  vekforge --batch FILE [--settings FILE]
-           (в FILE по строке аргументов на каждый рисунок, как выше, &quot;двойные кавычки&quot; вокруг
-           аргумента с пробелами; все рисунки пишет один процесс, гораздо быстрее, чем по
-           запуску на каждый. Пустые строки и строки, начинающиеся с #, пропускаются; об ошибочной
-           строке сообщается с её номером, остальные записываются.)
-Код возврата: 0 — готово, 1 — файл не удалось записать или нет экрана для окна, 2 — ошибочные
-аргументы или файл урока.
-
-Тела: %1.
-
-Тела заданных размеров, NAME в виде ВИД:РАЗМЕРЫ (cuboid:3,4,5): %2. n — число сторон правильного
-основания (от 3 до 12); a и b — рёбра (у pyramid3sa a, b, c — стороны основания BC, CA, AB),
-h — высоты, r — радиусы.</translation>
+        <source>triangle</source>
+        <translation>треугольник</translation>
     </message>
+    <message>
+        <source>quadrilateral</source>
+        <translation>четырёхугольник</translation>
+    </message>
+    <message>
+        <source>pentagon</source>
+        <translation>пятиугольник</translation>
+    </message>
+    <message>
+        <source>hexagon</source>
+        <translation>шестиугольник</translation>
+    </message>
+    <message>
+        <source>%1-gon</source>
+        <translation>%1-угольник</translation>
+    </message>
+</context>
+<context>
+    <name>AreaPlot</name>
+    <message>
+        <source>The area against the plane&apos;s offset shows here.</source>
+        <translation>Здесь показывается площадь в зависимости от сдвига плоскости.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
     <message>
         <source>--size wants WIDTHxHEIGHT in pixels, as 800x600, not &apos;%1&apos;</source>
         <translation>--size ожидает ШИРИНАxВЫСОТА в пикселях, например 800x600, а не &apos;%1&apos;</translation>
@@ -138,10 +122,6 @@ h — высоты, r — радиусы.</translation>
         <translation>Вывести пронумерованные шаги построения сечения.</translation>
     </message>
     <message>
-        <source>A lesson to open.</source>
-        <translation>Урок, который нужно открыть.</translation>
-    </message>
-    <message>
         <source>--%1 is given more than once</source>
         <translation>--%1 указан больше одного раза</translation>
     </message>
@@ -217,6 +197,90 @@ h — высоты, r — радиусы.</translation>
         <source>&apos;%1&apos; is not a number</source>
         <translation>&apos;%1&apos; — не число</translation>
     </message>
+    <message>
+        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
+
+Figures and answers without a window (no display needed):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
+its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
+from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the
+solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
+  vekforge --batch FILE [--settings FILE]
+           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
+           argument with spaces; all are written by one process, far faster than one run
+           each. Empty lines and lines starting with # are skipped; a bad line is reported
+           with its number and the others are written.)
+Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
+arguments or lesson file.
+
+Solids: %1.
+
+Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
+regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
+AB), h heights, r radii.</source>
+        <translation>Наглядное пособие по стереометрии. Без --export, --facts и --steps открывает своё окно и показывает урок ФАЙЛ.vekplane, если он указан.
+
+Рисунки и ответы без окна (экран не нужен):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: до трёх точек через запятую; три точки задают сечение. Точка — это вершина по имени (D1),
+середина ребра (mid:AB), точка ребра как доля пути от первого названного конца (CC1@1/3,
+CC1@0.25) или X:Y:Z — точка поверхности в собственных координатах тела до масштабирования и
+поворотов (для тел без названных вершин).
+  vekforge --batch FILE [--settings FILE]
+           (в FILE по строке аргументов на каждый рисунок, как выше, &quot;двойные кавычки&quot; вокруг
+           аргумента с пробелами; все рисунки пишет один процесс, гораздо быстрее, чем по
+           запуску на каждый. Пустые строки и строки, начинающиеся с #, пропускаются; об ошибочной
+           строке сообщается с её номером, остальные записываются.)
+Код возврата: 0 — готово, 1 — файл не удалось записать или нет экрана для окна, 2 — ошибочные
+аргументы или файл урока.
+
+Тела: %1.
+
+Тела заданных размеров, NAME в виде ВИД:РАЗМЕРЫ (cuboid:3,4,5): %2. n — число сторон правильного
+основания (от 3 до 12); a и b — рёбра (у pyramid3sa a, b, c — стороны основания BC, CA, AB),
+h — высоты, r — радиусы.</translation>
+    </message>
+    <message>
+        <source>--area-steps wants a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--area-steps ожидает целое число от 1 до %1, а не &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Write the section&apos;s area as the plane moves parallel to itself across the solid to OUT.csv: offset, area, number of sides, shape name.</source>
+        <translation>Записать в OUT.csv площадь сечения при параллельном переносе плоскости через тело: сдвиг, площадь, число сторон, название фигуры.</translation>
+    </message>
+    <message>
+        <source>The steps of --area-curve across the solid, 1 to %1 (default %2).</source>
+        <translation>Число шагов --area-curve через тело, от 1 до %1 (по умолчанию %2).</translation>
+    </message>
+    <message>
+        <source>Write the section in its true shape to OUT, by its suffix PNG, SVG or PDF; may be repeated.</source>
+        <translation>Записать сечение в натуральную величину в OUT, по расширению PNG, SVG или PDF; можно повторять.</translation>
+    </message>
+    <message>
+        <source>--area-steps goes with --area-curve</source>
+        <translation>--area-steps используется вместе с --area-curve</translation>
+    </message>
+    <message>
+        <source>--export-true-shape %1: the name must end in .png, .svg or .pdf</source>
+        <translation>--export-true-shape %1: имя должно оканчиваться на .png, .svg или .pdf</translation>
+    </message>
+    <message>
+        <source>--export-true-shape needs a section: three points, by --points or in the lesson</source>
+        <translation>--export-true-shape нужно сечение: три точки, через --points или в уроке</translation>
+    </message>
+    <message>
+        <source>--area-curve needs a section: three points, by --points or in the lesson</source>
+        <translation>--area-curve нужно сечение: три точки, через --points или в уроке</translation>
+    </message>
+    <message>
+        <source>A lesson to open.</source>
+        <translation>Урок, который нужно открыть.</translation>
+    </message>
 </context>
 <context>
     <name>ExamplesDialog</name>
@@ -274,6 +338,10 @@ h — высоты, r — радиусы.</translation>
     <message>
         <source>The &amp;figure&apos;s own size</source>
         <translation>&amp;Собственный размер рисунка</translation>
+    </message>
+    <message>
+        <source>The section in its t&amp;rue shape (else the solid)</source>
+        <translation>Сечение в &amp;натуральную величину (иначе тело)</translation>
     </message>
 </context>
 <context>
@@ -429,6 +497,54 @@ h — высоты, r — радиусы.</translation>
     <message>
         <source>Edges cut:</source>
         <translation>Пересечённые рёбра:</translation>
+    </message>
+    <message>
+        <source>Angle with the base: %1</source>
+        <translation>Угол с основанием: %1</translation>
+    </message>
+    <message>
+        <source>Angle with the base %1: %2</source>
+        <translation>Угол с основанием %1: %2</translation>
+    </message>
+    <message>
+        <source>Angle with the face %1: %2</source>
+        <translation>Угол с гранью %1: %2</translation>
+    </message>
+    <message>
+        <source>Distances from the plane:</source>
+        <translation>Расстояния до плоскости:</translation>
+    </message>
+    <message>
+        <source>Distances from the plane (side 1 holds %1):</source>
+        <translation>Расстояния до плоскости (на стороне 1 лежит %1):</translation>
+    </message>
+    <message>
+        <source>  %1: 0, in the plane</source>
+        <translation>  %1: 0, в плоскости</translation>
+    </message>
+    <message>
+        <source>  %1: %2%3, side %4</source>
+        <translation>  %1: %2%3, сторона %4</translation>
+    </message>
+    <message>
+        <source>Volumes: %1%3 on side 1, %2%3 on side 2</source>
+        <translation>Объёмы: %1%3 на стороне 1, %2%3 на стороне 2</translation>
+    </message>
+    <message>
+        <source>Ratio of the volumes: %1</source>
+        <translation>Отношение объёмов: %1</translation>
+    </message>
+    <message>
+        <source>Projection onto the base: %1%2</source>
+        <translation>Проекция на основание: %1%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Distances from the plane: %n vertices, too many to list</source>
+        <translation>
+            <numerusform>Расстояния до плоскости: %n вершина, слишком много для списка</numerusform>
+            <numerusform>Расстояния до плоскости: %n вершины, слишком много для списка</numerusform>
+            <numerusform>Расстояния до плоскости: %n вершин, слишком много для списка</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -689,6 +805,10 @@ h — высоты, r — радиусы.</translation>
     <message>
         <source>the file name does not end in .png, .svg or .pdf</source>
         <translation>имя файла не оканчивается на .png, .svg или .pdf</translation>
+    </message>
+    <message>
+        <source>there is no section to draw in its true shape</source>
+        <translation>нет сечения, которое можно изобразить в натуральную величину</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +1991,54 @@ The default settings are used, and the file will not be overwritten.</source>
     <message>
         <source>This lesson was saved with other drawing preferences (pens, section brush, markers). Use the lesson&apos;s preferences instead of yours?</source>
         <translation>Этот урок сохранён с другими параметрами рисования (перья, заливка сечения, метки точек). Использовать параметры урока вместо ваших?</translation>
+    </message>
+    <message>
+        <source>Move the plane &amp;forward</source>
+        <translation>Сдвинуть плоскость &amp;вперёд</translation>
+    </message>
+    <message>
+        <source>Move the plane &amp;back</source>
+        <translation>Сдвинуть плоскость &amp;назад</translation>
+    </message>
+    <message>
+        <source>Move the plane forward a &amp;long way</source>
+        <translation>Сдвинуть плоскость далеко в&amp;перёд</translation>
+    </message>
+    <message>
+        <source>Move the plane back a lon&amp;g way</source>
+        <translation>Сдвинуть плоскость далеко на&amp;зад</translation>
+    </message>
+    <message>
+        <source>Move the cutting plane parallel to itself</source>
+        <translation>Сдвинуть секущую плоскость параллельно самой себе</translation>
+    </message>
+    <message>
+        <source>Plane:</source>
+        <translation>Плоскость:</translation>
+    </message>
+    <message>
+        <source>Area against the plane&apos;s offset:</source>
+        <translation>Площадь в зависимости от сдвига плоскости:</translation>
+    </message>
+    <message>
+        <source>There is no section to move: click three points on the solid first.</source>
+        <translation>Нет сечения, которое можно сдвинуть: сначала отметьте на теле три точки.</translation>
+    </message>
+    <message>
+        <source>True shape</source>
+        <translation>Натуральная величина</translation>
+    </message>
+    <message>
+        <source>&amp;True shape</source>
+        <translation>&amp;Натуральная величина</translation>
+    </message>
+    <message>
+        <source>Show the section laid flat, at its true size and angles</source>
+        <translation>Показать сечение, положенное в плоскость чертежа, в натуральную величину и с истинными углами</translation>
+    </message>
+    <message>
+        <source>The section shows here at its true size once there is one.</source>
+        <translation>Здесь сечение появится в натуральную величину, как только оно будет.</translation>
     </message>
 </context>
 <context>
