@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/practisemode.h"
 #include "app/traceplayer.h"
 #include "app/errordisplay.h"
 #include "app/objectcommands.h"
@@ -139,6 +140,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     buildConstruction();
     buildConstructionSteps();
+    buildPractise();
     addPictureToEditMenu();
     qApp->installEventFilter(this);
     FormCreate();
@@ -152,6 +154,7 @@ TForm1::~TForm1()
 {
     disconnect(FactsDock, nullptr, this, nullptr);
     disconnect(ConstructionSteps, nullptr, this, nullptr);
+    disconnect(Practising, nullptr, this, nullptr);
     if (CurrentSolid) {
         CurrentSolid->SetCanvas(nullptr, 0, 0);
         CurrentSolid->SetStatusPanel(nullptr);
@@ -228,6 +231,7 @@ void TForm1::buildMainMenu()
     Fullscreen1 = view->findChild<QAction*>("Fullscreen1");
 
     QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("Help");
     QAction* keys = help->addAction("&Keys and mouse...");
     keys->setObjectName("KeysAndMouse1");
     setHint(keys, "List every key and mouse gesture");
@@ -383,10 +387,14 @@ bool TForm1::RunFrame(const std::function<void()>& frame)
 
 void TForm1::showSceneState()
 {
+    if (Practising)
+        Practising->Follow(CurrentSolid);
+    // While the pupil constructs the section, the steps panel must not show it.
     if (ConstructionSteps)
-        ConstructionSteps->Follow(CurrentSolid);
+        ConstructionSteps->Follow(Practising && Practising->Active() ? nullptr : CurrentSolid);
     showLessonState();
     showConstructionState();
+    showPractiseState();
 }
 
 void TForm1::restPicture()

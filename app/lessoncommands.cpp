@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "app/paintbox.h"
+#include "app/practisemode.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
 #include <QAction>
@@ -36,7 +37,12 @@ QStringList recentLessons()
 
 Lesson TForm1::sceneLesson() const
 {
-    return LessonOfSolid(*CurrentSolid, SolidName, DrawingPreferences, ShownSizes);
+    Lesson lesson = LessonOfSolid(*CurrentSolid, SolidName, DrawingPreferences, ShownSizes);
+    // The pupil's work goes with the lesson, which opens in practise mode again.
+    lesson.Exercise = exercise_ || Practising->Active();
+    if (Practising->Active())
+        lesson.Attempt = Practising->Work()->record();
+    return lesson;
 }
 
 // Picked points that were never saved are an untitled lesson, so that they are not lost either.
@@ -92,6 +98,7 @@ void TForm1::forgetLesson()
 {
     lessonPath_.clear();
     savedLesson_.reset();
+    exercise_ = false;
 }
 
 void TForm1::OpenLessonClick()
@@ -136,6 +143,9 @@ void TForm1::OpenLesson(const QString& path)
     perspectiveItems()[lesson.Perspective]->setChecked(true);
     SetPerspective(lesson.Perspective);
     PaintBox1->Refresh();
+    exercise_ = lesson.Exercise;
+    if (lesson.Exercise || !lesson.Attempt.empty())
+        practiseOn(lesson.Attempt);
     lessonPath_ = path;
     savedLesson_ = sceneLesson();
     rememberRecent(path);

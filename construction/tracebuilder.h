@@ -3,6 +3,8 @@
 #include "construction/tracestate.h"
 #include <utility>
 
+class Practise;
+
 namespace trace {
 
 // Works out a construction by the trace method: the state it acts on (tracestate.cpp), the rules
@@ -12,8 +14,14 @@ class TraceBuilder {
 public:
     TraceBuilder(const gxObject& solid, const TraceInput& input, const Plane& plane);
     TraceConstruction run();
+    // The shortest construction that finishes a partial one; where the rules cannot finish it,
+    // the furthest they got (undrawn sides left).
+    State complete(State start);
 
 private:
+    // Practise mode checks a pupil's steps with these same rules and words them alike.
+    friend class ::Practise;
+
     double tolerance(double relative) const { return relative * facts_.size; }
     QString label(const State& s, int32_t i) const { return s.point(i).label; }
 

@@ -238,6 +238,7 @@ void TraceBuilder::project(State& s, int32_t g, int32_t a, int32_t b)
 
 void TraceBuilder::apply(State& s, const Move& m)
 {
+    s.moves.push_back(m);
     switch (m.kind) {
     case MoveKind::Extend: extend(s, m.from, m.edge); break;
     case MoveKind::Parallel: parallel(s, m.face, m.from, m.edge, m.a); break;

@@ -28,23 +28,27 @@ TraceConstruction TraceBuilder::run()
 {
     if (!target_.valid)
         return {};
-    State start = initialState();
-    State best = greedy(start);
-    const int32_t lower = start.undrawn;
-    budget_ = SearchBudget / int(solid_.Faces.size());
-    const int32_t upper = best.undrawn > 0 ? lower + MaxExtraSteps : std::min(best.stepCount() - 1, MaxSearchedSteps);
-    for (int32_t bound = lower; bound <= upper; ++bound) {
-        std::optional<State> found = search(start, bound);
-        if (found) {
-            best = std::move(*found);
-            break;
-        }
-        if (budget_ < 0)
-            break;
-    }
+    State best = complete(initialState());
     if (best.undrawn > 0)
         return std::move(best.built);
     return finish(std::move(best));
+}
+
+State TraceBuilder::complete(State start)
+{
+    State best = greedy(start);
+    const int32_t lower = start.stepCount() + start.undrawn;
+    budget_ = SearchBudget / int(solid_.Faces.size());
+    const int32_t upper = best.undrawn > 0 ? lower + MaxExtraSteps
+                                           : std::min(best.stepCount() - 1, start.stepCount() + MaxSearchedSteps);
+    for (int32_t bound = lower; bound <= upper; ++bound) {
+        std::optional<State> found = search(start, bound);
+        if (found)
+            return std::move(*found);
+        if (budget_ < 0)
+            break;
+    }
+    return best;
 }
 
 std::optional<std::pair<int32_t, int32_t>> TraceBuilder::joinPair(const State& s, int32_t f) const
@@ -77,7 +81,7 @@ void TraceBuilder::closure(State& s)
         for (size_t f = 0; f < solid_.Faces.size() && !joined; ++f)
             if (!s.traces[f] && sideOpen(s, int32_t(f)))
                 if (const auto pair = joinPair(s, int32_t(f))) {
-                    join(s, int32_t(f), pair->first, pair->second);
+                    apply(s, {MoveKind::Join, int32_t(f), -1, -1, pair->first, pair->second});
                     joined = true;
                 }
     }

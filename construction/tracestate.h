@@ -68,6 +68,16 @@ struct TraceLine {
     Point3D from, to;
 };
 
+enum class MoveKind { Extend, Parallel, Join, Project };
+
+struct Move {
+    MoveKind kind;
+    int32_t face = -1;  // the face whose plane gains a point or a trace
+    int32_t from = -1;  // Extend, Parallel: the traced face the move starts from
+    int32_t edge = -1;  // Extend
+    int32_t a = -1, b = -1; // Parallel: a; Join: a, b; Project: the projected points a, b
+};
+
 // A partial construction.
 struct State {
     TraceConstruction built;
@@ -78,19 +88,11 @@ struct State {
     int32_t undrawn = 0;
     std::vector<int32_t> targetKnown; // per section vertex: its point, or -1
     QStringList used;
+    // The moves the rules made, one per step they drew: where a construction goes on from.
+    std::vector<Move> moves;
 
     int32_t stepCount() const { return int32_t(built.steps.size()); }
     const TracePoint& point(int32_t i) const { return built.points[i]; }
-};
-
-enum class MoveKind { Extend, Parallel, Join, Project };
-
-struct Move {
-    MoveKind kind;
-    int32_t face = -1;  // the face whose plane gains a point or a trace
-    int32_t from = -1;  // Extend, Parallel: the traced face the move starts from
-    int32_t edge = -1;  // Extend
-    int32_t a = -1, b = -1; // Parallel: a; Join: a, b; Project: the projected points a, b
 };
 
 }

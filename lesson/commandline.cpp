@@ -1,6 +1,7 @@
 #include "lesson/commandline.h"
 #include "catalogue/catalogue.h"
 #include "construction/pointentry.h"
+#include "construction/practise.h"
 #include "construction/sectionfacts.h"
 #include "construction/trace.h"
 #include "catalogue/revolution.h"
@@ -167,6 +168,23 @@ bool printSteps(const gxObject& solid)
     return true;
 }
 
+// A pupil's attempt, carried out again: its steps with the refusals and hints in their places,
+// then how it went.
+bool printAttempt(const gxObject& solid, const std::vector<Practise::Action>& attempt)
+{
+    Practise practise(solid, PickedInput(solid));
+    if (!practise.valid()) {
+        std::fputs("vekforge: the section of this exercise cannot be constructed\n", stderr);
+        return false;
+    }
+    for (const Practise::Action& action : attempt)
+        practise.apply(action);
+    const QString end = practise.finished() ? practise.closingMessage()
+                                            : QCoreApplication::translate("Practise", "The section is not finished yet.");
+    std::fputs(qPrintable(StepsText(practise.attempt()) + end + '\n'), stdout);
+    return true;
+}
+
 }
 
 ProgramCommandLine::ProgramCommandLine()
@@ -185,7 +203,8 @@ ProgramCommandLine::ProgramCommandLine()
       points_("points", "Picked points; three make a section.", "POINTS"),
       batch_("batch", "Write the figures of FILE, one line of figure arguments each.", "FILE"),
       facts_("facts", "Print the facts of the section, as the Section panel shows them."),
-      steps_("steps", "Print the numbered steps that construct the section.")
+      steps_("steps", "Print the numbered steps that construct the section; for a lesson with a "
+                      "pupil's attempt, the attempt's steps and how it went.")
 {
     parser_.setApplicationDescription(description());
     parser_.addOptions({help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
@@ -274,6 +293,7 @@ int ProgramCommandLine::runBatch() const
 int ProgramCommandLine::writeFigure(const QString& where) const
 {
     std::unique_ptr<gxObject> figure;
+    std::vector<Practise::Action> attempt;
     QSize area = DefaultFigureSize;
     // --size names the figure's size, so a figure shows the whole area it gives.
     PictureOptions options;
@@ -340,6 +360,7 @@ int ProgramCommandLine::writeFigure(const QString& where) const
             throw ArgumentError("--steps needs a section: three points, by --points or in the lesson");
         figure = BuildLessonSolid(lesson, lesson.Preferences.value_or(ReadDrawingPreferences()), nullptr,
                                  area.width(), area.height());
+        attempt = lesson.Attempt;
         const DisplayOptions display = ReadDisplayOptions();
         figure->ShowLabels = display.Labels;
         options.Smooth = display.SmoothLines;
@@ -361,7 +382,7 @@ int ProgramCommandLine::writeFigure(const QString& where) const
     }
     if (parser_.isSet(facts_))
         std::fputs(qPrintable(FactsText(*figure).join('\n') + '\n'), stdout);
-    if (parser_.isSet(steps_) && !printSteps(*figure))
+    if (parser_.isSet(steps_) && !(attempt.empty() ? printSteps(*figure) : printAttempt(*figure, attempt)))
         status = 1;
     ReleaseGeneratedBuffers();
     return status;

@@ -1,4 +1,5 @@
 #include "lesson/lessonfile.h"
+#include "lesson/attemptjson.h"
 #include "lesson/scene.h"
 #include "section/onface.h"
 #include "solid/clipping.h"
@@ -309,7 +310,8 @@ bool Lesson::operator==(const Lesson& other) const
 {
     return Solid == other.Solid && Sizes == other.Sizes && Place == other.Place && Perspective == other.Perspective &&
            View == other.View &&
-           std::ranges::equal(Points, other.Points, samePlace) && Preferences == other.Preferences;
+           std::ranges::equal(Points, other.Points, samePlace) && Preferences == other.Preferences &&
+           Exercise == other.Exercise && Attempt == other.Attempt;
 }
 
 QByteArray LessonToJson(const Lesson& lesson)
@@ -335,6 +337,11 @@ QByteArray LessonToJson(const Lesson& lesson)
     o["points"] = points;
     if (lesson.Preferences)
         o["preferences"] = preferencesToJson(*lesson.Preferences);
+    // Readers before practise mode leave these keys alone: the lesson opens as a plain one.
+    if (lesson.Exercise)
+        o["exercise"] = true;
+    if (!lesson.Attempt.empty())
+        o["attempt"] = AttemptToJson(lesson.Attempt);
     return QJsonDocument(o).toJson();
 }
 
@@ -379,6 +386,15 @@ Lesson LessonFromJson(const QByteArray& json)
     }
     if (o.contains("preferences"))
         lesson.Preferences = preferencesFromJson(o["preferences"]);
+    if (o.contains("exercise")) {
+        if (!o["exercise"].isBool())
+            reject("its exercise mark is neither true nor false");
+        lesson.Exercise = o["exercise"].toBool();
+    }
+    if (o.contains("attempt"))
+        lesson.Attempt = AttemptFromJson(o["attempt"]);
+    if ((lesson.Exercise || !lesson.Attempt.empty()) && lesson.Points.size() != 3)
+        reject("it is an exercise without three points");
     CheckLesson(lesson);
     return lesson;
 }

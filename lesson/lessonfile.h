@@ -1,6 +1,7 @@
 #pragma once
 #include "catalogue/catalogue.h"
 #include "catalogue/sizedsolids.h"
+#include "construction/practise.h"
 #include "lesson/placement.h"
 #include "prefs/preferences.h"
 #include <QByteArray>
@@ -25,6 +26,9 @@ class TCanvas;
 //       on an edge {"edge": i, "t": t} (i into the solid's edge table, t from 0 at its first
 //       vertex to 1 at its second) or a point of a face {"face": i, "at": [x, y, z]} in the scene
 //   "preferences": the eleven drawing preferences, named as in the settings file
+//   "exercise": optional, true for a lesson that opens in practise mode
+//   "attempt": optional, a pupil's actions in practise mode in the order made, refused ones too
+//       (see lesson/attemptjson.h)
 // Keys that a reader does not know are left alone; a change that an older reader would
 // misunderstand raises the version, and only the lessons that need it are written with the new one.
 constexpr int LessonFormatVersion = 2;
@@ -50,6 +54,8 @@ struct Lesson {
     std::optional<DrawingPreferencesRecord> Preferences;
     // A solid of given sizes; none for the catalogue's.
     std::optional<SolidSizes> Sizes;
+    bool Exercise = false;
+    std::vector<Practise::Action> Attempt;
     bool operator==(const Lesson& other) const;
 };
 
