@@ -337,19 +337,26 @@ Practise::Outcome Practise::line(Snapshot& snap, const Known& ka, const Known& k
     if (!a.inCut || !b.inCut)
         return refused(QCoreApplication::translate("Practise", "This line is not in the cutting plane."));
     const int32_t pa = pointOf(s, a), pb = pointOf(s, b);
+    // Along an edge the two points lie in the planes of both its faces: the line is drawn as the
+    // trace in one of them, the one whose side is still open first, as the rules draw it.
     std::vector<int32_t> faces;
-    for (size_t f = 0; f < solid_.Faces.size(); ++f)
-        if (s.inPlane[pa][f] && s.inPlane[pb][f])
-            faces.push_back(int32_t(f));
-    if (faces.empty())
+    bool common = false;
+    for (size_t g = 0; g < solid_.Faces.size(); ++g)
+        if (s.inPlane[pa][g] && s.inPlane[pb][g]) {
+            common = true;
+            if (!s.traces[g])
+                faces.push_back(int32_t(g));
+        }
+    if (!common)
         return refused(QCoreApplication::translate("Practise", "%1 and %2 do not lie in one face's plane, so the line %1%2 is not a trace.")
                            .arg(a.label, b.label));
-    if (std::ranges::all_of(faces, [&](int32_t f) { return s.traces[f].has_value(); }))
+    if (faces.empty())
         return refused(QCoreApplication::translate("Practise", "Line %1%2 is drawn already.").arg(a.label, b.label), false);
+    const auto open = std::ranges::find_if(faces, [&](int32_t g) { return builder_->sideOpen(s, g); });
+    const int32_t f = open != faces.end() ? *open : faces.front();
     const Point3D& from = s.point(pa).position;
     trace::TraceLine drawn{pa, pb, from, trace::unit(s.point(pb).position - from), from, from};
     builder_->widen(drawn, s.point(pb).position);
-    const int32_t f = faces.front();
     const bool onFace = s.point(pa).kind != TracePoint::Kind::Auxiliary && s.point(pb).kind != TracePoint::Kind::Auxiliary;
     TraceStep step;
     step.rule = TraceStep::Rule::Join;
@@ -360,11 +367,8 @@ Practise::Outcome Practise::line(Snapshot& snap, const Known& ka, const Known& k
     // The player's words for a join that draws no side.
     step.reason = QStringLiteral("%1 and %2 lie in %3 %4: line %5 is the trace of the cutting plane there.")
                       .arg(a.label, b.label, onFace ? "face" : "plane", builder_->names_.face(f), a.label + b.label);
-    for (const int32_t g : faces)
-        if (!s.traces[g]) {
-            s.traces[g] = drawn;
-            s.tracedOrder.push_back(g);
-        }
+    s.traces[f] = drawn;
+    s.tracedOrder.push_back(f);
     const QString text = step.reason;
     addStep(s, std::move(step));
     return {true, false, text};
@@ -397,6 +401,23 @@ Practise::Outcome Practise::meet(Snapshot& snap, const LineRef& first, const Lin
     if (!l1 || !l2)
         return refused(QCoreApplication::translate("Practise", "Pick two drawn lines."), false);
     const QString n1 = lineName(s, first), n2 = lineName(s, second);
+    // A trace meets the line of an edge of its own face where that edge meets the cutting plane:
+    // the rules' own extension, in their words.
+    const bool traceAndEdge = first.kind == LineRef::Kind::Trace && second.kind == LineRef::Kind::Edge;
+    const LineRef& trace = traceAndEdge ? first : second;
+    const LineRef& edge = traceAndEdge ? second : first;
+    if (trace.kind == LineRef::Kind::Trace && edge.kind == LineRef::Kind::Edge && s.traces[trace.index]->b >= 0 &&
+        builder_->edgeCuts_[edge.index] &&
+        std::ranges::find(builder_->facts_.edgesOf[trace.index], edge.index) != builder_->facts_.edgesOf[trace.index].end()) {
+        const Point3D& x = *builder_->edgeCuts_[edge.index];
+        if (Length(x - builder_->facts_.centre) > builder_->tolerance(trace::FarLimit))
+            return refused(QCoreApplication::translate("Practise", "Lines %1 and %2 meet too far away to draw.").arg(n1, n2), false);
+        if (const int32_t known = builder_->known(s, x); known >= 0)
+            return refused(QCoreApplication::translate("Practise", "Lines %1 and %2 meet at %3, which is known already.")
+                               .arg(n1, n2, s.point(known).label), false);
+        builder_->extend(s, trace.index, edge.index);
+        return {true, false, s.built.steps.back().reason};
+    }
     const Point3D d1 = trace::unit(l1->second - l1->first), d2 = trace::unit(l2->second - l2->first);
     const Point3D normal = Cross(d1, d2), w = l2->first - l1->first;
     if (Length(normal) < trace::ParallelSine)
@@ -412,15 +433,6 @@ Practise::Outcome Practise::meet(Snapshot& snap, const LineRef& first, const Lin
     if (const int32_t known = builder_->known(s, x); known >= 0)
         return refused(QCoreApplication::translate("Practise", "Lines %1 and %2 meet at %3, which is known already.")
                            .arg(n1, n2, s.point(known).label), false);
-    const bool traceAndEdge = first.kind == LineRef::Kind::Trace && second.kind == LineRef::Kind::Edge;
-    const LineRef& trace = traceAndEdge ? first : second;
-    const LineRef& edge = traceAndEdge ? second : first;
-    // A trace met by the line of one of its face's edges: the rules' own extension, in their words.
-    if (trace.kind == LineRef::Kind::Trace && edge.kind == LineRef::Kind::Edge && s.traces[trace.index]->b >= 0 &&
-        std::ranges::find(builder_->facts_.edgesOf[trace.index], edge.index) != builder_->facts_.edgesOf[trace.index].end()) {
-        builder_->extend(s, trace.index, edge.index);
-        return {true, false, s.built.steps.back().reason};
-    }
     TracePoint point = builder_->meetingPoint(s, x);
     TraceStep step;
     step.rule = TraceStep::Rule::Extend;
@@ -462,16 +474,30 @@ Practise::Outcome Practise::parallel(Snapshot& snap, const Known& ka, const Line
     if (!a.inCut || std::abs(Dot(cut.n, d)) > trace::ParallelSine)
         return refused(QCoreApplication::translate("Practise", "This line is not in the cutting plane."));
     const int32_t pa = pointOf(s, a);
+    // A trace runs in a face's plane where its direction does, or across an edge that runs
+    // parallel to the cutting plane (so to every trace in its faces): the rule as the construction
+    // steps apply it, which also holds where the plane all but contains that edge.
+    const auto acrossParallelEdge = [&](int32_t g) {
+        if (model.kind != LineRef::Kind::Trace)
+            return false;
+        return std::ranges::any_of(builder_->facts_.edgesOf[g], [&](int32_t e) {
+            const EdgeRecord& r = solid_.Edges[e];
+            return !builder_->edgeCuts_[e] && (r.Face1 == model.index || r.Face2 == model.index);
+        });
+    };
     std::vector<int32_t> faces;
     for (size_t g = 0; g < solid_.Faces.size(); ++g)
-        if (s.inPlane[pa][g] && std::abs(Dot(builder_->facts_.planes[g].n, d)) < InPlaneSine)
+        if (s.inPlane[pa][g] &&
+            (std::abs(Dot(builder_->facts_.planes[g].n, d)) < InPlaneSine || acrossParallelEdge(int32_t(g))))
             faces.push_back(int32_t(g));
     if (faces.empty())
         return refused(QCoreApplication::translate("Practise", "The line through %1 parallel to %2 lies in no face's plane, so it is not a trace.")
                            .arg(a.label, modelName));
-    const int32_t g = faces.front();
-    if (std::ranges::all_of(faces, [&](int32_t f) { return s.traces[f].has_value(); }))
-        return refused(QCoreApplication::translate("Practise", "The trace in plane %1 is drawn already.").arg(builder_->names_.face(g)), false);
+    const auto untraced = std::ranges::find_if(faces, [&](int32_t f) { return !s.traces[f]; });
+    if (untraced == faces.end())
+        return refused(QCoreApplication::translate("Practise", "The trace in plane %1 is drawn already.")
+                           .arg(builder_->names_.face(faces.front())), false);
+    const int32_t g = *untraced;
     const Point3D& from = s.point(pa).position;
     const trace::TraceLine drawn{pa, -1, from, d, from, from};
     TraceStep step;
@@ -487,11 +513,8 @@ Practise::Outcome Practise::parallel(Snapshot& snap, const Known& ka, const Line
                             .arg(builder_->names_.face(model.index), face, modelName, a.label)
                       : QCoreApplication::translate("Practise", "Line %1 is parallel to the cutting plane and to plane %2, so the trace there is parallel to it; it is drawn through %3.")
                             .arg(modelName, face, a.label);
-    for (const int32_t f : faces)
-        if (!s.traces[f]) {
-            s.traces[f] = drawn;
-            s.tracedOrder.push_back(f);
-        }
+    s.traces[g] = drawn;
+    s.tracedOrder.push_back(g);
     const QString text = step.reason;
     addStep(s, std::move(step));
     return {true, false, text};
@@ -502,15 +525,21 @@ Practise::Outcome Practise::side(Snapshot& snap, const LineRef& l) const
     State& s = snap.state;
     if (l.kind != LineRef::Kind::Trace || !lineOf(s, l))
         return refused(QCoreApplication::translate("Practise", "That segment is not inside a face."));
-    // The line is the trace in every face it was drawn for: the one the section crosses counts.
+    // The line is the trace in every face it was drawn for: one whose side is still open counts.
+    const trace::TraceLine& line = *s.traces[l.index];
     int32_t face = -1;
-    for (size_t f = 0; f < solid_.Faces.size() && face < 0; ++f)
-        if (s.traces[f] && s.traces[f]->a == s.traces[l.index]->a && s.traces[f]->b == s.traces[l.index]->b &&
-            builder_->target_.faceSide[f] >= 0)
+    bool crossed = false;
+    for (size_t f = 0; f < solid_.Faces.size(); ++f) {
+        const bool same = int32_t(f) == l.index || (s.traces[f] && s.traces[f]->a == line.a && s.traces[f]->b == line.b);
+        if (!same || builder_->target_.faceSide[f] < 0)
+            continue;
+        crossed = true;
+        if (face < 0 && builder_->sideOpen(s, int32_t(f)))
             face = int32_t(f);
-    if (face < 0)
+    }
+    if (!crossed)
         return refused(QCoreApplication::translate("Practise", "That segment is not inside a face."));
-    if (s.sideDone[builder_->target_.faceSide[face]])
+    if (face < 0)
         return refused(QCoreApplication::translate("Practise", "That side is marked already."), false);
     TraceStep step;
     step.rule = TraceStep::Rule::Join;

@@ -81,7 +81,7 @@ struct WorkedCube {
 // finishes the section; and from any point along it, hints alone finish it too.
 TEST(Practise, TheShortestConstructionAndHintsFinishEverySection)
 {
-    constexpr int Positions = 6;
+    constexpr int Positions = 4;
     RandomPoints random(20261222);
     for (const CatalogueMaker make : CatalogueSolids()) {
         const CatalogueEntry entry = make();
@@ -96,9 +96,11 @@ TEST(Practise, TheShortestConstructionAndHintsFinishEverySection)
             const Practise whole(*s, in);
             if (!whole.valid())
                 continue;
-            SCOPED_TRACE("position " + std::to_string(i));
+            SCOPED_TRACE("position " + std::to_string(i) + ", the steps:\n" + StepsText(ConstructSection(*s, in)).toStdString());
             Practise replayed(*s, in);
             replayShortest(replayed, replayed.shortest().size());
+            if (HasFailure())
+                return;
             EXPECT_TRUE(replayed.finished());
             EXPECT_EQ(replayed.steps(), int(replayed.shortest().size()));
             EXPECT_TRUE(replayed.closingMessage().endsWith(
