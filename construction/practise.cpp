@@ -56,16 +56,14 @@ Practise::Practise(const gxObject& solid, const TraceInput& input) : solid_(soli
     if (!builder_->target_.valid)
         return;
     Snapshot start{builder_->initialState(), std::vector<char>(solid_.Edges.size(), 0)};
-    State generated = builder_->complete(start.state);
-    if (generated.undrawn > 0)
+    const std::optional<State> generated = builder_->completeFrom(start.state);
+    if (!generated)
         return;
     // The generator's own construction, as the pupil would make it: its length is the shortest.
-    State replay = start.state;
-    for (const trace::Move& m : generated.moves)
-        for (const Action& a : actionsFor(replay, m)) {
-            Snapshot scratch{replay, start.extended};
-            perform(scratch, a);
-            replay = std::move(scratch.state);
+    Snapshot replay = start;
+    for (size_t k = 0; k < generated->built.steps.size(); ++k)
+        for (const Action& a : actionsFor(replay.state, moveOf(replay.state, *generated, k))) {
+            perform(replay, a);
             shortest_.push_back(a);
         }
     done_.push_back(std::move(start));
@@ -296,6 +294,14 @@ QString Practise::lineName(const State& s, const LineRef& line) const
     return builder_->lineName(s, t);
 }
 
+bool Practise::acrossParallelEdge(int32_t f, int32_t g) const
+{
+    return std::ranges::any_of(builder_->facts_.edgesOf[g], [&](int32_t e) {
+        const EdgeRecord& r = solid_.Edges[e];
+        return !builder_->edgeCuts_[e] && (r.Face1 == f || r.Face2 == f);
+    });
+}
+
 std::vector<int32_t> Practise::facesHolding(const Point3D& p) const
 {
     std::vector<int32_t> faces;
@@ -367,8 +373,7 @@ Practise::Outcome Practise::line(Snapshot& snap, const Known& ka, const Known& k
     // The player's words for a join that draws no side.
     step.reason = QStringLiteral("%1 and %2 lie in %3 %4: line %5 is the trace of the cutting plane there.")
                       .arg(a.label, b.label, onFace ? "face" : "plane", builder_->names_.face(f), a.label + b.label);
-    s.traces[f] = drawn;
-    s.tracedOrder.push_back(f);
+    s.setTrace(f, drawn);
     const QString text = step.reason;
     addStep(s, std::move(step));
     return {true, false, text};
@@ -477,27 +482,26 @@ Practise::Outcome Practise::parallel(Snapshot& snap, const Known& ka, const Line
     // A trace runs in a face's plane where its direction does, or across an edge that runs
     // parallel to the cutting plane (so to every trace in its faces): the rule as the construction
     // steps apply it, which also holds where the plane all but contains that edge.
-    const auto acrossParallelEdge = [&](int32_t g) {
-        if (model.kind != LineRef::Kind::Trace)
-            return false;
-        return std::ranges::any_of(builder_->facts_.edgesOf[g], [&](int32_t e) {
-            const EdgeRecord& r = solid_.Edges[e];
-            return !builder_->edgeCuts_[e] && (r.Face1 == model.index || r.Face2 == model.index);
-        });
-    };
     std::vector<int32_t> faces;
     for (size_t g = 0; g < solid_.Faces.size(); ++g)
-        if (s.inPlane[pa][g] &&
-            (std::abs(Dot(builder_->facts_.planes[g].n, d)) < InPlaneSine || acrossParallelEdge(int32_t(g))))
+        if (s.inPlane[pa][g] && (std::abs(Dot(builder_->facts_.planes[g].n, d)) < InPlaneSine ||
+                                 (model.kind == LineRef::Kind::Trace && acrossParallelEdge(model.index, int32_t(g)))))
             faces.push_back(int32_t(g));
     if (faces.empty())
         return refused(QCoreApplication::translate("Practise", "The line through %1 parallel to %2 lies in no face's plane, so it is not a trace.")
                            .arg(a.label, modelName));
-    const auto untraced = std::ranges::find_if(faces, [&](int32_t f) { return !s.traces[f]; });
-    if (untraced == faces.end())
+    // Of the planes the line lies in, the one the rules would draw it in: across the edge or
+    // parallel to the face of the line it copies, where the section still lacks its side.
+    const auto rank = [&](int32_t g) {
+        const bool ruled = model.kind == LineRef::Kind::Trace &&
+                           (acrossParallelEdge(model.index, g) ||
+                            Length(Cross(builder_->facts_.planes[model.index].n, builder_->facts_.planes[g].n)) < InPlaneSine);
+        return int(s.traces[g].has_value()) * 4 + int(!builder_->sideOpen(s, g)) * 2 + int(!ruled);
+    };
+    const int32_t g = *std::ranges::min_element(faces, {}, rank);
+    if (s.traces[g])
         return refused(QCoreApplication::translate("Practise", "The trace in plane %1 is drawn already.")
-                           .arg(builder_->names_.face(faces.front())), false);
-    const int32_t g = *untraced;
+                           .arg(builder_->names_.face(g)), false);
     const Point3D& from = s.point(pa).position;
     const trace::TraceLine drawn{pa, -1, from, d, from, from};
     TraceStep step;
@@ -513,8 +517,7 @@ Practise::Outcome Practise::parallel(Snapshot& snap, const Known& ka, const Line
                             .arg(builder_->names_.face(model.index), face, modelName, a.label)
                       : QCoreApplication::translate("Practise", "Line %1 is parallel to the cutting plane and to plane %2, so the trace there is parallel to it; it is drawn through %3.")
                             .arg(modelName, face, a.label);
-    s.traces[g] = drawn;
-    s.tracedOrder.push_back(g);
+    s.setTrace(g, drawn);
     const QString text = step.reason;
     addStep(s, std::move(step));
     return {true, false, text};
@@ -523,14 +526,22 @@ Practise::Outcome Practise::parallel(Snapshot& snap, const Known& ka, const Line
 Practise::Outcome Practise::side(Snapshot& snap, const LineRef& l) const
 {
     State& s = snap.state;
-    if (l.kind != LineRef::Kind::Trace || !lineOf(s, l))
+    if (l.kind != LineRef::Kind::Trace || l.index < 0 || l.index >= int32_t(s.traces.size()))
+        return refused(QCoreApplication::translate("Practise", "That segment is not inside a face."));
+    // A side along an edge is the trace in both faces of the edge, drawn in one of them.
+    int32_t drawnIn = l.index;
+    for (size_t f = 0; f < s.traces.size() && !s.traces[drawnIn]; ++f)
+        if (s.traces[f] && builder_->target_.faceSide[f] >= 0 &&
+            builder_->target_.faceSide[f] == builder_->target_.faceSide[l.index])
+            drawnIn = int32_t(f);
+    if (!s.traces[drawnIn])
         return refused(QCoreApplication::translate("Practise", "That segment is not inside a face."));
     // The line is the trace in every face it was drawn for: one whose side is still open counts.
-    const trace::TraceLine& line = *s.traces[l.index];
+    const trace::TraceLine& line = *s.traces[drawnIn];
     int32_t face = -1;
     bool crossed = false;
     for (size_t f = 0; f < solid_.Faces.size(); ++f) {
-        const bool same = int32_t(f) == l.index || (s.traces[f] && s.traces[f]->a == line.a && s.traces[f]->b == line.b);
+        const bool same = int32_t(f) == drawnIn || (s.traces[f] && s.traces[f]->a == line.a && s.traces[f]->b == line.b);
         if (!same || builder_->target_.faceSide[f] < 0)
             continue;
         crossed = true;
@@ -570,6 +581,40 @@ Practise::Outcome Practise::project(Snapshot& snap, int32_t face, const Known& k
 
 // ---- hints ----
 
+// The move of the rules that drew step k of a construction that goes on from s.
+trace::Move Practise::moveOf(const State& s, const State& done, size_t k) const
+{
+    const TraceStep& step = done.built.steps[k];
+    trace::Move m{trace::MoveKind::Join};
+    switch (step.rule) {
+    case TraceStep::Rule::Join:
+        return {trace::MoveKind::Join, step.strokes.front().face, -1, -1, step.uses[0], step.uses[1]};
+    case TraceStep::Rule::Extend: {
+        m = {trace::MoveKind::Extend, -1, step.strokes.front().face};
+        const Point3D& x = done.point(step.newPoints.front()).position;
+        for (const int32_t e : builder_->facts_.edgesOf[m.from])
+            if (builder_->edgeCuts_[e] && Length(*builder_->edgeCuts_[e] - x) <= builder_->tolerance(trace::SameTolerance))
+                m.edge = e;
+        return m;
+    }
+    case TraceStep::Rule::Parallel: {
+        m = {trace::MoveKind::Parallel, -1, -1, -1, step.uses[0]};
+        for (const TraceStroke& stroke : step.strokes)
+            if (stroke.kind == TraceStroke::Kind::Side)
+                m.face = stroke.face;
+        // The trace it is parallel to, in the face next to the new one where that line is traced in two.
+        for (const int32_t f : s.tracedOrder)
+            if (s.traces[f]->a == step.uses[1] && s.traces[f]->b == step.uses[2] &&
+                (m.from < 0 || acrossParallelEdge(f, m.face)))
+                m.from = f;
+        return m;
+    }
+    case TraceStep::Rule::Project:
+        return {trace::MoveKind::Project, done.point(step.newPoints.front()).face, -1, -1, step.uses[0], step.uses[1]};
+    }
+    return m;
+}
+
 // A move of the rules as the pupil makes it: a join is a line and, where the section crosses the
 // face, its side; a parallel trace likewise; an extension is a meeting with the edge's line.
 std::vector<Practise::Action> Practise::actionsFor(const State& s, const trace::Move& m) const
@@ -601,7 +646,6 @@ std::optional<Practise::Hint> Practise::hintFrom(const State& s) const
                             .arg(lineName(s, {LineRef::Kind::Trace, f}), builder_->names_.face(f)),
                         {.tool = Tool::Side, .first = {LineRef::Kind::Trace, f}}};
     State from = s;
-    from.moves.clear();
     // A parallel drawn through a face the section does not cross is named by one point only: the
     // rules cannot speak of it, so they go on as if it were not drawn.
     for (size_t f = 0; f < from.traces.size(); ++f)
@@ -609,10 +653,10 @@ std::optional<Practise::Hint> Practise::hintFrom(const State& s) const
             from.traces[f].reset();
             std::erase(from.tracedOrder, int32_t(f));
         }
-    const State completed = builder_->complete(std::move(from));
-    if (completed.undrawn > 0 || completed.moves.empty())
+    const std::optional<State> completed = builder_->completeFrom(from);
+    if (!completed || completed->stepCount() <= s.stepCount())
         return std::nullopt;
-    const trace::Move& m = completed.moves.front();
+    const trace::Move m = moveOf(s, *completed, size_t(s.stepCount()));
     const Action next = actionsFor(s, m).front();
     const auto label = [&](int32_t i) { return s.point(i).label; };
     QString text;

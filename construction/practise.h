@@ -119,7 +119,10 @@ private:
     std::optional<std::pair<Point3D, Point3D>> lineOf(const trace::State& s, const LineRef& line) const;
     QString lineName(const trace::State& s, const LineRef& line) const;
     std::vector<int32_t> facesHolding(const Point3D& p) const;
+    // Whether faces f and g meet along an edge parallel to the cutting plane.
+    bool acrossParallelEdge(int32_t f, int32_t g) const;
     void addStep(trace::State& s, TraceStep step) const;
+    trace::Move moveOf(const trace::State& s, const trace::State& done, size_t k) const;
     std::vector<Action> actionsFor(const trace::State& s, const trace::Move& m) const;
     std::optional<Hint> hintFrom(const trace::State& s) const;
 

@@ -13,10 +13,20 @@ namespace trace {
 class TraceBuilder {
 public:
     TraceBuilder(const gxObject& solid, const TraceInput& input, const Plane& plane);
+    // The shortest construction from the three given points; as far as the rules get where they
+    // cannot finish (complete is false then).
     TraceConstruction run();
-    // The shortest construction that finishes a partial one; where the rules cannot finish it,
-    // the furthest they got (undrawn sides left).
-    State complete(State start);
+
+    // A partial construction is a State: the three given points to start from, a move applied
+    // to go on, the moves open in it best first.
+    State initialState() const;
+    void apply(State& s, const Move& m);
+    std::vector<Move> moves(const State& s) const;
+    // The shortest construction that goes on from s, its steps kept as they are; none where the
+    // rules cannot finish it.
+    std::optional<State> completeFrom(const State& s);
+    // The finished construction of a complete state, the section named in its last step.
+    TraceConstruction finish(State s) const;
 
 private:
     // Practise mode checks a pupil's steps with these same rules and words them alike.
@@ -33,9 +43,6 @@ private:
     // The point of the cutting plane where two lines meet at x: the section's next vertex where it
     // is one not found yet, else a new auxiliary point.
     TracePoint meetingPoint(State& s, const Point3D& x) const;
-    State initialState() const;
-    // The points of the cutting plane known to lie in the plane of face f.
-    std::vector<int32_t> pointsIn(const State& s, int32_t f) const;
     QString lineName(const State& s, const TraceLine& line) const;
     static void widen(TraceLine& line, const Point3D& p);
     bool sideOpen(const State& s, int32_t f) const;
@@ -58,7 +65,6 @@ private:
     // rounding; none when ab runs along the plane or meets it off the paper.
     std::optional<Point3D> meetingWithPlane(const State& s, int32_t a, int32_t b, int32_t g) const;
     void project(State& s, int32_t g, int32_t a, int32_t b);
-    void apply(State& s, const Move& m);
 
     // the search
     // The two points of face f's plane to join: the ends of its side where both are known, else
@@ -67,21 +73,22 @@ private:
     // Joins every face that still lacks its side and holds two points, until none is left: a
     // join draws a side at the cost of one step, as any way of drawing it does.
     void closure(State& s);
-    // The moves open in a state, best first: an extension that gives a face's plane its second
+    // The moves of moves(), best first: an extension that gives a face's plane its second
     // point, a parallel trace, a trace in a face the section does not cross, any other extension;
     // parallels that were not wanted, and then a projection, only where nothing else is open.
-    std::vector<Move> moves(const State& s) const;
     // A projection onto the plane of a face that holds one point: of two points off that plane,
     // the pair whose line meets it most steeply, a face the section crosses first.
     std::optional<Move> projection(const State& s) const;
     State greedy(State s);
+    // The search from the rules' own construction down: the first construction within `bound`
+    // steps found while the work lasts, else the rules' own.
+    State shortestFrom(State start);
     // The first construction within `bound` steps, trying the moves best first; each side still
-    // missing costs at least one more step.
-    std::optional<State> search(State s, int32_t bound);
+    // missing costs at least one more step. Every move tried is taken back: s is left as closed.
+    std::optional<State> search(State& s, int32_t bound);
     // The section read round from its earliest point towards the earlier of its neighbours:
     // PQSRT, as the board has it.
     QString polygonName(const State& s) const;
-    TraceConstruction finish(State s);
 
     const gxObject& solid_;
     const TraceInput& input_;
@@ -91,8 +98,11 @@ private:
     Target target_;
     // The section's corners named as everywhere else, in the order of target_.points.
     QStringList cornerNames_;
+    QStringList auxiliaryNames_;
     std::vector<std::optional<Point3D>> edgeCuts_;
-    int budget_ = 0;
+    // The edges' cuts sorted by x, so that the few near a point are found without a look at all.
+    std::vector<std::pair<double, int32_t>> cutsAlongX_;
+    int64_t work_ = 0;
 };
 
 }

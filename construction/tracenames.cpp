@@ -1,4 +1,5 @@
 #include "construction/tracenames.h"
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -6,28 +7,20 @@ namespace {
 // A many-sided face (the base of a cone) is named by its first vertices only.
 constexpr int32_t LongestFaceName = 6;
 
-QString nextName(const QStringList& letters, QStringList& used)
-{
-    for (int round = 0;; ++round)
-        for (const QString& letter : letters) {
-            const QString name = round == 0 ? letter : letter + QString::number(round);
-            if (!used.contains(name)) {
-                used << name;
-                return name;
-            }
-        }
-}
-
 }
 
 TraceNames::TraceNames(const gxObject& solid, std::vector<QString> vertexLabels)
-    : solid_(solid), labels_(std::move(vertexLabels))
+    : labels_(std::move(vertexLabels))
 {
     // A vertex without a name (a cylinder's) goes by its number, as elsewhere in the program.
     labels_.resize(solid.Vertices.size());
     for (size_t v = 0; v < labels_.size(); ++v)
         if (labels_[v].isEmpty())
             labels_[v] = QStringLiteral("#%1").arg(v + 1);
+    for (const EdgeRecord& edge : solid.Edges)
+        edges_.push_back(edgeName(edge));
+    for (const FaceRecord& face : solid.Faces)
+        faces_.push_back(faceName(face));
 }
 
 // Whether label a comes before b as a textbook reads them: plain letters before indexed ones
@@ -39,16 +32,14 @@ bool TraceNames::before(int32_t a, int32_t b) const
     return p.size() != q.size() ? p.size() < q.size() : p < q;
 }
 
-QString TraceNames::edge(int32_t e) const
+QString TraceNames::edgeName(const EdgeRecord& edge) const
 {
-    const EdgeRecord& edge = solid_.Edges[e];
     const bool forward = before(edge.Vertex1, edge.Vertex2);
     return labels_[forward ? edge.Vertex1 : edge.Vertex2] + labels_[forward ? edge.Vertex2 : edge.Vertex1];
 }
 
-QString TraceNames::face(int32_t f) const
+QString TraceNames::faceName(const FaceRecord& face) const
 {
-    const FaceRecord& face = solid_.Faces[f];
     const int32_t n = face.Count;
     int32_t first = 0;
     for (int32_t j = 1; j < n; ++j)
@@ -62,10 +53,17 @@ QString TraceNames::face(int32_t f) const
     return n > LongestFaceName ? name + QStringLiteral("…") : name;
 }
 
-QString TraceNames::nextAuxiliaryName(QStringList& used) const
+QStringList TraceNames::auxiliaryNames(size_t count, const QStringList& taken) const
 {
-    static const QStringList letters{"X", "Y", "Z"};
-    return nextName(letters, used);
+    const QSet<QString> skip(taken.begin(), taken.end());
+    QStringList names;
+    for (int round = 0; size_t(names.size()) < count; ++round)
+        for (const char* letter : {"X", "Y", "Z"}) {
+            const QString name = round == 0 ? QString(letter) : letter + QString::number(round);
+            if (!skip.contains(name) && size_t(names.size()) < count)
+                names << name;
+        }
+    return names;
 }
 
 QString PolygonName(size_t n)

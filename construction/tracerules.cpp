@@ -50,10 +50,8 @@ QString TraceBuilder::drawSide(State& s, TraceStep& step, int32_t f, TraceLine& 
     --s.undrawn;
     // A side along an edge lies in both faces of the edge: both have their trace now.
     for (const int32_t g : target_.sideFaces[side])
-        if (!s.traces[g]) {
-            s.traces[g] = line;
-            s.tracedOrder.push_back(g);
-        }
+        if (!s.traces[g])
+            s.setTrace(g, line);
     // Named from the points the line was drawn through: PQ, then RS for a side that R starts.
     const auto rank = [&](int32_t p) { return p == line.a ? 0 : p == line.b ? 1 : 2; };
     if (rank(endPoint[1]) < rank(endPoint[0]))
@@ -85,16 +83,14 @@ void TraceBuilder::join(State& s, int32_t f, int32_t a, int32_t b)
         step.reason = where + QStringLiteral(": line %1 is the trace of the cutting plane there.")
                                   .arg(label(s, a) + label(s, b));
     }
-    if (!s.traces[f]) {
-        s.traces[f] = line;
-        s.tracedOrder.push_back(f);
-    }
+    if (!s.traces[f])
+        s.setTrace(f, line);
     s.built.steps.push_back(std::move(step));
 }
 
 void TraceBuilder::extend(State& s, int32_t f, int32_t e)
 {
-    TraceLine& line = *s.traces[f];
+    TraceLine line = *s.traces[f];
     const EdgeRecord& edge = solid_.Edges[e];
     const int32_t g = edge.Face1 == f ? edge.Face2 : edge.Face1;
     const Point3D x = *edgeCuts_[e];
@@ -119,6 +115,7 @@ void TraceBuilder::extend(State& s, int32_t f, int32_t e)
                       alsoOnLines(x, e, {f, g});
     }
     widen(line, x);
+    s.setTrace(f, line);
     step.newPoints.push_back(addPoint(s, point, {edge.Face1, edge.Face2}));
     s.built.steps.push_back(std::move(step));
 }
@@ -159,10 +156,8 @@ void TraceBuilder::parallel(State& s, int32_t g, int32_t f, int32_t edge, int32_
                   : QStringLiteral("Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3")
                         .arg(names_.face(f), names_.face(g), modelName);
     step.reason = QStringLiteral("%1; through %2, %3.").arg(why, label(s, a), side);
-    if (!s.traces[g]) {
-        s.traces[g] = line;
-        s.tracedOrder.push_back(g);
-    }
+    if (!s.traces[g])
+        s.setTrace(g, line);
     s.built.steps.push_back(std::move(step));
 }
 
@@ -238,7 +233,6 @@ void TraceBuilder::project(State& s, int32_t g, int32_t a, int32_t b)
 
 void TraceBuilder::apply(State& s, const Move& m)
 {
-    s.moves.push_back(m);
     switch (m.kind) {
     case MoveKind::Extend: extend(s, m.from, m.edge); break;
     case MoveKind::Parallel: parallel(s, m.face, m.from, m.edge, m.a); break;

@@ -1,6 +1,7 @@
 #include "construction/tracebuilder.h"
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 // The search for the shortest construction: iterative deepening over the moves the rules offer,
 // best first, with the joins that cost nothing extra made at once (the closure), within the
@@ -10,10 +11,11 @@ namespace trace {
 
 namespace {
 
-// The shortest construction is searched for within this many partial constructions, divided by
-// the number of faces (a cylinder's are dearer to copy and offer more moves); beyond it the first
-// one found by preferring the rules in order stands.
-constexpr int SearchBudget = 10000;
+// The shortest construction is searched for within this much work, counted as the faces each
+// partial construction looks over; beyond it the first one found by preferring the
+// rules in order stands. Work, not time: the same triple gets the same construction however busy
+// the machine is.
+constexpr int64_t WorkBudget = 10000;
 // Where the rules in order do not finish, the search may take this many steps beyond one a side.
 constexpr int32_t MaxExtraSteps = 40;
 // Projections start from the earliest points only.
@@ -28,32 +30,46 @@ TraceConstruction TraceBuilder::run()
 {
     if (!target_.valid)
         return {};
-    State best = complete(initialState());
+    State best = shortestFrom(initialState());
     if (best.undrawn > 0)
         return std::move(best.built);
     return finish(std::move(best));
 }
 
-State TraceBuilder::complete(State start)
+std::optional<State> TraceBuilder::completeFrom(const State& s)
 {
+    if (!target_.valid)
+        return std::nullopt;
+    State done = shortestFrom(s);
+    if (done.undrawn > 0)
+        return std::nullopt;
+    return done;
+}
+
+State TraceBuilder::shortestFrom(State start)
+{
+    // A state may come with joins not made yet: every face is looked at once.
+    start.gained.resize(solid_.Faces.size());
+    std::iota(start.gained.begin(), start.gained.end(), 0);
+    closure(start);
     State best = greedy(start);
+    if (start.undrawn == 0)
+        return best;
     const int32_t lower = start.stepCount() + start.undrawn;
-    budget_ = SearchBudget / int(solid_.Faces.size());
     const int32_t upper = best.undrawn > 0 ? lower + MaxExtraSteps
-                                           : std::min(best.stepCount() - 1, start.stepCount() + MaxSearchedSteps);
-    for (int32_t bound = lower; bound <= upper; ++bound) {
-        std::optional<State> found = search(start, bound);
-        if (found)
-            return std::move(*found);
-        if (budget_ < 0)
+                                           : std::min(best.stepCount() - 1, MaxSearchedSteps);
+    work_ = WorkBudget;
+    for (int32_t bound = lower; bound <= upper && work_ > 0; ++bound)
+        if (std::optional<State> found = search(start, bound)) {
+            best = std::move(*found);
             break;
-    }
+        }
     return best;
 }
 
 std::optional<std::pair<int32_t, int32_t>> TraceBuilder::joinPair(const State& s, int32_t f) const
 {
-    const std::vector<int32_t> in = pointsIn(s, f);
+    const std::vector<int32_t>& in = s.pointsOf[f];
     std::optional<std::pair<int32_t, int32_t>> best;
     double bestScore = 0;
     const auto isEnd = [&](int32_t p) {
@@ -76,25 +92,22 @@ std::optional<std::pair<int32_t, int32_t>> TraceBuilder::joinPair(const State& s
 
 void TraceBuilder::closure(State& s)
 {
-    for (bool joined = true; joined && s.undrawn > 0;) {
-        joined = false;
-        for (size_t f = 0; f < solid_.Faces.size() && !joined; ++f)
-            if (!s.traces[f] && sideOpen(s, int32_t(f)))
-                if (const auto pair = joinPair(s, int32_t(f))) {
-                    apply(s, {MoveKind::Join, int32_t(f), -1, -1, pair->first, pair->second});
-                    joined = true;
-                }
+    // Only a face that gained a point can have become joinable; of those, the lowest first, as a
+    // scan of every face would find them.
+    while (s.undrawn > 0 && !s.gained.empty()) {
+        const int32_t f = *std::ranges::min_element(s.gained);
+        std::erase(s.gained, f);
+        if (!s.traces[f] && sideOpen(s, f))
+            if (const auto pair = joinPair(s, f))
+                join(s, f, pair->first, pair->second);
     }
+    s.gained.clear();
 }
 
 std::vector<Move> TraceBuilder::moves(const State& s) const
 {
     std::vector<Move> useful, parallels, joins, others;
-    std::vector<int32_t> held(solid_.Faces.size(), 0);
-    for (size_t i = 0; i < s.built.points.size(); ++i)
-        if (s.built.points[i].kind != TracePoint::Kind::Projection)
-            for (size_t f = 0; f < held.size(); ++f)
-                held[f] += s.inPlane[i][f];
+    const auto held = [&](size_t f) { return s.pointsOf[f].size(); };
     for (const int32_t f : s.tracedOrder) {
         const size_t firstOfTrace = useful.size();
         for (const int32_t e : facts_.edgesOf[f]) {
@@ -103,14 +116,14 @@ std::vector<Move> TraceBuilder::moves(const State& s) const
             if (g < 0 || s.traces[g])
                 continue;
             if (!edgeCuts_[e]) {
-                if (sideOpen(s, g) && held[g] > 0)
-                    parallels.push_back({MoveKind::Parallel, g, f, e, pointsIn(s, g).front()});
+                if (sideOpen(s, g) && held(g) > 0)
+                    parallels.push_back({MoveKind::Parallel, g, f, e, s.pointsOf[g].front()});
                 continue;
             }
             const Point3D& x = *edgeCuts_[e];
-            if (Length(x - facts_.centre) > tolerance(FarLimit) || known(s, x) >= 0)
+            if (Length(x - facts_.centre) > tolerance(FarLimit) || s.cutKnown[e] >= 0)
                 continue;
-            (held[g] == 0 ? others : useful).push_back({MoveKind::Extend, g, f, e});
+            (held(g) == 0 ? others : useful).push_back({MoveKind::Extend, g, f, e});
         }
         // Of the points one trace gives, the nearest to the solid first: it fits the paper.
         std::stable_sort(useful.begin() + firstOfTrace, useful.end(), [&](const Move& m, const Move& n) {
@@ -118,15 +131,15 @@ std::vector<Move> TraceBuilder::moves(const State& s) const
         });
     }
     for (size_t g = 0; g < solid_.Faces.size(); ++g) {
-        if (s.traces[g] || held[g] == 0)
+        if (s.traces[g] || held(g) == 0)
             continue;
         if (sideOpen(s, int32_t(g)))
             for (const int32_t f : s.tracedOrder)
                 if (Length(Cross(facts_.planes[f].n, facts_.planes[g].n)) < ParallelSine) {
-                    parallels.push_back({MoveKind::Parallel, int32_t(g), f, -1, pointsIn(s, int32_t(g)).front()});
+                    parallels.push_back({MoveKind::Parallel, int32_t(g), f, -1, s.pointsOf[g].front()});
                     break;
                 }
-        if (!sideOpen(s, int32_t(g)) && held[g] >= 2)
+        if (!sideOpen(s, int32_t(g)) && held(g) >= 2)
             if (const auto pair = joinPair(s, int32_t(g)))
                 joins.push_back({MoveKind::Join, int32_t(g), -1, -1, pair->first, pair->second});
     }
@@ -149,7 +162,7 @@ std::optional<Move> TraceBuilder::projection(const State& s) const
         std::optional<Move> best;
         double steepest = 0;
         for (size_t g = 0; g < solid_.Faces.size(); ++g) {
-            if (s.traces[g] || sideOpen(s, int32_t(g)) != crossed || pointsIn(s, int32_t(g)).empty())
+            if (s.traces[g] || sideOpen(s, int32_t(g)) != crossed || s.pointsOf[g].empty())
                 continue;
             // The earliest points only: the given ones and the first found are the ones a
             // pupil would project, and pairs of all would cost more than they gain.
@@ -188,20 +201,24 @@ State TraceBuilder::greedy(State s)
     }
 }
 
-std::optional<State> TraceBuilder::search(State s, int32_t bound)
+std::optional<State> TraceBuilder::search(State& s, int32_t bound)
 {
     closure(s);
     if (s.undrawn == 0)
-        return s.stepCount() <= bound ? std::optional<State>(std::move(s)) : std::nullopt;
-    if (s.stepCount() + s.undrawn > bound || --budget_ < 0)
+        return s.stepCount() <= bound ? std::optional<State>(s) : std::nullopt;
+    if (s.stepCount() + s.undrawn > bound)
+        return std::nullopt;
+    // What a node costs is mostly the look over every face for its moves.
+    work_ -= int64_t(solid_.Faces.size());
+    if (work_ < 0)
         return std::nullopt;
     for (const Move& m : moves(s)) {
-        State next = s;
-        apply(next, m);
-        if (std::optional<State> found = search(std::move(next), bound))
+        const State::Mark back = s.mark();
+        apply(s, m);
+        std::optional<State> found = search(s, bound);
+        s.undo(back);
+        if (found || work_ < 0)
             return found;
-        if (budget_ < 0)
-            break;
     }
     return std::nullopt;
 }
@@ -218,7 +235,7 @@ QString TraceBuilder::polygonName(const State& s) const
     return name;
 }
 
-TraceConstruction TraceBuilder::finish(State s)
+TraceConstruction TraceBuilder::finish(State s) const
 {
     TraceConstruction& c = s.built;
     c.polygon = s.targetKnown;

@@ -113,6 +113,46 @@ Target buildTarget(const gxObject& solid, const Plane& plane, const SolidFacts& 
     return target;
 }
 
+State::Mark State::mark() const
+{
+    return {built.points.size(), built.steps.size(), tracedOrder.size(), traceLog_.size(),
+            undrawn, auxiliaries, sideDone};
+}
+
+void State::undo(const Mark& m)
+{
+    while (built.points.size() > m.points) {
+        const std::vector<char>& in = inPlane.back();
+        for (size_t f = 0; f < in.size(); ++f)
+            if (in[f])
+                pointsOf[f].pop_back();
+        inPlane.pop_back();
+        built.points.pop_back();
+    }
+    for (std::vector<int32_t>* known : {&targetKnown, &cutKnown})
+        for (int32_t& p : *known)
+            if (p >= int32_t(m.points))
+                p = -1;
+    built.steps.resize(m.steps);
+    while (traceLog_.size() > m.traceLog) {
+        traces[traceLog_.back().first] = std::move(traceLog_.back().second);
+        traceLog_.pop_back();
+    }
+    tracedOrder.resize(m.traced);
+    auxiliaries = m.auxiliaries;
+    undrawn = m.undrawn;
+    sideDone = m.sideDone;
+    gained.clear();
+}
+
+void State::setTrace(int32_t f, const TraceLine& line)
+{
+    traceLog_.emplace_back(f, traces[f]);
+    if (!traces[f])
+        tracedOrder.push_back(f);
+    traces[f] = line;
+}
+
 TraceBuilder::TraceBuilder(const gxObject& solid, const TraceInput& input, const Plane& plane)
     : solid_(solid), input_(input), facts_(solid), names_(solid, input.vertexLabels)
 {
@@ -131,7 +171,18 @@ TraceBuilder::TraceBuilder(const gxObject& solid, const TraceInput& input, const
             edgeCuts_.push_back(std::nullopt);
         else
             edgeCuts_.push_back(p + (-cut_.value(p) / slope) * dir);
+        if (edgeCuts_.back())
+            cutsAlongX_.emplace_back(edgeCuts_.back()->x, int32_t(edgeCuts_.size()) - 1);
     }
+    std::ranges::sort(cutsAlongX_);
+    QStringList taken = cornerNames_;
+    for (size_t v = 0; v < solid.Vertices.size(); ++v)
+        taken << names_.vertex(int32_t(v));
+    for (const QString& name : input.names)
+        taken << name;
+    // An auxiliary point is where the cutting plane meets an edge's line or a face's plane, each
+    // found once at the most.
+    auxiliaryNames_ = names_.auxiliaryNames(solid.Edges.size() + solid.Faces.size(), taken);
 }
 
 int32_t TraceBuilder::known(const State& s, const Point3D& p) const
@@ -147,12 +198,17 @@ int32_t TraceBuilder::addPoint(State& s, TracePoint point, const std::vector<int
 {
     const int32_t index = int32_t(s.built.points.size());
     std::vector<char> in(solid_.Faces.size(), 0);
-    for (const int32_t f : faces)
-        in[f] = 1;
-    if (point.kind != TracePoint::Kind::Projection)
-        for (const int32_t e : edgesMetAt(point.position))
+    // A projection lies in the face's plane only by the direction it was projected along; no
+    // trace is drawn through it.
+    const bool onCut = point.kind != TracePoint::Kind::Projection;
+    if (onCut) {
+        for (const int32_t f : faces)
+            in[f] = 1;
+        for (const int32_t e : edgesMetAt(point.position)) {
             in[solid_.Edges[e].Face1] = in[solid_.Edges[e].Face2] = 1;
-    if (point.kind != TracePoint::Kind::Projection)
+            if (s.cutKnown[e] < 0)
+                s.cutKnown[e] = index;
+        }
         for (size_t t = 0; t < target_.points.size(); ++t)
             if (s.targetKnown[t] < 0 &&
                 Length(target_.points[t] - point.position) <= tolerance(SameTolerance)) {
@@ -160,6 +216,12 @@ int32_t TraceBuilder::addPoint(State& s, TracePoint point, const std::vector<int
                 for (const int32_t f : target_.faces[t])
                     in[f] = 1;
             }
+    }
+    for (size_t f = 0; f < in.size(); ++f)
+        if (in[f]) {
+            s.pointsOf[f].push_back(index);
+            s.gained.push_back(int32_t(f));
+        }
     s.built.points.push_back(std::move(point));
     s.inPlane.push_back(std::move(in));
     return index;
@@ -171,9 +233,12 @@ int32_t TraceBuilder::addPoint(State& s, TracePoint point, const std::vector<int
 std::vector<int32_t> TraceBuilder::edgesMetAt(const Point3D& x) const
 {
     std::vector<int32_t> edges;
-    for (size_t e = 0; e < edgeCuts_.size(); ++e)
-        if (edgeCuts_[e] && Length(*edgeCuts_[e] - x) <= tolerance(SameTolerance))
-            edges.push_back(int32_t(e));
+    const double near = tolerance(SameTolerance);
+    for (auto c = std::ranges::lower_bound(cutsAlongX_, std::pair{x.x - near, -1});
+         c != cutsAlongX_.end() && c->first <= x.x + near; ++c)
+        if (Length(*edgeCuts_[c->second] - x) <= near)
+            edges.push_back(c->second);
+    std::ranges::sort(edges);
     return edges;
 }
 
@@ -185,35 +250,23 @@ TracePoint TraceBuilder::meetingPoint(State& s, const Point3D& x) const
         if (s.targetKnown[t] < 0 && Length(target_.points[t] - x) <= tolerance(SameTolerance)) {
             return {TracePoint::Kind::SectionVertex, target_.points[t], cornerNames_[qsizetype(t)]};
         }
-    return {TracePoint::Kind::Auxiliary, x, names_.nextAuxiliaryName(s.used)};
+    return {TracePoint::Kind::Auxiliary, x, auxiliaryNames_[s.auxiliaries++]};
 }
 
 State TraceBuilder::initialState() const
 {
     State s;
     s.traces.resize(solid_.Faces.size());
+    s.pointsOf.resize(solid_.Faces.size());
     s.sideDone.assign(target_.sideCount(), 0);
     s.undrawn = int32_t(target_.sideCount());
     s.targetKnown.assign(target_.points.size(), -1);
-    for (size_t v = 0; v < solid_.Vertices.size(); ++v)
-        s.used << names_.vertex(int32_t(v));
-    for (const QString& name : input_.names)
-        s.used << name;
-    s.used << cornerNames_;
+    s.cutKnown.assign(solid_.Edges.size(), -1);
     for (int i = 0; i < 3; ++i) {
         TracePoint p{TracePoint::Kind::Given, solid_.PointAt(input_.points[i]), input_.names[i]};
         addPoint(s, p, FacesThrough(solid_, input_.points[i]));
     }
     return s;
-}
-
-std::vector<int32_t> TraceBuilder::pointsIn(const State& s, int32_t f) const
-{
-    std::vector<int32_t> found;
-    for (size_t i = 0; i < s.built.points.size(); ++i)
-        if (s.inPlane[i][f] && s.built.points[i].kind != TracePoint::Kind::Projection)
-            found.push_back(int32_t(i));
-    return found;
 }
 
 QString TraceBuilder::lineName(const State& s, const TraceLine& line) const

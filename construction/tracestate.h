@@ -68,6 +68,42 @@ struct TraceLine {
     Point3D from, to;
 };
 
+// A partial construction. The search works on one state, taking each move back with undo()
+// rather than copying the whole of it for every try.
+struct State {
+    TraceConstruction built;
+    std::vector<std::vector<char>> inPlane;  // per point, per face
+    // Per face: the points known to lie in its plane, in the order they were found.
+    std::vector<std::vector<int32_t>> pointsOf;
+    std::vector<std::optional<TraceLine>> traces; // per face
+    std::vector<int32_t> tracedOrder;
+    std::vector<char> sideDone;
+    int32_t undrawn = 0;
+    std::vector<int32_t> targetKnown; // per section vertex: its point, or -1
+    std::vector<int32_t> cutKnown;    // per edge: the point where the cutting plane meets its line, or -1
+    int32_t auxiliaries = 0; // auxiliary points named so far
+    // Faces that gained a point since the last closure: the only ones a join may have opened.
+    std::vector<int32_t> gained;
+
+    int32_t stepCount() const { return int32_t(built.steps.size()); }
+    const TracePoint& point(int32_t i) const { return built.points[i]; }
+
+    // Where a state stands, to come back to with undo().
+    struct Mark {
+        size_t points = 0, steps = 0, traced = 0, traceLog = 0;
+        int32_t undrawn = 0, auxiliaries = 0;
+        std::vector<char> sideDone;
+    };
+    Mark mark() const;
+    // Back to the state as it was at the mark; later marks are void.
+    void undo(const Mark& m);
+    // Every change of a face's trace goes through here, so that undo() can restore it.
+    void setTrace(int32_t f, const TraceLine& line);
+
+private:
+    std::vector<std::pair<int32_t, std::optional<TraceLine>>> traceLog_;
+};
+
 enum class MoveKind { Extend, Parallel, Join, Project };
 
 struct Move {
@@ -76,23 +112,6 @@ struct Move {
     int32_t from = -1;  // Extend, Parallel: the traced face the move starts from
     int32_t edge = -1;  // Extend
     int32_t a = -1, b = -1; // Parallel: a; Join: a, b; Project: the projected points a, b
-};
-
-// A partial construction.
-struct State {
-    TraceConstruction built;
-    std::vector<std::vector<char>> inPlane;  // per point, per face
-    std::vector<std::optional<TraceLine>> traces; // per face
-    std::vector<int32_t> tracedOrder;
-    std::vector<char> sideDone;
-    int32_t undrawn = 0;
-    std::vector<int32_t> targetKnown; // per section vertex: its point, or -1
-    QStringList used;
-    // The moves the rules made, one per step they drew: where a construction goes on from.
-    std::vector<Move> moves;
-
-    int32_t stepCount() const { return int32_t(built.steps.size()); }
-    const TracePoint& point(int32_t i) const { return built.points[i]; }
 };
 
 }

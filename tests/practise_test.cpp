@@ -81,7 +81,7 @@ struct WorkedCube {
 // finishes the section; and from any point along it, hints alone finish it too.
 TEST(Practise, TheShortestConstructionAndHintsFinishEverySection)
 {
-    constexpr int Positions = 4;
+    constexpr int Positions = 6;
     RandomPoints random(20261222);
     for (const CatalogueMaker make : CatalogueSolids()) {
         const CatalogueEntry entry = make();
