@@ -214,11 +214,6 @@ std::pair<Point3D, Point3D> Practise::lineThrough(const LineRef& line) const
     return lineOf(done_.back().state, line).value_or(std::pair<Point3D, Point3D>{});
 }
 
-QString Practise::lineName(const LineRef& line) const
-{
-    return lineName(done_.back().state, line);
-}
-
 Practise::Outcome Practise::takeHint()
 {
     std::optional<Hint> next = hint();

@@ -100,7 +100,6 @@ public:
     bool extended(int32_t edge) const;
     // A drawn line as two points of it in the solid's place at the start.
     std::pair<Point3D, Point3D> lineThrough(const LineRef& line) const;
-    QString lineName(const LineRef& line) const;
 
 private:
     struct Snapshot;

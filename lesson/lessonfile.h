@@ -55,7 +55,7 @@ struct Lesson {
     // A solid of given sizes; none for the catalogue's.
     std::optional<SolidSizes> Sizes;
     bool Exercise = false;
-    std::vector<Practise::Action> Attempt;
+    std::vector<Practise::Action> Attempt{};
     bool operator==(const Lesson& other) const;
 };
 
