@@ -453,7 +453,9 @@ step "practise: the worked cube case constructed with real clicks, one wrong lin
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
-cp "$work/settings-fresh.ini" "$work/settings-practise.ini"
+# A window wide enough for the practise panel beside a drawing area of more than half its width.
+printf '[Main]\nsStyle=0\nsColor=65280\n[Window]\nMToolBar=0\nOToolBar=0\nLeft=0\nTop=0\nWidth=1000\nHeight=720\n[Display]\nLabels=0\nSnap=0\nSectionOpacity=100\n' \
+  >"$work/settings-practise.ini"
 start_program "$work/program-practise.log" --settings "$work/settings-practise.ini" --solid cube
 wait_for "the cube seen from the front" front_shown
 # P the midpoint of AA1, Q on BB1 with BQ : QB1 = 1 : 3, R the midpoint of CD, typed into the entry.
