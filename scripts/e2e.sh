@@ -457,6 +457,7 @@ app_pid=""
 printf '[Main]\nsStyle=0\nsColor=65280\n[Window]\nMToolBar=0\nOToolBar=0\nLeft=0\nTop=0\nWidth=1000\nHeight=720\n[Display]\nLabels=0\nSnap=0\nSectionOpacity=100\n' \
   >"$work/settings-practise.ini"
 start_program "$work/program-practise.log" --settings "$work/settings-practise.ini" --solid cube
+wait_for "the drawing area of the wider window" find_drawing_area
 wait_for "the cube seen from the front" front_shown
 # P the midpoint of AA1, Q on BB1 with BQ : QB1 = 1 : 3, R the midpoint of CD, typed into the entry.
 keys period
@@ -477,7 +478,7 @@ read -r bw bh bx by < <(black_box "$shot")
 # front square's scale about its centre: the eye stands at z = 8.
 at() {
   awk -v l="$area_left" -v t="$area_top" -v bx="$bx" -v by="$by" -v bw="$bw" -v bh="$bh" -v X="$1" -v Y="$2" -v Z="$3" \
-    'BEGIN { f = 6 / (8 - Z); printf "%d %d", l + bx + bw / 2 + X / 4 * bw * f + 0.5, t + by + bh / 2 - Y / 4 * bh * f + 0.5 }'
+    'BEGIN { f = 6 / (8 - Z); printf "%d %d\n", l + bx + bw / 2 + X / 4 * bw * f + 0.5, t + by + bh / 2 - Y / 4 * bh * f + 0.5 }'
 }
 click_at() {
   local x y

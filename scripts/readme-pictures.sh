@@ -127,7 +127,7 @@ practise_halfway() {
   xdotool key alt+v l
   at() {
     awk -v bx="$bx" -v by="$by" -v bw="$bw" -v bh="$bh" -v X="$1" -v Y="$2" -v Z="$3" \
-      'BEGIN { f = 6 / (8 - Z); printf "%d %d", bx + bw / 2 + X / 4 * bw * f + 0.5, by + bh / 2 - Y / 4 * bh * f + 0.5 }'
+      'BEGIN { f = 6 / (8 - Z); printf "%d %d\n", bx + bw / 2 + X / 4 * bw * f + 0.5, by + bh / 2 - Y / 4 * bh * f + 0.5 }'
   }
   xdotool key l
   click_points "$(at -2 0 2)" "$(at 2 -1 2)"
