@@ -12,6 +12,7 @@
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
 #include <QAction>
+#include <memory>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
@@ -130,8 +131,8 @@ void TForm1::writeConstructionLayout(TIniChanges& layout)
 void TForm1::setUpConstruction()
 {
     CurrentSolid->ShowLabels = Labels1->isChecked();
-    CurrentSolid->NamedPoints = [this](const gxObject& solid) {
-        return NamedPointsOf(solid, !Practising->Active() && (!FactsDock->isHidden() || !ConstructionSteps->isHidden()));
+    CurrentSolid->NamedPoints = [this, names = std::make_shared<CornerNameCache>()](const gxObject& solid) {
+        return NamedPointsOf(solid, !Practising->Active() && (!FactsDock->isHidden() || !ConstructionSteps->isHidden()), *names);
     };
 }
 

@@ -318,6 +318,7 @@ void PractiseMode::drawWork()
 {
     picture_ = std::make_unique<TracePicture>(practise_->solid(), practise_->work());
     picture_->setShown(picture_->stepCount());
+    picture_->setNamesFound(true);
 }
 
 void PractiseMode::showWork()

@@ -4,10 +4,10 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/revolution.h"
 #include "construction/picturelayers.h"
+#include "platform/displaylist.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include "bench/recorder.h"
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
@@ -66,17 +66,14 @@ struct BenchScene {
         solid->PickedCount = 3;
     }
 
-    // The strokes that action paints, recorded so that a floor can draw them with bare QPainter,
-    // and the box they cover.
-    std::vector<Stroke> record(const std::function<void()>& action, QRect* box = nullptr)
+    // Records the strokes that action paints into strokes, so that a floor can draw them with bare
+    // QPainter calls.
+    void record(TDisplayList& strokes, const std::function<void()>& action)
     {
-        StrokeRecorder recorder(image.size());
-        canvas.setDevice(&recorder);
+        strokes.setSize(image.size());
+        canvas.setDevice(&strokes);
         action();
-        if (box)
-            *box = canvas.painted();
         canvas.setDevice(&image);
-        return std::move(recorder.strokes);
     }
 };
 
@@ -97,10 +94,11 @@ inline void RegisterWithFloor(const std::string& name, const NamedEntry& entry, 
     auto floor = [=](benchmark::State& state) {
         BenchScene scene(entry.make(), size.width(), size.height());
         prepare(scene);
-        const std::vector<Stroke> strokes = scene.record([&] { action(scene); });
+        TDisplayList strokes;
+        scene.record(strokes, [&] { action(scene); });
         QPainter painter(&scene.image);
         for (auto _ : state)
-            replayStrokes(painter, strokes);
+            strokes.replay(painter);
     };
     benchmark::RegisterBenchmark((name + "/" + entry.name).c_str(), timed)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((name + "Floor/" + entry.name).c_str(), floor)->Unit(benchmark::kMicrosecond);

@@ -160,8 +160,9 @@ std::vector<QRectF> LayOutLabels(const std::vector<LabelSpot>& spots, const Labe
         if (!chosen)
             chosen = boxAt(0, reach);
         boxes.push_back(*chosen);
-        takenBoxes.push_back(*chosen);
-        taken.addBox(int(takenBoxes.size() - 1), *chosen);
+        const double spacing = LabelSpacing * chosen->height();
+        takenBoxes.push_back(chosen->adjusted(-spacing, -spacing, spacing, spacing));
+        taken.addBox(int(takenBoxes.size() - 1), takenBoxes.back());
     }
     return boxes;
 }

@@ -2,6 +2,9 @@
 #include "construction/labels.h"
 #include "section/vector3.h"
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -40,13 +43,59 @@ QString edgeThrough(const gxObject& solid, const Point3D& p, double tolerance)
     return {};
 }
 
+// The vertex at a place, found without a look at every vertex: the vertices are filed by the
+// cell of a grid as fine as the tolerance, so a vertex near a place is in the place's cell or in
+// one of the cells around it.
+class VertexGrid {
+public:
+    VertexGrid(const gxObject& solid, double tolerance) : solid_(solid), tolerance_(tolerance)
+    {
+        cells_.reserve(solid.Vertices.size());
+        for (size_t v = 0; v < solid.Vertices.size(); ++v)
+            cells_[key(cellOf(solid.Vertices[v]))].push_back(int32_t(v));
+    }
+
+    // The first vertex within the tolerance of p, or -1.
+    int32_t at(const Point3D& p) const
+    {
+        const std::array<int64_t, 3> c = cellOf(p);
+        int32_t found = -1;
+        for (int64_t i = -1; i <= 1; ++i)
+            for (int64_t j = -1; j <= 1; ++j)
+                for (int64_t k = -1; k <= 1; ++k) {
+                    const auto cell = cells_.find(key({c[0] + i, c[1] + j, c[2] + k}));
+                    if (cell == cells_.end())
+                        continue;
+                    for (const int32_t v : cell->second)
+                        if ((found < 0 || v < found) && Length(solid_.Vertices[v] - p) <= tolerance_)
+                            found = v;
+                }
+        return found;
+    }
+
+private:
+    std::array<int64_t, 3> cellOf(const Point3D& p) const
+    {
+        return {int64_t(std::floor(p.x / tolerance_)), int64_t(std::floor(p.y / tolerance_)),
+                int64_t(std::floor(p.z / tolerance_))};
+    }
+    static uint64_t key(const std::array<int64_t, 3>& c)
+    {
+        return uint64_t(c[0]) * 73856093u ^ uint64_t(c[1]) * 19349663u ^ uint64_t(c[2]) * 83492791u;
+    }
+
+    const gxObject& solid_;
+    double tolerance_;
+    // Cells whose keys collide share a list; the distance decides.
+    std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
+};
+
 // A corner's name where it is a vertex or a picked point, else empty.
-QString givenName(const gxObject& solid, const Point3D& p, std::span<const Point3D> picked,
-                  const QStringList& pickedNames, double tolerance)
+QString givenName(const gxObject& solid, const VertexGrid& vertices, const Point3D& p,
+                  std::span<const Point3D> picked, const QStringList& pickedNames, double tolerance)
 {
-    for (int32_t v = 0; v < solid.VertexCount; ++v)
-        if (Length(solid.Vertices[v] - p) <= tolerance)
-            return VertexName(solid, v);
+    if (const int32_t v = vertices.at(p); v >= 0)
+        return VertexName(solid, v);
     for (size_t i = 0; i < picked.size(); ++i)
         if (Length(picked[i] - p) <= tolerance)
             return pickedNames[qsizetype(i)];
@@ -94,12 +143,13 @@ QStringList CornerNames(const gxObject& solid, std::span<const Point3D> corners,
     if (n == 0)
         return {};
     const double tolerance = toleranceOf(solid);
+    const VertexGrid vertices(solid, tolerance);
     QStringList names, used = pickedNames;
     std::vector<WalkKey> keys;
     for (int32_t v = 0; v < solid.VertexCount; ++v)
         used << VertexName(solid, v);
     for (const Point3D& c : corners) {
-        names << givenName(solid, c, picked, pickedNames, tolerance);
+        names << givenName(solid, vertices, c, picked, pickedNames, tolerance);
         keys.push_back(names.back().isEmpty() ? WalkKey{true, edgeThrough(solid, c, tolerance)}
                                               : WalkKey{false, names.back()});
     }
@@ -119,7 +169,44 @@ QStringList SectionCornerNames(const gxObject& solid)
                        {solid.PickedPoints, size_t(solid.PickedCount)}, PickedNames(solid));
 }
 
+namespace {
+
+// What the corner names depend on, in a form that stays the same while the solid only turns: the
+// section's points as they were cut (the polygon turns with the solid, they do not), the faces
+// they were cut from, and where the points were picked.
+std::vector<double> sectionKey(const gxObject& solid)
+{
+    std::vector<double> key{double(solid.SectionCount), double(solid.PickedCount)};
+    for (int32_t k = 0; k < solid.SectionCount; ++k) {
+        const Point3D& p = solid.SectionPoints[k];
+        key.insert(key.end(), {p.x, p.y, p.z, double(solid.SectionFaces[k][0]), double(solid.SectionFaces[k][1])});
+    }
+    for (int32_t i = 0; i < solid.PickedCount; ++i) {
+        const PointRef& r = solid.PickedRefs[i];
+        key.insert(key.end(), {double(r.kind), double(r.index), r.t});
+    }
+    return key;
+}
+
+}
+
+const QStringList& CornerNameCache::namesOf(const gxObject& solid)
+{
+    std::vector<double> key = sectionKey(solid);
+    if (key != key_) {
+        names_ = SectionCornerNames(solid);
+        key_ = std::move(key);
+    }
+    return names_;
+}
+
 std::vector<gxObject::NamedPoint> NamedPointsOf(const gxObject& solid, bool corners)
+{
+    CornerNameCache once;
+    return NamedPointsOf(solid, corners, once);
+}
+
+std::vector<gxObject::NamedPoint> NamedPointsOf(const gxObject& solid, bool corners, CornerNameCache& cache)
 {
     std::vector<gxObject::NamedPoint> named;
     const QStringList picked = PickedNames(solid);
@@ -129,7 +216,7 @@ std::vector<gxObject::NamedPoint> NamedPointsOf(const gxObject& solid, bool corn
     // The corners of a cone's or cylinder's many-sided section are no corners of the true one.
     if (!corners || solid.Kind != 0)
         return named;
-    const QStringList names = SectionCornerNames(solid);
+    const QStringList& names = cache.namesOf(solid);
     for (qsizetype k = 0; k < names.size(); ++k)
         if (!picked.contains(names[k]) && std::ranges::find(solid.VertexLabels, names[k]) == solid.VertexLabels.end())
             named.push_back({solid.SectionPolygon[size_t(k)], names[k]});

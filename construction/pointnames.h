@@ -24,9 +24,21 @@ QStringList CornerNames(const gxObject& solid, std::span<const Point3D> corners,
 // The names of the corners of the solid's own section, in the order of SectionPolygon.
 QStringList SectionCornerNames(const gxObject& solid);
 
+// The names of a section's corners kept from one picture to the next: worked out again when the
+// section or the picked points change, not while the solid only turns.
+class CornerNameCache {
+public:
+    const QStringList& namesOf(const gxObject& solid);
+
+private:
+    std::vector<double> key_;
+    QStringList names_;
+};
+
 // The points named in the picture besides the vertices: the picked points not at a vertex and,
 // with corners set, the corners of a polyhedron's section that are neither a vertex nor a picked
-// point.
+// point. A picture painted again and again names the corners from its cache.
+std::vector<gxObject::NamedPoint> NamedPointsOf(const gxObject& solid, bool corners, CornerNameCache& cache);
 std::vector<gxObject::NamedPoint> NamedPointsOf(const gxObject& solid, bool corners);
 
 // A name as the picture prints it, its index as a subscript: A1 becomes A₁.

@@ -18,9 +18,12 @@ public:
     TraceConstruction run();
 
     // A partial construction is a State: the three given points to start from, a move applied
-    // to go on, the moves open in it best first.
+    // to go on, the moves open in it.
     State initialState() const;
     void apply(State& s, const Move& m);
+    // The moves open in a state, best first: an extension that gives a face's plane its second
+    // point, a parallel trace, a trace in a face the section does not cross, any other extension;
+    // parallels that were not wanted, and then a projection, only where nothing else is open.
     std::vector<Move> moves(const State& s) const;
     // The shortest construction that goes on from s, its steps kept as they are; none where the
     // rules cannot finish it.
@@ -73,11 +76,9 @@ private:
     // Joins every face that still lacks its side and holds two points, until none is left: a
     // join draws a side at the cost of one step, as any way of drawing it does.
     void closure(State& s);
-    // The moves of moves(), best first: an extension that gives a face's plane its second
-    // point, a parallel trace, a trace in a face the section does not cross, any other extension;
-    // parallels that were not wanted, and then a projection, only where nothing else is open.
-    // A projection onto the plane of a face that holds one point: of two points off that plane,
-    // the pair whose line meets it most steeply, a face the section crosses first.
+    // A projection onto the plane of a face that holds one point, else of one that holds none:
+    // of two points off that plane, the pair whose line meets it most steeply, a face the
+    // section crosses first.
     std::optional<Move> projection(const State& s) const;
     State greedy(State s);
     // The search from the rules' own construction down: the first construction within `bound`
@@ -100,8 +101,8 @@ private:
     QStringList cornerNames_;
     QStringList auxiliaryNames_;
     std::vector<std::optional<Point3D>> edgeCuts_;
-    // The edges' cuts sorted by x, so that the few near a point are found without a look at all.
-    std::vector<std::pair<double, int32_t>> cutsAlongX_;
+    PointsAlongX cutsAlongX_;
+    PointsAlongX targetsAlongX_;
     int64_t work_ = 0;
 };
 

@@ -46,7 +46,7 @@ QString TraceBuilder::drawSide(State& s, TraceStep& step, int32_t f, TraceLine& 
     }
     if (line.b < 0)
         line.b = endPoint[0] == line.a ? endPoint[1] : endPoint[0];
-    s.sideDone[side] = 1;
+    s.fill(State::Table::Side, side, 1);
     --s.undrawn;
     // A side along an edge lies in both faces of the edge: both have their trace now.
     for (const int32_t g : target_.sideFaces[side])

@@ -12,9 +12,8 @@ namespace trace {
 namespace {
 
 // The shortest construction is searched for within this much work, counted as the faces each
-// partial construction looks over; beyond it the first one found by preferring the
-// rules in order stands. Work, not time: the same triple gets the same construction however busy
-// the machine is.
+// partial construction looks over; beyond it the first one found by preferring the rules in order
+// stands. Work, not time: the same triple gets the same construction however busy the machine is.
 constexpr int64_t WorkBudget = 10000;
 // Where the rules in order do not finish, the search may take this many steps beyond one a side.
 constexpr int32_t MaxExtraSteps = 40;
@@ -158,11 +157,14 @@ std::vector<Move> TraceBuilder::moves(const State& s) const
 
 std::optional<Move> TraceBuilder::projection(const State& s) const
 {
-    for (const bool crossed : {true, false}) {
+    // A face that holds no point yet comes last: a tall thin cylinder's points may lie on
+    // three lateral faces, each too nearly along the lines between the others to project onto,
+    // and only the base is left.
+    for (const auto& [holding, crossed] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
         std::optional<Move> best;
         double steepest = 0;
         for (size_t g = 0; g < solid_.Faces.size(); ++g) {
-            if (s.traces[g] || sideOpen(s, int32_t(g)) != crossed || s.pointsOf[g].empty())
+            if (s.traces[g] || sideOpen(s, int32_t(g)) != crossed || s.pointsOf[g].empty() == holding)
                 continue;
             // The earliest points only: the given ones and the first found are the ones a
             // pupil would project, and pairs of all would cost more than they gain.

@@ -29,6 +29,37 @@ double segmentDistance(const Point3D& p, const Point3D& a, const Point3D& b)
     return Length(p - (a + t * ab));
 }
 
+PointsAlongX::PointsAlongX(const std::vector<std::optional<Point3D>>& points)
+{
+    for (size_t i = 0; i < points.size(); ++i)
+        if (points[i])
+            sorted_.push_back({points[i]->x, int32_t(i), *points[i]});
+    sort();
+}
+
+PointsAlongX::PointsAlongX(const std::vector<Point3D>& points)
+{
+    for (size_t i = 0; i < points.size(); ++i)
+        sorted_.push_back({points[i].x, int32_t(i), points[i]});
+    sort();
+}
+
+void PointsAlongX::sort()
+{
+    std::ranges::sort(sorted_, {}, &Entry::x);
+}
+
+std::vector<int32_t> PointsAlongX::near(const Point3D& p, double near) const
+{
+    std::vector<int32_t> found;
+    for (auto e = std::ranges::lower_bound(sorted_, p.x - near, {}, &Entry::x);
+         e != sorted_.end() && e->x <= p.x + near; ++e)
+        if (Length(e->at - p) <= near)
+            found.push_back(e->index);
+    std::ranges::sort(found);
+    return found;
+}
+
 SolidFacts::SolidFacts(const gxObject& solid)
 {
     for (const Point3D& v : solid.Vertices)
@@ -116,7 +147,7 @@ Target buildTarget(const gxObject& solid, const Plane& plane, const SolidFacts& 
 State::Mark State::mark() const
 {
     return {built.points.size(), built.steps.size(), tracedOrder.size(), traceLog_.size(),
-            undrawn, auxiliaries, sideDone};
+            filled_.size(), undrawn, auxiliaries};
 }
 
 void State::undo(const Mark& m)
@@ -129,10 +160,15 @@ void State::undo(const Mark& m)
         inPlane.pop_back();
         built.points.pop_back();
     }
-    for (std::vector<int32_t>* known : {&targetKnown, &cutKnown})
-        for (int32_t& p : *known)
-            if (p >= int32_t(m.points))
-                p = -1;
+    while (filled_.size() > m.filled) {
+        const auto [table, i] = filled_.back();
+        switch (table) {
+        case Table::Target: targetKnown[i] = -1; break;
+        case Table::Cut: cutKnown[i] = -1; break;
+        case Table::Side: sideDone[i] = 0; break;
+        }
+        filled_.pop_back();
+    }
     built.steps.resize(m.steps);
     while (traceLog_.size() > m.traceLog) {
         traces[traceLog_.back().first] = std::move(traceLog_.back().second);
@@ -141,8 +177,17 @@ void State::undo(const Mark& m)
     tracedOrder.resize(m.traced);
     auxiliaries = m.auxiliaries;
     undrawn = m.undrawn;
-    sideDone = m.sideDone;
     gained.clear();
+}
+
+void State::fill(Table table, int32_t i, int32_t value)
+{
+    filled_.emplace_back(table, i);
+    switch (table) {
+    case Table::Target: targetKnown[i] = value; break;
+    case Table::Cut: cutKnown[i] = value; break;
+    case Table::Side: sideDone[i] = char(value); break;
+    }
 }
 
 void State::setTrace(int32_t f, const TraceLine& line)
@@ -171,10 +216,9 @@ TraceBuilder::TraceBuilder(const gxObject& solid, const TraceInput& input, const
             edgeCuts_.push_back(std::nullopt);
         else
             edgeCuts_.push_back(p + (-cut_.value(p) / slope) * dir);
-        if (edgeCuts_.back())
-            cutsAlongX_.emplace_back(edgeCuts_.back()->x, int32_t(edgeCuts_.size()) - 1);
     }
-    std::ranges::sort(cutsAlongX_);
+    cutsAlongX_ = PointsAlongX(edgeCuts_);
+    targetsAlongX_ = PointsAlongX(target_.points);
     QStringList taken = cornerNames_;
     for (size_t v = 0; v < solid.Vertices.size(); ++v)
         taken << names_.vertex(int32_t(v));
@@ -207,12 +251,11 @@ int32_t TraceBuilder::addPoint(State& s, TracePoint point, const std::vector<int
         for (const int32_t e : edgesMetAt(point.position)) {
             in[solid_.Edges[e].Face1] = in[solid_.Edges[e].Face2] = 1;
             if (s.cutKnown[e] < 0)
-                s.cutKnown[e] = index;
+                s.fill(State::Table::Cut, e, index);
         }
-        for (size_t t = 0; t < target_.points.size(); ++t)
-            if (s.targetKnown[t] < 0 &&
-                Length(target_.points[t] - point.position) <= tolerance(SameTolerance)) {
-                s.targetKnown[t] = index;
+        for (const int32_t t : targetsAlongX_.near(point.position, tolerance(SameTolerance)))
+            if (s.targetKnown[t] < 0) {
+                s.fill(State::Table::Target, t, index);
                 for (const int32_t f : target_.faces[t])
                     in[f] = 1;
             }
@@ -232,24 +275,16 @@ int32_t TraceBuilder::addPoint(State& s, TracePoint point, const std::vector<int
 // well, and no extension can find it again for them.
 std::vector<int32_t> TraceBuilder::edgesMetAt(const Point3D& x) const
 {
-    std::vector<int32_t> edges;
-    const double near = tolerance(SameTolerance);
-    for (auto c = std::ranges::lower_bound(cutsAlongX_, std::pair{x.x - near, -1});
-         c != cutsAlongX_.end() && c->first <= x.x + near; ++c)
-        if (Length(*edgeCuts_[c->second] - x) <= near)
-            edges.push_back(c->second);
-    std::ranges::sort(edges);
-    return edges;
+    return cutsAlongX_.near(x, tolerance(SameTolerance));
 }
 
 // A trace can meet an edge's line on the edge itself: that point is a corner of the section, and
 // calling it auxiliary would say it lies outside the solid.
 TracePoint TraceBuilder::meetingPoint(State& s, const Point3D& x) const
 {
-    for (size_t t = 0; t < target_.points.size(); ++t)
-        if (s.targetKnown[t] < 0 && Length(target_.points[t] - x) <= tolerance(SameTolerance)) {
+    for (const int32_t t : targetsAlongX_.near(x, tolerance(SameTolerance)))
+        if (s.targetKnown[t] < 0)
             return {TracePoint::Kind::SectionVertex, target_.points[t], cornerNames_[qsizetype(t)]};
-        }
     return {TracePoint::Kind::Auxiliary, x, auxiliaryNames_[s.auxiliaries++]};
 }
 

@@ -32,6 +32,26 @@ Point3D ontoBothPlanes(const Point3D& p, const UnitPlane& a, const UnitPlane& b)
 
 double segmentDistance(const Point3D& p, const Point3D& a, const Point3D& b);
 
+// Points sorted along x, so that the few near a place are found without a look at all of them.
+class PointsAlongX {
+public:
+    PointsAlongX() = default;
+    // Every point that has a value, under its index.
+    explicit PointsAlongX(const std::vector<std::optional<Point3D>>& points);
+    explicit PointsAlongX(const std::vector<Point3D>& points);
+    // The indices of the points within `near` of p, in increasing order.
+    std::vector<int32_t> near(const Point3D& p, double near) const;
+
+private:
+    struct Entry {
+        double x;
+        int32_t index;
+        Point3D at;
+    };
+    void sort();
+    std::vector<Entry> sorted_;
+};
+
 // What the construction needs to know of the solid besides its tables.
 struct SolidFacts {
     double size = 0;
@@ -90,18 +110,21 @@ struct State {
 
     // Where a state stands, to come back to with undo().
     struct Mark {
-        size_t points = 0, steps = 0, traced = 0, traceLog = 0;
+        size_t points = 0, steps = 0, traced = 0, traceLog = 0, filled = 0;
         int32_t undrawn = 0, auxiliaries = 0;
-        std::vector<char> sideDone;
     };
     Mark mark() const;
     // Back to the state as it was at the mark; later marks are void.
     void undo(const Mark& m);
-    // Every change of a face's trace goes through here, so that undo() can restore it.
+    // Every change of a face's trace, and every entry of targetKnown, cutKnown and sideDone, is
+    // made through these, so that undo() can take it back.
     void setTrace(int32_t f, const TraceLine& line);
+    enum class Table : uint8_t { Target, Cut, Side };
+    void fill(Table table, int32_t i, int32_t value);
 
 private:
     std::vector<std::pair<int32_t, std::optional<TraceLine>>> traceLog_;
+    std::vector<std::pair<Table, int32_t>> filled_;
 };
 
 enum class MoveKind { Extend, Parallel, Join, Project };

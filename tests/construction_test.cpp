@@ -5,6 +5,7 @@
 #include "construction/labelplacement.h"
 #include "construction/labels.h"
 #include "construction/pointentry.h"
+#include "construction/pointnames.h"
 #include "catalogue/sizedsolids.h"
 #include "lesson/scene.h"
 #include "construction/sectionfacts.h"
@@ -455,6 +456,40 @@ TEST(Dragging, APointOnAnEdgeFollowsTheCursorAlongItAndLeavesNoTraces)
     EXPECT_LT(Length(s.PickedPoints[2] - s.PointAt(vertex(s, "C1"))), 1e-12);
 }
 
+// The picture keeps the corners' names from frame to frame: a turn keeps them where the corners
+// go, and a new section, a point taken back or a dragged point names them afresh.
+TEST(PointNames, KeptCornerNamesFollowEveryChangeOfTheSection)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    CornerNameCache cache;
+    const auto names = [](const std::vector<gxObject::NamedPoint>& points) {
+        QStringList named;
+        for (const gxObject::NamedPoint& p : points)
+            named << p.name + QString(" %1 %2 %3").arg(p.at.x).arg(p.at.y).arg(p.at.z);
+        return named.join(", ").toStdString();
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"hexagon through three midpoints", [&] {
+             for (const auto& [p, q] : {std::pair{"A", "B"}, {"C", "C1"}, {"A1", "D1"}})
+                 s.PickRef(midpoint(s, p, q));
+         }},
+        {"turned", [&] { s.Rotate(10, 20, 30); s.Redraw(); }},
+        {"a point taken back", [&] { UndoPoint(s); }},
+        {"a new third point", [&] { s.PickRef(onEdge(s, "B", "B1", 0.25)); }},
+        {"the point dragged", [&] {
+             const QPointF to = besides(s, onEdge(s, "B", "B1", 0.75), 3);
+             DragPoint(s, 2, to.x(), to.y());
+         }},
+        {"reset", [&] { s.ResetSection(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_EQ(names(NamedPointsOf(s, true, cache)), names(NamedPointsOf(s, true)));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Section facts
 
@@ -566,9 +601,9 @@ Crowd crowd(int side)
 
 }
 
-// However crowded, no label covers another, an edge's end or a marker; where there is room a
-// label also keeps off the lines and outside the outline.
-TEST(LabelLayout, NoLabelCoversALabelAnEndOrAMarker)
+// However crowded, no label covers or touches another, nor covers an edge's end or a marker;
+// where there is room a label also keeps off the lines and outside the outline.
+TEST(LabelLayout, NoLabelCoversOrTouchesALabelNorCoversAnEndOrAMarker)
 {
     for (const int side : {2, 12}) {
         SCOPED_TRACE(side);
@@ -577,8 +612,11 @@ TEST(LabelLayout, NoLabelCoversALabelAnEndOrAMarker)
         ASSERT_EQ(boxes.size(), c.spots.size());
         for (size_t k = 0; k < boxes.size(); ++k) {
             EXPECT_EQ(boxes[k].size(), c.spots[k].size);
-            for (size_t other = 0; other < k; ++other)
-                EXPECT_FALSE(boxes[k].intersects(boxes[other])) << k << " covers " << other;
+            for (size_t other = 0; other < k; ++other) {
+                const double apart = LabelSpacing * boxes[other].height();
+                EXPECT_FALSE(boxes[k].intersects(boxes[other].adjusted(-apart, -apart, apart, apart)))
+                    << k << " covers or touches " << other;
+            }
             for (const QRectF& kept : c.around.keepOut)
                 EXPECT_FALSE(boxes[k].intersects(kept)) << k;
         }

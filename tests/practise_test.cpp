@@ -2,7 +2,7 @@
 #include "catalogue/revolution.h"
 #include "construction/practise.h"
 #include "construction/trace.h"
-#include "tracefixtures.h"
+#include "tests/tracefixtures.h"
 #include <gtest/gtest.h>
 #include <string>
 

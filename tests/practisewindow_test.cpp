@@ -5,7 +5,7 @@
 #include "construction/snapping.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
-#include "tracefixtures.h"
+#include "tests/tracefixtures.h"
 #include <QAction>
 #include <QFile>
 #include <QLabel>

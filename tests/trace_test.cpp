@@ -7,6 +7,7 @@
 #include "construction/pointnames.h"
 #include "construction/sectionfacts.h"
 #include "construction/trace.h"
+#include "construction/tracebuilder.h"
 #include "construction/tracepicture.h"
 #include "lesson/picture.h"
 #include "lesson/scene.h"
@@ -15,6 +16,9 @@
 #include "section/plane.h"
 #include "section/vector3.h"
 #include "solid/gxobject.h"
+#include "catalogue/sizedsolids.h"
+#include "tests/randomplaces.h"
+#include "tests/tracefixtures.h"
 #include <QApplication>
 #include <QDomDocument>
 #include <QClipboard>
@@ -30,8 +34,6 @@
 #include <memory>
 #include <optional>
 #include <random>
-#include "catalogue/sizedsolids.h"
-#include "tracefixtures.h"
 #include <string>
 
 namespace {
@@ -231,10 +233,6 @@ TEST(TraceConstruction, EverySectionOfSolidsOfRandomSizesIsBuiltByTheRules)
     std::uniform_int_distribution<int> sides(MinSides, MaxSides);
     for (int k = 0; k < Solids; ++k) {
         const SizedKindInfo& info = SizedKinds()[k % SizedKinds().size()];
-        // Slender solids of revolution are left out: the rules do not finish every section of a
-        // tall thin cylinder yet (r 0.32, h 3.08 is one).
-        if (info.Kind == SizedKind::Cone || info.Kind == SizedKind::Cylinder || info.Kind == SizedKind::ConeFrustum)
-            continue;
         SolidSizes sizes{info.Kind, {}};
         for (int i = 0; i < info.SizeCount; ++i)
             sizes.Values.push_back(std::string_view(info.Keys[i]) == "n" ? sides(rng) : length(rng));
@@ -429,6 +427,48 @@ TEST(TraceConstruction, ShortSectionsTakeOneStepPerSide)
         }));
         EXPECT_TRUE(c.steps.back().reason.contains(sc.section)) << c.steps.back().reason.toStdString();
     }
+}
+
+// A construction is finished from wherever it stands: from the start it is the whole
+// construction, and after a detour the detour's steps stay and the rest still completes the
+// section.
+TEST(TraceConstruction, APartialConstructionIsCompletedFromWhereItStands)
+{
+    gxObject s(CubeEntry.VertexTable, CubeEntry.VertexCount, CubeEntry.FaceList, CubeEntry.FaceCount);
+    TraceInput in;
+    in.points = {placeOf(s, {A, A1, 0.5}), placeOf(s, {B, B1, 0.25}), placeOf(s, {C, D, 0.5})};
+    in.vertexLabels = CubeLabels;
+    in.parallels = false;
+    const std::optional<Plane> plane =
+        PlaneThroughPoints(s.PointAt(in.points[0]), s.PointAt(in.points[1]), s.PointAt(in.points[2]));
+    ASSERT_TRUE(plane);
+    trace::TraceBuilder builder(s, in, *plane);
+    const trace::State start = builder.initialState();
+    const std::optional<trace::State> whole = builder.completeFrom(start);
+    ASSERT_TRUE(whole);
+    const TraceConstruction shortest = ConstructSection(s, in);
+    EXPECT_EQ(StepsText(builder.finish(*whole)), StepsText(shortest));
+    EXPECT_EQ(StepsText(builder.finish(*builder.completeFrom(*whole))), StepsText(shortest));
+
+    // P and Q joined in face ABB1A1, then the extension the rules like least.
+    const auto abb1 = std::ranges::find_if(s.Faces, [](const FaceRecord& f) {
+        const std::array<int32_t, 4> v{A, B, B1, A1};
+        return std::ranges::all_of(v, [&](int32_t i) { return std::find(f.Index, f.Index + f.Count, i) != f.Index + f.Count; });
+    });
+    ASSERT_NE(abb1, s.Faces.end());
+    trace::State detour = start;
+    builder.apply(detour, {trace::MoveKind::Join, int32_t(abb1 - s.Faces.begin()), -1, -1, 0, 1});
+    const std::vector<trace::Move> open = builder.moves(detour);
+    ASSERT_GT(open.size(), 1u);
+    builder.apply(detour, open.back());
+    const std::optional<trace::State> rest = builder.completeFrom(detour);
+    ASSERT_TRUE(rest);
+    const TraceConstruction c = builder.finish(*rest);
+    SCOPED_TRACE(StepsText(c).toStdString());
+    expectSoundConstruction(s, in, c);
+    ASSERT_GE(c.steps.size(), shortest.steps.size());
+    for (size_t k = 0; k < detour.built.steps.size(); ++k)
+        EXPECT_EQ(c.steps[k].reason, detour.built.steps[k].reason);
 }
 
 // The steps are drawn with the solid as it stands: turned, moved and zoomed since, each point of
