@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -141,6 +142,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     buildConstruction();
     buildConstructionSteps();
     buildPractise();
+    buildTrueShape();
     addPictureToEditMenu();
     qApp->installEventFilter(this);
     FormCreate();
@@ -429,6 +431,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter && watched == PaintBox1)
         DisplayHint({});
+    if (event->type() == QEvent::Resize && watched == TrueShapeView)
+        showTrueShape();
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
