@@ -1,6 +1,7 @@
 #include "app/form1.h"
 #include "app/paintbox.h"
 #include "app/statusbar.h"
+#include "app/practisemode.h"
 #include "app/traceplayer.h"
 #include "construction/history.h"
 #include "construction/labels.h"
@@ -37,7 +38,14 @@ void TForm1::buildConstruction()
     Undo1->setObjectName("Undo1");
     Undo1->setStatusTip(tr("Take back the last point"));
     Undo1->setShortcuts({QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    connect(Undo1, &QAction::triggered, this, [this] { Run([this] { if (CurrentSolid) UndoPoint(*CurrentSolid); }); });
+    connect(Undo1, &QAction::triggered, this, [this] {
+        Run([this] {
+            if (Practising->Active())
+                Practising->Undo();
+            else if (CurrentSolid)
+                UndoPoint(*CurrentSolid);
+        });
+    });
     Redo1 = edit->addAction(tr("&Redo point"));
     Redo1->setObjectName("Redo1");
     Redo1->setStatusTip(tr("Put back the point taken back last"));
@@ -77,7 +85,10 @@ void TForm1::buildConstruction()
     view->addAction(SectionFacts1);
     readDisplaySettings();
 
-    PaintBox1->MarkerAt = [this](int x, int y) { return CurrentSolid ? ::MarkerAt(*CurrentSolid, x, y) : -1; };
+    // The given points of an exercise stay where they are.
+    PaintBox1->MarkerAt = [this](int x, int y) {
+        return CurrentSolid && !Practising->Active() ? ::MarkerAt(*CurrentSolid, x, y) : -1;
+    };
     connect(PaintBox1, &TPaintBox::Hovered, this, [this](int x, int y) { RunFrame([&] { PaintBox1Hover(x, y); }); });
     connect(PaintBox1, &TPaintBox::Left, this, [this] { RunFrame([this] { PaintBox1Left(); }); });
     connect(PaintBox1, &TPaintBox::PointGrabbed, this, [this](int index) {
@@ -122,7 +133,7 @@ void TForm1::setUpConstruction()
 {
     CurrentSolid->ShowLabels = Labels1->isChecked();
     CurrentSolid->NamedPoints = [this, names = std::make_shared<CornerNameCache>()](const gxObject& solid) {
-        return NamedPointsOf(solid, !FactsDock->isHidden() || !ConstructionSteps->isHidden(), *names);
+        return NamedPointsOf(solid, !Practising->Active() && (!FactsDock->isHidden() || !ConstructionSteps->isHidden()), *names);
     };
 }
 
@@ -131,11 +142,15 @@ void TForm1::showConstructionState()
 {
     if (!Undo1)
         return;
-    Undo1->setEnabled(CurrentSolid && CanUndoPoint(*CurrentSolid));
-    Redo1->setEnabled(CurrentSolid && CanRedoPoint(*CurrentSolid));
-    const QString facts = (CurrentSolid ? ::FactsText(*CurrentSolid)
-                                        : QStringList{tr("No solid yet."), tr("Choose one from the Objects menu.")})
-                              .join('\n');
+    const bool practising = Practising && Practising->Active();
+    Undo1->setEnabled(practising ? Practising->Work()->steps() > 0 : CurrentSolid && CanUndoPoint(*CurrentSolid));
+    Redo1->setEnabled(!practising && CurrentSolid && CanRedoPoint(*CurrentSolid));
+    // The facts would give the section away before the pupil has constructed it.
+    const QString facts = practising && !Practising->Work()->finished()
+                              ? tr("The facts of the section show once it is constructed.")
+                              : (CurrentSolid ? ::FactsText(*CurrentSolid)
+                                              : QStringList{tr("No solid yet."), tr("Choose one from the Objects menu.")})
+                                    .join('\n');
     if (FactsLabel->text() != facts)
         FactsLabel->setText(facts);
     showPlaneState();
@@ -147,6 +162,10 @@ void TForm1::PaintBox1MouseDown(int x, int y, Qt::KeyboardModifiers modifiers)
 {
     if (!CurrentSolid)
         return;
+    if (Practising->Active()) {
+        Practising->Click(x, y);
+        return;
+    }
     const bool snap = Snap1->isChecked() && !(modifiers & Qt::ShiftModifier);
     if (PickAt(*CurrentSolid, x, y, snap) == 0 && CurrentSolid->PickedCount < 3 && !PlaceAt(*CurrentSolid, x, y, snap))
         StatusBar1->Panels[2]->setText(tr("Click on the solid: on a visible face, an edge or a vertex."));
@@ -170,7 +189,8 @@ void TForm1::PaintBox1PointDrag(int index, int x, int y)
 // The place a click would take is highlighted and named in the status bar.
 void TForm1::PaintBox1Hover(int x, int y)
 {
-    if (!CurrentSolid)
+    // In practise mode a click picks no place of the surface: nothing is offered.
+    if (!CurrentSolid || Practising->Active())
         return;
     gxObject& s = *CurrentSolid;
     std::optional<PointRef> place = PlaceAt(s, x, y, Snap1->isChecked());

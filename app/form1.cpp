@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/practisemode.h"
 #include "app/traceplayer.h"
 #include "app/errordisplay.h"
 #include "app/objectcommands.h"
@@ -145,6 +146,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     buildConstruction();
     buildConstructionSteps();
+    buildPractise();
     buildTrueShape();
     addPictureToEditMenu();
     qApp->installEventFilter(this);
@@ -159,6 +161,7 @@ TForm1::~TForm1()
 {
     disconnect(FactsDock, nullptr, this, nullptr);
     disconnect(ConstructionSteps, nullptr, this, nullptr);
+    disconnect(Practising, nullptr, this, nullptr);
     if (CurrentSolid) {
         CurrentSolid->SetCanvas(nullptr, 0, 0);
         CurrentSolid->SetStatusPanel(nullptr);
@@ -247,6 +250,7 @@ void TForm1::buildMainMenu()
     Fullscreen1 = view->findChild<QAction*>("Fullscreen1");
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName("Help");
     QAction* examples = help->addAction(tr("&Examples..."));
     examples->setObjectName("Examples1");
     setHint(examples, tr("Open one of the example lessons that come with the program"));
@@ -408,10 +412,14 @@ bool TForm1::RunFrame(const std::function<void()>& frame)
 
 void TForm1::showSceneState()
 {
+    if (Practising)
+        Practising->Follow(CurrentSolid);
+    // While the pupil constructs the section, the steps panel must not show it.
     if (ConstructionSteps)
-        ConstructionSteps->Follow(CurrentSolid);
+        ConstructionSteps->Follow(Practising && Practising->Active() ? nullptr : CurrentSolid);
     showLessonState();
     showConstructionState();
+    showPractiseState();
 }
 
 void TForm1::restPicture()

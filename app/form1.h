@@ -24,6 +24,7 @@ class QToolBar;
 class QToolButton;
 class TIniChanges;
 class TPaintBox;
+class PractiseMode;
 class TracePlayer;
 class TStatusBar;
 
@@ -81,6 +82,10 @@ public:
     // The Construction steps panel (View menu).
     TracePlayer* ConstructionSteps = nullptr;
     QAction* ConstructionSteps1 = nullptr;
+    // Practise mode (Construction menu): its panel, toolbar and commands.
+    PractiseMode* Practising = nullptr;
+    QAction* SaveExercise1 = nullptr;
+    QAction* ReplayAttempt1 = nullptr;
 
     // Window events.
     void FormCreate();
@@ -188,6 +193,13 @@ public:
     // Objects > New solid...: a solid of given sizes.
     void NewsolidClick();
 
+    // Construction > Practise: the pupil constructs the section of the three points.
+    void PractiseClick();
+    // Construction > Save as exercise...: the lesson opens in practise mode.
+    void SaveExerciseClick();
+    // Construction > Replay the attempt: the pupil's steps and mistakes in the steps panel.
+    void ReplayAttemptClick();
+
     // Lessons and pictures.
     // The catalogue name of the shown solid, or its kind's with its sizes.
     QString SolidName;
@@ -286,6 +298,10 @@ private:
     void buildTrueShape();
     void showTrueShape();
     void buildConstructionSteps();
+    void buildPractise();
+    void showPractiseState();
+    // Starts practise mode on the shown solid's points, carrying out a saved attempt again.
+    void practiseOn(const std::vector<Practise::Action>& attempt);
     void readDisplaySettings();
     void displayOptionsChanged();
     void writeConstructionLayout(TIniChanges& layout);
@@ -339,6 +355,8 @@ private:
     std::optional<Lesson> savedLesson_;
     // The title and task of the lesson shown, kept when it is saved again.
     LessonText lessonTitle_, lessonTask_;
+    // The lesson is an exercise: it opens in practise mode.
+    bool exercise_ = false;
     QMenu* recentMenu_ = nullptr;
     QList<QAction*> solidCommands_;
     PictureOptions exportOptions_;

@@ -2,6 +2,7 @@
 #include "app/examplesdialog.h"
 #include "platform/shippedfiles.h"
 #include "app/paintbox.h"
+#include "app/practisemode.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
 #include <QAction>
@@ -41,6 +42,10 @@ Lesson TForm1::sceneLesson() const
     Lesson lesson = LessonOfSolid(*CurrentSolid, SolidName, DrawingPreferences, ShownSizes);
     lesson.Title = lessonTitle_;
     lesson.Task = lessonTask_;
+    // The pupil's work goes with the lesson, which opens in practise mode again.
+    lesson.Exercise = exercise_ || Practising->Active();
+    if (Practising->Active())
+        lesson.Attempt = Practising->Work()->record();
     return lesson;
 }
 
@@ -99,6 +104,7 @@ void TForm1::forgetLesson()
     savedLesson_.reset();
     lessonTitle_.clear();
     lessonTask_.clear();
+    exercise_ = false;
 }
 
 void TForm1::OpenLessonClick()
@@ -178,6 +184,9 @@ bool TForm1::showLessonFile(const QString& path)
     PaintBox1->Refresh();
     lessonTitle_ = lesson.Title;
     lessonTask_ = lesson.Task;
+    exercise_ = lesson.Exercise;
+    if (lesson.Exercise || !lesson.Attempt.empty())
+        practiseOn(lesson.Attempt);
     savedLesson_ = sceneLesson();
     return true;
 }

@@ -1,7 +1,7 @@
 #include "app/traceplayer.h"
-#include "construction/pointnames.h"
 #include "construction/trace.h"
 #include "construction/tracepicture.h"
+#include "section/pointplace.h"
 #include "solid/clipping.h"
 #include "solid/gxobject.h"
 #include <QAction>
@@ -21,11 +21,6 @@ constexpr const char* NoSectionText =
 // A step of zooming out while the construction leaves the drawing area, and the most of them.
 constexpr double ZoomOutStep = 0.8;
 constexpr int MostZoomSteps = 12;
-
-bool sameRef(const PointRef& a, const PointRef& b)
-{
-    return a.kind == b.kind && a.index == b.index && a.t == b.t;
-}
 
 }
 
@@ -101,8 +96,8 @@ int TracePlayer::Shown() const
 void TracePlayer::Follow(gxObject* solid)
 {
     if (picture_ && (solid != solid_ || solid->PickedCount != 3 || solid->SectionCount == 0 ||
-                     !sameRef(solid->PickedRefs[0], refs_[0]) || !sameRef(solid->PickedRefs[1], refs_[1]) ||
-                     !sameRef(solid->PickedRefs[2], refs_[2]))) {
+                     !SamePlace(solid->PickedRefs[0], refs_[0]) || !SamePlace(solid->PickedRefs[1], refs_[1]) ||
+                     !SamePlace(solid->PickedRefs[2], refs_[2]))) {
         // The solid shown before may be gone: only the one still shown is given back its section.
         if (solid != solid_)
             solid_ = nullptr;
@@ -115,18 +110,24 @@ void TracePlayer::Follow(gxObject* solid)
 
 void TracePlayer::start(gxObject& solid)
 {
-    TraceInput input;
-    for (int i = 0; i < 3; ++i)
-        input.points[i] = refs_[i] = solid.PickedRefs[i];
-    input.vertexLabels = solid.VertexLabels;
-    const QStringList names = PickedNames(solid);
-    std::ranges::copy(names, input.names.begin());
-    input.parallels = parallels_->isChecked();
-    TraceConstruction construction = ConstructSection(solid, input);
-    if (!construction.complete)
-        return;
+    std::copy_n(solid.PickedRefs, 3, refs_);
+    TraceConstruction construction = ConstructSection(solid, PickedInput(solid, parallels_->isChecked()));
+    if (construction.complete)
+        play(solid, std::move(construction));
+}
+
+void TracePlayer::ShowAttempt(gxObject& solid, const gxObject& then, TraceConstruction attempt)
+{
+    end();
+    std::copy_n(solid.PickedRefs, 3, refs_);
+    QDockWidget::show();
+    play(solid, std::move(attempt), &then);
+}
+
+void TracePlayer::play(gxObject& solid, TraceConstruction construction, const gxObject* then)
+{
     solid_ = &solid;
-    picture_ = std::make_unique<TracePicture>(solid, std::move(construction));
+    picture_ = std::make_unique<TracePicture>(then ? *then : solid, std::move(construction));
     solid.Overlay = [this](TCanvas& canvas) { picture_->paint(*solid_, canvas); };
     list_->clear();
     const QStringList steps = StepsText(picture_->construction()).split('\n', Qt::SkipEmptyParts);

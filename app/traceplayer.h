@@ -1,4 +1,5 @@
 #pragma once
+#include "construction/trace.h"
 #include "section/pointref.h"
 #include <QDockWidget>
 #include <functional>
@@ -35,9 +36,13 @@ public:
     void Next();
     void All();
     void CopySteps();
+    // Plays a construction made on the solid as it stood then (a pupil's attempt) instead of the
+    // one the rules work out; it ends as any other does.
+    void ShowAttempt(gxObject& solid, const gxObject& then, TraceConstruction attempt);
 
 private:
     void start(gxObject& solid);
+    void play(gxObject& solid, TraceConstruction construction, const gxObject* then = nullptr);
     void end();
     void show(int steps);
     // Zooms out until the points shown are in the drawing area, or back when all is done.

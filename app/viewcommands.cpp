@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/practisemode.h"
 #include "app/paintbox.h"
 #include "solid/solidlist.h"
 #include <QAction>
@@ -119,7 +120,7 @@ bool TForm1::MovesViewOnly(int key)
 bool TForm1::FormKeyDown(const QKeyEvent& key)
 {
     // Esc first ends a drag under way; only a second Esc closes.
-    if (key.key() == Qt::Key_Escape && PaintBox1->CancelGesture())
+    if (key.key() == Qt::Key_Escape && (PaintBox1->CancelGesture() || Practising->Cancel()))
         return true;
     for (const WindowKey& k : WindowKeys()) {
         if (k.Key == key.key()) {

@@ -1,4 +1,5 @@
 #include "construction/trace.h"
+#include "construction/pointnames.h"
 #include "construction/tracebuilder.h"
 #include "section/plane.h"
 
@@ -9,6 +10,17 @@ TraceConstruction ConstructSection(const gxObject& solid, const TraceInput& inpu
     if (!plane)
         return {};
     return trace::TraceBuilder(solid, input, *plane).run();
+}
+
+TraceInput PickedInput(const gxObject& solid, bool parallels)
+{
+    TraceInput input;
+    std::copy_n(solid.PickedRefs, 3, input.points.begin());
+    input.vertexLabels = solid.VertexLabels;
+    const QStringList names = PickedNames(solid);
+    std::copy_n(names.begin(), std::min<qsizetype>(names.size(), 3), input.names.begin());
+    input.parallels = parallels;
+    return input;
 }
 
 QString StepsText(const TraceConstruction& construction)

@@ -73,5 +73,8 @@ struct TraceInput {
 
 TraceConstruction ConstructSection(const gxObject& solid, const TraceInput& input);
 
+// The construction's input for the solid's three picked points, named as everywhere else.
+TraceInput PickedInput(const gxObject& solid, bool parallels = true);
+
 // The steps, numbered, one per line: an answer key for a worksheet.
 QString StepsText(const TraceConstruction& construction);

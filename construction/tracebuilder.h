@@ -3,6 +3,8 @@
 #include "construction/tracestate.h"
 #include <utility>
 
+class Practise;
+
 namespace trace {
 
 // Works out a construction by the trace method: the state it acts on (tracestate.cpp), the rules
@@ -30,6 +32,9 @@ public:
     TraceConstruction finish(State s) const;
 
 private:
+    // Practise mode checks a pupil's steps with these same rules and words them alike.
+    friend class ::Practise;
+
     double tolerance(double relative) const { return relative * facts_.size; }
     QString label(const State& s, int32_t i) const { return s.point(i).label; }
 

@@ -101,7 +101,7 @@ void TracePicture::paintPoint(const gxObject& solid, TCanvas& canvas, const Trac
     // Where the solid shows its labels it names the section's points itself, with the same
     // names: only the construction's own points are named here, so no name is printed twice.
     const bool ownPoint = point.kind == TracePoint::Kind::Auxiliary || point.kind == TracePoint::Kind::Projection;
-    if (solid.ShowLabels && !ownPoint)
+    if (solid.ShowLabels && !ownPoint && !namesFound_)
         return;
     const QString label = PictureName(point.label);
     canvas.TextOut(toPixel(x + r + 2), toPixel(y - r - canvas.TextExtent(label).height()), label);

@@ -20,6 +20,10 @@ public:
     // thick and extensions thin, the current step in its own colour, new points named.
     void paint(const gxObject& solid, TCanvas& canvas) const;
 
+    // Names every point the steps found, also where the solid names the section's corners: in
+    // practise mode it names none, so as not to give away the corners not found yet.
+    void setNamesFound(bool on) { namesFound_ = on; }
+
     // Where a point of the construction stands now.
     Point3D pointNow(const gxObject& solid, const Point3D& p) const;
 
@@ -34,4 +38,5 @@ private:
     Point3D origin_;
     Point3D inverse_[3];
     int shown_ = 0;
+    bool namesFound_ = false;
 };

@@ -2,6 +2,7 @@
 #include "catalogue/catalogue.h"
 #include "construction/areacurve.h"
 #include "construction/pointentry.h"
+#include "construction/practise.h"
 #include "construction/sectionfacts.h"
 #include "construction/trace.h"
 #include "catalogue/revolution.h"
@@ -200,6 +201,24 @@ bool printSteps(const gxObject& solid)
     return true;
 }
 
+// A pupil's attempt, carried out again: its steps with the refusals and hints in their places,
+// then how it went.
+bool printAttempt(const gxObject& solid, const std::vector<Practise::Action>& attempt)
+{
+    Practise practise(solid, PickedInput(solid));
+    if (!practise.valid()) {
+        std::fprintf(stderr, "vekforge: %s\n",
+                     qPrintable(CommandLine::tr("the section of this exercise cannot be constructed")));
+        return false;
+    }
+    for (const Practise::Action& action : attempt)
+        practise.apply(action);
+    const QString end = practise.finished() ? practise.closingMessage()
+                                            : QCoreApplication::translate("Practise", "The section is not finished yet.");
+    std::fputs(qPrintable(StepsText(practise.attempt()) + end + '\n'), stdout);
+    return true;
+}
+
 }
 
 ProgramCommandLine::ProgramCommandLine()
@@ -218,7 +237,8 @@ ProgramCommandLine::ProgramCommandLine()
       points_("points", CommandLine::tr("Picked points; three make a section."), "POINTS"),
       batch_("batch", CommandLine::tr("Write the figures of FILE, one line of figure arguments each."), "FILE"),
       facts_("facts", CommandLine::tr("Print the facts of the section, as the Section panel shows them.")),
-      steps_("steps", CommandLine::tr("Print the numbered steps that construct the section.")),
+      steps_("steps", CommandLine::tr("Print the numbered steps that construct the section; for a lesson with a "
+                                      "pupil's attempt, the attempt's steps and how it went.")),
       areaCurve_("area-curve", CommandLine::tr(
                                    "Write the section's area as the plane moves parallel to itself across "
                                    "the solid to OUT.csv: offset, area, number of sides, shape name."), "OUT.csv"),
@@ -321,6 +341,7 @@ int ProgramCommandLine::runBatch() const
 int ProgramCommandLine::writeFigure(const QString& where) const
 {
     std::unique_ptr<gxObject> figure;
+    std::vector<Practise::Action> attempt;
     QSize area = DefaultFigureSize;
     // --size names the figure's size, so a figure shows the whole area it gives.
     PictureOptions options;
@@ -399,6 +420,7 @@ int ProgramCommandLine::writeFigure(const QString& where) const
                 "--area-curve needs a section: three points, by --points or in the lesson"));
         figure = BuildLessonSolid(lesson, lesson.Preferences.value_or(ReadDrawingPreferences()), nullptr,
                                  area.width(), area.height());
+        attempt = lesson.Attempt;
         const DisplayOptions display = ReadDisplayOptions();
         figure->ShowLabels = display.Labels;
         options.Smooth = display.SmoothLines;
@@ -431,7 +453,7 @@ int ProgramCommandLine::writeFigure(const QString& where) const
     }
     if (parser_.isSet(facts_))
         std::fputs(qPrintable(FactsText(*figure).join('\n') + '\n'), stdout);
-    if (parser_.isSet(steps_) && !printSteps(*figure))
+    if (parser_.isSet(steps_) && !(attempt.empty() ? printSteps(*figure) : printAttempt(*figure, attempt)))
         status = 1;
     if (parser_.isSet(areaCurve_) && !writeAreaCurve(*figure, parser_.value(areaCurve_), areaSteps, where))
         status = 1;

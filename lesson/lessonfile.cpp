@@ -1,4 +1,5 @@
 #include "lesson/lessonfile.h"
+#include "lesson/attemptjson.h"
 #include "lesson/scene.h"
 #include "section/onface.h"
 #include "solid/clipping.h"
@@ -356,7 +357,7 @@ bool Lesson::operator==(const Lesson& other) const
     return Solid == other.Solid && Sizes == other.Sizes && Place == other.Place && Perspective == other.Perspective &&
            View == other.View &&
            std::ranges::equal(Points, other.Points, samePlace) && Preferences == other.Preferences &&
-           Title == other.Title && Task == other.Task;
+           Title == other.Title && Task == other.Task && Exercise == other.Exercise && Attempt == other.Attempt;
 }
 
 QByteArray LessonToJson(const Lesson& lesson)
@@ -386,6 +387,11 @@ QByteArray LessonToJson(const Lesson& lesson)
         o["title"] = textToJson(lesson.Title);
     if (!lesson.Task.empty())
         o["task"] = textToJson(lesson.Task);
+    // Readers before practise mode leave these keys alone: the lesson opens as a plain one.
+    if (lesson.Exercise)
+        o["exercise"] = true;
+    if (!lesson.Attempt.empty())
+        o["attempt"] = AttemptToJson(lesson.Attempt);
     return QJsonDocument(o).toJson();
 }
 
@@ -431,6 +437,15 @@ Lesson LessonFromJson(const QByteArray& json)
         lesson.Preferences = preferencesFromJson(o["preferences"]);
     lesson.Title = textFromJson(o, "title", Lessons::tr("the title"));
     lesson.Task = textFromJson(o, "task", Lessons::tr("the task"));
+    if (o.contains("exercise")) {
+        if (!o["exercise"].isBool())
+            reject(Lessons::tr("its exercise mark is neither true nor false"));
+        lesson.Exercise = o["exercise"].toBool();
+    }
+    if (o.contains("attempt"))
+        lesson.Attempt = AttemptFromJson(o["attempt"]);
+    if ((lesson.Exercise || !lesson.Attempt.empty()) && lesson.Points.size() != 3)
+        reject(Lessons::tr("it is an exercise without three points"));
     CheckLesson(lesson);
     return lesson;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "catalogue/catalogue.h"
 #include "catalogue/sizedsolids.h"
+#include "construction/practise.h"
 #include "lesson/placement.h"
 #include "prefs/preferences.h"
 #include <QByteArray>
@@ -28,6 +29,9 @@ class TCanvas;
 //   "preferences": the eleven drawing preferences, named as in the settings file
 //   "title", "task": optional, what the lesson is called and what it asks of the pupils, in words:
 //       a text, or an object of texts by language code, {"en": "...", "ru": "..."}
+//   "exercise": optional, true for a lesson that opens in practise mode
+//   "attempt": optional, a pupil's actions in practise mode in the order made, refused ones too
+//       (see lesson/attemptjson.h)
 // Keys that a reader does not know are left alone; a change that an older reader would
 // misunderstand raises the version, and only the lessons that need it are written with the new one.
 constexpr int LessonFormatVersion = 2;
@@ -60,6 +64,8 @@ struct Lesson {
     std::optional<SolidSizes> Sizes;
     // Either may be empty.
     LessonText Title, Task;
+    bool Exercise = false;
+    std::vector<Practise::Action> Attempt{};
     bool operator==(const Lesson& other) const;
 };
 

@@ -10,8 +10,10 @@
 #   lesson saved with Ctrl+S in the real window and reopened from the command line shows the same
 #   picture, and the figure of it written with no X server shows the same section; the
 #   construction steps of a section are stepped through to the filled section; Alt+Up moves the
-#   cutting plane, and the section and the mark on the Section panel's area plot move with it;
-#   Help > Examples opens an example lesson with its section.
+#   cutting plane, and the section and the mark on the Section panel's area plot move with it; in
+#   practise mode the worked cube case is constructed with real clicks, one wrong line refused, to
+#   the filled section, and the saved attempt tells how it went; Help > Examples opens an example
+#   lesson with its section.
 #
 #   scripts/e2e.sh PATH/TO/vekforge
 #
@@ -467,6 +469,95 @@ title=$(xdotool getwindowname "$win")
 [ "$title" = "Vek Planeforge" ] || fail "an example opens as an untitled lesson, yet the title is '$title'"
 step "the example shows its section, and the shipped file is not the lesson's file"
 end_with_escape "$work/program-examples.log"
+
+
+step "practise: the worked cube case constructed with real clicks, one wrong line refused"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+# A window wide enough for the practise panel beside a drawing area of more than half its width.
+printf '[Main]\nsStyle=0\nsColor=65280\n[Window]\nMToolBar=0\nOToolBar=0\nLeft=0\nTop=0\nWidth=1000\nHeight=720\n[Display]\nLabels=0\nSnap=0\nSectionOpacity=100\n' \
+  >"$work/settings-practise.ini"
+start_program "$work/program-practise.log" --settings "$work/settings-practise.ini" --solid cube
+wait_for "the drawing area of the wider window" find_drawing_area
+wait_for "the cube seen from the front" front_shown
+# P the midpoint of AA1, Q on BB1 with BQ : QB1 = 1 : 3, R the midpoint of CD, typed into the entry.
+keys period
+for point in mid:AA1 "BB1 1:3" mid:CD; do
+  xdotool type --delay 20 "$point"
+  keys Return
+done
+keys Escape
+wait_for "the section of the worked case" section_shown
+keys alt+c p
+section_hidden() { snap practise-start; [ "$(count_colour "$shot" '#00FF00')" -eq 0 ]; }
+wait_for "practise mode to hide the section" section_hidden
+# The toolbar and the panel take room: the drawing area and the cube are found again.
+wait_for "the drawing area beside the practise panel" find_drawing_area
+snap_settled practise-area
+read -r bw bh bx by < <(black_box "$shot")
+# Seen from the front, a point (X, Y, Z) of the cube (edge 4, centred) shows at 6 / (8 - Z) of the
+# front square's scale about its centre: the eye stands at z = 8.
+at() {
+  awk -v l="$area_left" -v t="$area_top" -v bx="$bx" -v by="$by" -v bw="$bw" -v bh="$bh" -v X="$1" -v Y="$2" -v Z="$3" \
+    'BEGIN { f = 6 / (8 - Z); printf "%d %d\n", l + bx + bw / 2 + X / 4 * bw * f + 0.5, t + by + bh / 2 - Y / 4 * bh * f + 0.5 }'
+}
+click_at() {
+  local x y
+  read -r x y < <(at "$@")
+  xdotool mousemove --window "$win" "$x" "$y" click 1
+  sleep 0.3
+}
+P="-2 0 2" Q="2 -1 2" R="0 -2 -2" L="-2 -1.5 -2" K="2 -2 -0.6666667"
+snap_settled practise-before-wrong
+before_wrong=$shot
+keys l
+click_at $P
+click_at $R
+snap_settled practise-wrong-line
+[ "$(differing_pixels "$before_wrong" "$shot")" -eq 0 ] || fail "the wrong line PR was drawn ($shot)"
+# Line PQ and its side; the parallel through R and its side, which finds L; line PL and its side;
+# the parallel through Q and its side, which finds K; line KR and its side.
+click_at $P
+click_at $Q
+keys s
+click_at 0 -0.5 2
+keys p
+click_at $R
+click_at -1 -0.25 2
+keys s
+click_at -1 -1.75 -2
+keys l
+click_at $P
+click_at $L
+keys s
+click_at -2 -0.75 0
+keys p
+click_at $Q
+click_at -2 -0.375 1
+keys s
+click_at 2 -1.5 0.6666667
+keys l
+click_at $K
+click_at $R
+snap_settled practise-halfway
+keys s
+click_at 1 -2 -1.3333333
+wait_for "the section filled once every side is marked" section_shown
+step "the pupil's section is filled: $(count_colour "$shot" '#00FF00') green pixels"
+keys ctrl+s
+wait_for "the Save lesson dialog" find_dialog
+xdotool windowfocus --sync "$dialog" >/dev/null 2>&1 || true
+attempt=$work/attempt.vekplane
+xdotool type --delay 20 "$attempt"
+keys Return
+wait_for "the lesson file $attempt" test -s "$attempt"
+told=$(env -u DISPLAY -u XAUTHORITY QT_QPA_PLATFORM= "$bin" --settings "$work/settings-practise.ini" --steps "$attempt")
+grep -q "^1\. Refused: P and R do not lie in one face's plane, so the line PR is not a trace\.$" <<<"$told" ||
+  fail "the saved attempt does not show the refused line first: $told"
+grep -q "^The section is the pentagon PQKRL: 10 steps, 0 hints, 1 mistake\. The shortest construction takes 10 steps\.$" <<<"$told" ||
+  fail "the saved attempt does not end with the closing message: $told"
+step "the attempt: $(tail -n 1 <<<"$told")"
 
 step "Alt+Up moves the cutting plane: the section moves, and the mark on the area plot"
 kill "$app_pid" 2>/dev/null || true

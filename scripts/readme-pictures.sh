@@ -105,6 +105,44 @@ construction_steps() {
   save_window construction-steps
 }
 
+# Practise mode halfway through the worked cube case, seen from the front: line PQ and its side,
+# the parallel through R and its side drawn, and the line PR just refused with its reason.
+practise_halfway() {
+  start_program '[Main]\nsStyle=0\nsColor=16767152\npRad=4\n[Window]\nLeft=0\nTop=0\nWidth=900\nHeight=580\nMToolBar=0\nOToolBar=0\n[Display]\nLabels=0\nSnap=1\n' \
+    --solid cube
+  xdotool key period
+  for point in mid:AA1 "BB1 1:3" mid:CD; do
+    xdotool type --delay 20 "$point"
+    xdotool key Return
+  done
+  xdotool key Escape alt+c p
+  sleep 0.8
+  /usr/bin/import -window "$win" "png:$work/practise.png"
+  # The front square: the black box of the drawing area, left of the panel and below the toolbar,
+  # found before the names are shown.
+  local bw bh bx by
+  read -r bw bh bx by < <(/usr/bin/convert "$work/practise.png" -alpha off -crop 560x440+0+70 +repage \
+    -fill white +opaque black -format '%@\n' info: | sed 's/[x+]/ /g')
+  by=$((by + 70))
+  xdotool key alt+v l
+  at() {
+    awk -v bx="$bx" -v by="$by" -v bw="$bw" -v bh="$bh" -v X="$1" -v Y="$2" -v Z="$3" \
+      'BEGIN { f = 6 / (8 - Z); printf "%d %d\n", bx + bw / 2 + X / 4 * bw * f + 0.5, by + bh / 2 - Y / 4 * bh * f + 0.5 }'
+  }
+  xdotool key l
+  click_points "$(at -2 0 2)" "$(at 2 -1 2)"
+  xdotool key s
+  click_points "$(at 0 -0.5 2)"
+  xdotool key p
+  click_points "$(at 0 -2 -2)" "$(at -1 -0.25 2)"
+  xdotool key s
+  click_points "$(at -1 -1.75 -2)"
+  xdotool key l
+  click_points "$(at -2 0 2)" "$(at 0 -2 -2)"
+  xdotool mousemove --window "$win" 20 560
+  save_window practise
+}
+
 # Objects > New solid... over the window, set to the cuboid 3 x 4 x 5; the dialog alone is saved.
 new_solid_dialog() {
   start_program '[Window]\nLeft=0\nTop=0\nWidth=720\nHeight=560\n'
@@ -225,6 +263,7 @@ smooth_cube_section
 default_section
 construction
 construction_steps
+practise_halfway
 new_solid_dialog
 cuboid_problem
 presentation_large

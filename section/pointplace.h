@@ -9,6 +9,12 @@ std::vector<int32_t> FacesThrough(const gxObject& solid, const PointRef& ref);
 // The edge whose line holds all the places (each one of its vertices or a point of it), or -1.
 int32_t CommonEdge(const gxObject& solid, std::span<const PointRef> refs);
 
+// Whether two references name the same place in the same way.
+inline bool SamePlace(const PointRef& a, const PointRef& b)
+{
+    return a.kind == b.kind && a.index == b.index && a.t == b.t;
+}
+
 // The same place in its plainest form: an edge point at an end of its edge is that vertex.
 PointRef Simplified(const gxObject& solid, PointRef ref);
 

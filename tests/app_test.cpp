@@ -282,7 +282,7 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
     QStringList menus;
     for (QAction* a : form->menuBar()->actions())
         menus << a->text();
-    EXPECT_EQ(menus, QStringList({"&File", "&Objects", "&Edit", "&View", "&Help"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Objects", "&Edit", "&View", "&Construction", "&Help"}));
 
     QStringList objects;
     for (QAction* a : form->menuBar()->actions()[1]->menu()->actions())

@@ -32,6 +32,33 @@
     </message>
 </context>
 <context>
+    <name>Attempts</name>
+    <message>
+        <source>%1 is not a whole number from 0 to %2</source>
+        <translation>%1 ist keine ganze Zahl von 0 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 is neither {&quot;%2&quot;: i} nor {&quot;%3&quot;: i}</source>
+        <translation>%1 ist weder {&quot;%2&quot;: i} noch {&quot;%3&quot;: i}</translation>
+    </message>
+    <message>
+        <source>its attempt is not a list of at most %1 actions</source>
+        <translation>ihr Versuch ist keine Liste von höchstens %1 Aktionen</translation>
+    </message>
+    <message>
+        <source>action %1 of the attempt</source>
+        <translation>Aktion %1 des Versuchs</translation>
+    </message>
+    <message>
+        <source>%1 names no tool</source>
+        <translation>%1 nennt kein Werkzeug</translation>
+    </message>
+    <message>
+        <source>%1 has a hint mark that is neither true nor false</source>
+        <translation>%1 hat eine Hinweismarke, die weder true noch false ist</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--size wants WIDTHxHEIGHT in pixels, as 800x600, not &apos;%1&apos;</source>
@@ -116,10 +143,6 @@
     <message>
         <source>Print the facts of the section, as the Section panel shows them.</source>
         <translation>Die Angaben zum Schnitt ausgeben, wie das Fenster „Schnitt“ sie zeigt.</translation>
-    </message>
-    <message>
-        <source>Print the numbered steps that construct the section.</source>
-        <translation>Die nummerierten Schritte der Konstruktion des Schnitts ausgeben.</translation>
     </message>
     <message>
         <source>--%1 is given more than once</source>
@@ -281,6 +304,14 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
     <message>
         <source>A lesson to open.</source>
         <translation>Eine zu öffnende Lektion.</translation>
+    </message>
+    <message>
+        <source>the section of this exercise cannot be constructed</source>
+        <translation>der Schnitt dieser Übung lässt sich nicht konstruieren</translation>
+    </message>
+    <message>
+        <source>Print the numbered steps that construct the section; for a lesson with a pupil&apos;s attempt, the attempt&apos;s steps and how it went.</source>
+        <translation>Die nummerierten Schritte der Konstruktion des Schnitts ausgeben; bei einer Lektion mit dem Versuch eines Schülers dessen Schritte und wie er verlief.</translation>
     </message>
 </context>
 <context>
@@ -756,6 +787,14 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
         <source>the view&apos;s zoom</source>
         <translation>der Zoom der Ansicht</translation>
     </message>
+    <message>
+        <source>its exercise mark is neither true nor false</source>
+        <translation>ihre Übungsmarke ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>it is an exercise without three points</source>
+        <translation>sie ist eine Übung ohne drei Punkte</translation>
+    </message>
 </context>
 <context>
     <name>NewSolidDialog</name>
@@ -854,6 +893,322 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
     <message>
         <source>&apos;%1&apos; is no vertex of the %2; its vertices: %3</source>
         <translation>&apos;%1&apos; ist keine Ecke von %2; seine Ecken: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Practise</name>
+    <message>
+        <source>The section is not finished yet.</source>
+        <translation>Der Schnitt ist noch nicht fertig.</translation>
+    </message>
+    <message>
+        <source>There is no section to construct.</source>
+        <translation>Es gibt keinen Schnitt zu konstruieren.</translation>
+    </message>
+    <message>
+        <source>The section is finished.</source>
+        <translation>Der Schnitt ist fertig.</translation>
+    </message>
+    <message>
+        <source>(hint) %1</source>
+        <translation>(Hinweis) %1</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Abgelehnt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hint</source>
+        <translation>
+            <numerusform>%n Hinweis</numerusform>
+            <numerusform>%n Hinweise</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n Hinweis</numerusform>
+            <numerusform>%n Hinweise</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistake</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistakes</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The section is the %1 %2: %3, %4, %5. The shortest construction takes %6.</source>
+        <translation>Der Schnitt ist das %1 %2: %3, %4, %5. Die kürzeste Konstruktion braucht %6.</translation>
+    </message>
+    <message>
+        <source>No hint: the rules cannot go on from here. Take a step back.</source>
+        <translation>Kein Hinweis: Die Regeln kommen von hier nicht weiter. Einen Schritt zurückgehen.</translation>
+    </message>
+    <message>
+        <source>the parallel through %1</source>
+        <translation>die Parallele durch %1</translation>
+    </message>
+    <message>
+        <source>Unknown action.</source>
+        <translation>Unbekannte Aktion.</translation>
+    </message>
+    <message>
+        <source>Pick two known points.</source>
+        <translation>Zwei bekannte Punkte wählen.</translation>
+    </message>
+    <message>
+        <source>Pick two different points.</source>
+        <translation>Zwei verschiedene Punkte wählen.</translation>
+    </message>
+    <message>
+        <source>This line is not in the cutting plane.</source>
+        <translation>Diese Gerade liegt nicht in der Schnittebene.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not lie in one face&apos;s plane, so the line %1%2 is not a trace.</source>
+        <translation>%1 und %2 liegen nicht in der Ebene einer Seitenfläche, also ist die Gerade %1%2 keine Spur.</translation>
+    </message>
+    <message>
+        <source>Line %1%2 is drawn already.</source>
+        <translation>Die Gerade %1%2 ist schon gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Pick an edge.</source>
+        <translation>Eine Kante wählen.</translation>
+    </message>
+    <message>
+        <source>Edge %1 is extended already.</source>
+        <translation>Die Kante %1 ist schon verlängert.</translation>
+    </message>
+    <message>
+        <source>Edge %1 is extended to its full line.</source>
+        <translation>Die Kante %1 ist zu ihrer ganzen Geraden verlängert.</translation>
+    </message>
+    <message>
+        <source>Pick two drawn lines.</source>
+        <translation>Zwei gezeichnete Geraden wählen.</translation>
+    </message>
+    <message>
+        <source>Lines %1 and %2 meet too far away to draw.</source>
+        <translation>Die Geraden %1 und %2 schneiden sich zu weit entfernt zum Zeichnen.</translation>
+    </message>
+    <message>
+        <source>Lines %1 and %2 meet at %3, which is known already.</source>
+        <translation>Die Geraden %1 und %2 schneiden sich in %3, der schon bekannt ist.</translation>
+    </message>
+    <message>
+        <source>Lines %1 and %2 are parallel: they do not meet.</source>
+        <translation>Die Geraden %1 und %2 sind parallel: Sie schneiden sich nicht.</translation>
+    </message>
+    <message>
+        <source>Lines %1 and %2 do not meet: they lie in different planes.</source>
+        <translation>Die Geraden %1 und %2 schneiden sich nicht: Sie liegen in verschiedenen Ebenen.</translation>
+    </message>
+    <message>
+        <source>Lines %1 and %2 meet outside the cutting plane.</source>
+        <translation>Die Geraden %1 und %2 schneiden sich außerhalb der Schnittebene.</translation>
+    </message>
+    <message>
+        <source>Lines %1 and %2 meet at %3, a point of the cutting plane.</source>
+        <translation>Die Geraden %1 und %2 schneiden sich in %3, einem Punkt der Schnittebene.</translation>
+    </message>
+    <message>
+        <source>Pick a known point and a drawn line.</source>
+        <translation>Einen bekannten Punkt und eine gezeichnete Gerade wählen.</translation>
+    </message>
+    <message>
+        <source>The line through %1 parallel to %2 lies in no face&apos;s plane, so it is not a trace.</source>
+        <translation>Die Gerade durch %1 parallel zu %2 liegt in keiner Ebene einer Seitenfläche, also ist sie keine Spur.</translation>
+    </message>
+    <message>
+        <source>The trace in plane %1 is drawn already.</source>
+        <translation>Die Spur in der Ebene %1 ist schon gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; it is drawn through %4.</source>
+        <translation>Die Seitenflächen %1 und %2 sind parallel, also ist die Spur in %2 parallel zu %3; sie wird durch %4 gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Line %1 is parallel to the cutting plane and to plane %2, so the trace there is parallel to it; it is drawn through %3.</source>
+        <translation>Die Gerade %1 ist parallel zur Schnittebene und zur Ebene %2, also ist die Spur dort parallel zu ihr; sie wird durch %3 gezeichnet.</translation>
+    </message>
+    <message>
+        <source>That segment is not inside a face.</source>
+        <translation>Diese Strecke liegt nicht in einer Seitenfläche.</translation>
+    </message>
+    <message>
+        <source>That side is marked already.</source>
+        <translation>Diese Seite ist schon markiert.</translation>
+    </message>
+    <message>
+        <source>These points cannot be projected onto that plane.</source>
+        <translation>Diese Punkte lassen sich nicht auf diese Ebene projizieren.</translation>
+    </message>
+    <message>
+        <source>Mark the side that line %1 gives in face %2.</source>
+        <translation>Die Seite markieren, die die Gerade %1 in der Seitenfläche %2 ergibt.</translation>
+    </message>
+    <message>
+        <source>Draw line %1%2: %1 and %2 lie in plane %3.</source>
+        <translation>Die Gerade %1%2 zeichnen: %1 und %2 liegen in der Ebene %3.</translation>
+    </message>
+    <message>
+        <source>Extend %1 until it meets line %2.</source>
+        <translation>%1 verlängern, bis sie die Gerade %2 schneidet.</translation>
+    </message>
+    <message>
+        <source>Draw the line through %1 parallel to %2, in plane %3.</source>
+        <translation>Die Gerade durch %1 parallel zu %2 in der Ebene %3 zeichnen.</translation>
+    </message>
+    <message>
+        <source>Project %1 and %2 onto plane %3.</source>
+        <translation>%1 und %2 auf die Ebene %3 projizieren.</translation>
+    </message>
+</context>
+<context>
+    <name>PractiseMode</name>
+    <message>
+        <source>Line</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>A line through two known points: click one, then the other</source>
+        <translation>Eine Gerade durch zwei bekannte Punkte: einen anklicken, dann den anderen</translation>
+    </message>
+    <message>
+        <source>Extend edge</source>
+        <translation>Kante verlängern</translation>
+    </message>
+    <message>
+        <source>The line of an edge across the drawing area: click the edge</source>
+        <translation>Die Gerade einer Kante über die Zeichenfläche: die Kante anklicken</translation>
+    </message>
+    <message>
+        <source>Meet</source>
+        <translation>Schnittpunkt</translation>
+    </message>
+    <message>
+        <source>The point where two drawn lines meet: click where they cross</source>
+        <translation>Der Punkt, in dem sich zwei gezeichnete Geraden schneiden: auf die Kreuzung klicken</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>Parallele</translation>
+    </message>
+    <message>
+        <source>A line through a known point parallel to a drawn line: click the point, then the line</source>
+        <translation>Eine Gerade durch einen bekannten Punkt parallel zu einer gezeichneten Geraden: den Punkt anklicken, dann die Gerade</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Mark a drawn line&apos;s segment inside a face as a side of the section: click the line</source>
+        <translation>Die Strecke einer gezeichneten Geraden in einer Seitenfläche als Seite des Schnitts markieren: die Gerade anklicken</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Practise tools</source>
+        <translation>Übungswerkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>Name the next useful step; press again to draw it</source>
+        <translation>Den nächsten sinnvollen Schritt nennen; nochmals drücken, um ihn zu zeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;Üben</translation>
+    </message>
+    <message>
+        <source>Construct the section yourself, step by step, with every step checked</source>
+        <translation>Den Schnitt selbst Schritt für Schritt konstruieren, jeder Schritt wird geprüft</translation>
+    </message>
+    <message>
+        <source>Pick three points of a section first: the practice constructs it.</source>
+        <translation>Zuerst drei Punkte eines Schnitts wählen: Die Übung konstruiert ihn.</translation>
+    </message>
+    <message>
+        <source>Construct the section through %1, %2 and %3. Choose a tool above the drawing.</source>
+        <translation>Den Schnitt durch %1, %2 und %3 konstruieren. Ein Werkzeug über der Zeichnung wählen.</translation>
+    </message>
+    <message>
+        <source>Choose a tool first: Line, Extend edge, Meet, Parallel or Side.</source>
+        <translation>Zuerst ein Werkzeug wählen: Gerade, Kante verlängern, Schnittpunkt, Parallele oder Seite.</translation>
+    </message>
+    <message>
+        <source>Click a known point: a given point, a vertex of the solid or a point found.</source>
+        <translation>Einen bekannten Punkt anklicken: einen gegebenen Punkt, eine Ecke des Körpers oder einen gefundenen Punkt.</translation>
+    </message>
+    <message>
+        <source>Now click the line&apos;s second point.</source>
+        <translation>Jetzt den zweiten Punkt der Geraden anklicken.</translation>
+    </message>
+    <message>
+        <source>Now click the drawn line to be parallel to.</source>
+        <translation>Jetzt die gezeichnete Gerade anklicken, zu der parallel gezeichnet wird.</translation>
+    </message>
+    <message>
+        <source>Click an edge of the solid.</source>
+        <translation>Eine Kante des Körpers anklicken.</translation>
+    </message>
+    <message>
+        <source>Click where two drawn lines cross.</source>
+        <translation>Dort klicken, wo sich zwei gezeichnete Geraden kreuzen.</translation>
+    </message>
+    <message>
+        <source>Click a drawn line.</source>
+        <translation>Eine gezeichnete Gerade anklicken.</translation>
+    </message>
+    <message>
+        <source>Tool put down.</source>
+        <translation>Werkzeug abgelegt.</translation>
+    </message>
+    <message>
+        <source>The last step is taken back.</source>
+        <translation>Der letzte Schritt ist zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>There is no step to take back.</source>
+        <translation>Es gibt keinen Schritt zum Zurücknehmen.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 Press H again to have it drawn.</source>
+        <translation>Hinweis: %1 Nochmals H drücken, um es zeichnen zu lassen.</translation>
+    </message>
+    <message>
+        <source>No hint: the rules cannot go on from here. Take a step back.</source>
+        <translation>Kein Hinweis: Die Regeln kommen von hier nicht weiter. Einen Schritt zurückgehen.</translation>
     </message>
 </context>
 <context>
@@ -2038,6 +2393,30 @@ Die Standardeinstellungen werden verwendet, und die Datei wird nicht überschrie
     <message>
         <source>The section shows here at its true size once there is one.</source>
         <translation>Hier erscheint der Schnitt in wahrer Größe, sobald es einen gibt.</translation>
+    </message>
+    <message>
+        <source>The facts of the section show once it is constructed.</source>
+        <translation>Die Angaben zum Schnitt erscheinen, sobald er konstruiert ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Construction</source>
+        <translation>&amp;Konstruktion</translation>
+    </message>
+    <message>
+        <source>Save as &amp;exercise...</source>
+        <translation>Als &amp;Übung speichern...</translation>
+    </message>
+    <message>
+        <source>Save the lesson so that it opens in practise mode</source>
+        <translation>Die Lektion so speichern, dass sie im Übungsmodus öffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Replay the attempt</source>
+        <translation>Versuch &amp;abspielen</translation>
+    </message>
+    <message>
+        <source>Show the pupil&apos;s steps, hints and mistakes one by one in the steps panel</source>
+        <translation>Die Schritte, Hinweise und Fehler des Schülers einzeln im Schrittfenster zeigen</translation>
     </message>
 </context>
 <context>

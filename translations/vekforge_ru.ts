@@ -32,6 +32,33 @@
     </message>
 </context>
 <context>
+    <name>Attempts</name>
+    <message>
+        <source>%1 is not a whole number from 0 to %2</source>
+        <translation>%1 — не целое число от 0 до %2</translation>
+    </message>
+    <message>
+        <source>%1 is neither {&quot;%2&quot;: i} nor {&quot;%3&quot;: i}</source>
+        <translation>%1 — ни {&quot;%2&quot;: i}, ни {&quot;%3&quot;: i}</translation>
+    </message>
+    <message>
+        <source>its attempt is not a list of at most %1 actions</source>
+        <translation>его попытка — не список не более чем из %1 действий</translation>
+    </message>
+    <message>
+        <source>action %1 of the attempt</source>
+        <translation>действие %1 попытки</translation>
+    </message>
+    <message>
+        <source>%1 names no tool</source>
+        <translation>%1 не указывает инструмент</translation>
+    </message>
+    <message>
+        <source>%1 has a hint mark that is neither true nor false</source>
+        <translation>у %1 отметка подсказки — ни true, ни false</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--size wants WIDTHxHEIGHT in pixels, as 800x600, not &apos;%1&apos;</source>
@@ -116,10 +143,6 @@
     <message>
         <source>Print the facts of the section, as the Section panel shows them.</source>
         <translation>Вывести данные сечения, как их показывает панель «Сечение».</translation>
-    </message>
-    <message>
-        <source>Print the numbered steps that construct the section.</source>
-        <translation>Вывести пронумерованные шаги построения сечения.</translation>
     </message>
     <message>
         <source>--%1 is given more than once</source>
@@ -280,6 +303,14 @@ h — высоты, r — радиусы.</translation>
     <message>
         <source>A lesson to open.</source>
         <translation>Урок, который нужно открыть.</translation>
+    </message>
+    <message>
+        <source>the section of this exercise cannot be constructed</source>
+        <translation>сечение этого упражнения нельзя построить</translation>
+    </message>
+    <message>
+        <source>Print the numbered steps that construct the section; for a lesson with a pupil&apos;s attempt, the attempt&apos;s steps and how it went.</source>
+        <translation>Вывести пронумерованные шаги построения сечения; для урока с попыткой ученика — шаги попытки и её итог.</translation>
     </message>
 </context>
 <context>
@@ -757,6 +788,14 @@ h — высоты, r — радиусы.</translation>
         <source>the view&apos;s zoom</source>
         <translation>масштаб вида</translation>
     </message>
+    <message>
+        <source>its exercise mark is neither true nor false</source>
+        <translation>его отметка упражнения — ни true, ни false</translation>
+    </message>
+    <message>
+        <source>it is an exercise without three points</source>
+        <translation>это упражнение без трёх точек</translation>
+    </message>
 </context>
 <context>
     <name>NewSolidDialog</name>
@@ -855,6 +894,328 @@ h — высоты, r — радиусы.</translation>
     <message>
         <source>&apos;%1&apos; is no vertex of the %2; its vertices: %3</source>
         <translation>&apos;%1&apos; — не вершина тела %2; его вершины: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Practise</name>
+    <message>
+        <source>The section is not finished yet.</source>
+        <translation>Сечение ещё не достроено.</translation>
+    </message>
+    <message>
+        <source>There is no section to construct.</source>
+        <translation>Нет сечения, которое нужно построить.</translation>
+    </message>
+    <message>
+        <source>The section is finished.</source>
+        <translation>Сечение построено.</translation>
+    </message>
+    <message>
+        <source>(hint) %1</source>
+        <translation>(подсказка) %1</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Отклонено: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step</source>
+        <translation>
+            <numerusform>%n шаг</numerusform>
+            <numerusform>%n шага</numerusform>
+            <numerusform>%n шагов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n шаг</numerusform>
+            <numerusform>%n шага</numerusform>
+            <numerusform>%n шагов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hint</source>
+        <translation>
+            <numerusform>%n подсказка</numerusform>
+            <numerusform>%n подсказки</numerusform>
+            <numerusform>%n подсказок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n подсказка</numerusform>
+            <numerusform>%n подсказки</numerusform>
+            <numerusform>%n подсказок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistake</source>
+        <translation>
+            <numerusform>%n ошибка</numerusform>
+            <numerusform>%n ошибки</numerusform>
+            <numerusform>%n ошибок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistakes</source>
+        <translation>
+            <numerusform>%n ошибка</numerusform>
+            <numerusform>%n ошибки</numerusform>
+            <numerusform>%n ошибок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The section is the %1 %2: %3, %4, %5. The shortest construction takes %6.</source>
+        <translation>Сечение — %1 %2: %3, %4, %5. Кратчайшее построение: %6.</translation>
+    </message>
+    <message>
+        <source>No hint: the rules cannot go on from here. Take a step back.</source>
+        <translation>Подсказки нет: правила отсюда не продолжаются. Вернитесь на шаг назад.</translation>
+    </message>
+    <message>
+        <source>the parallel through %1</source>
+        <translation>параллельная прямая через %1</translation>
+    </message>
+    <message>
+        <source>Unknown action.</source>
+        <translation>Неизвестное действие.</translation>
+    </message>
+    <message>
+        <source>Pick two known points.</source>
+        <translation>Выберите две известные точки.</translation>
+    </message>
+    <message>
+        <source>Pick two different points.</source>
+        <translation>Выберите две разные точки.</translation>
+    </message>
+    <message>
+        <source>This line is not in the cutting plane.</source>
+        <translation>Эта прямая не лежит в секущей плоскости.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not lie in one face&apos;s plane, so the line %1%2 is not a trace.</source>
+        <translation>Точки %1 и %2 не лежат в плоскости одной грани, поэтому прямая %1%2 — не след.</translation>
+    </message>
+    <message>
+        <source>Line %1%2 is drawn already.</source>
+        <translation>Прямая %1%2 уже проведена.</translation>
+    </message>
+    <message>
+        <source>Pick an edge.</source>
+        <translation>Выберите ребро.</translation>
+    </message>
+    <message>
+        <source>Edge %1 is extended already.</source>
+        <translation>Ребро %1 уже продолжено.</translation>
+    </message>
+    <message>
+        <source>Edge %1 is extended to its full line.</source>
+        <translation>Ребро %1 продолжено до прямой.</translation>
+    </message>
+    <message>
+        <source>Pick two drawn lines.</source>
+        <translation>Выберите две проведённые прямые.</translation>
+    </message>
+    <message>
+        <source>Lines %1 and %2 meet too far away to draw.</source>
+        <translation>Прямые %1 и %2 пересекаются слишком далеко, чтобы это нарисовать.</translation>
+    </message>
+    <message>
+        <source>Lines %1 and %2 meet at %3, which is known already.</source>
+        <translation>Прямые %1 и %2 пересекаются в точке %3, которая уже известна.</translation>
+    </message>
+    <message>
+        <source>Lines %1 and %2 are parallel: they do not meet.</source>
+        <translation>Прямые %1 и %2 параллельны: они не пересекаются.</translation>
+    </message>
+    <message>
+        <source>Lines %1 and %2 do not meet: they lie in different planes.</source>
+        <translation>Прямые %1 и %2 не пересекаются: они лежат в разных плоскостях.</translation>
+    </message>
+    <message>
+        <source>Lines %1 and %2 meet outside the cutting plane.</source>
+        <translation>Прямые %1 и %2 пересекаются вне секущей плоскости.</translation>
+    </message>
+    <message>
+        <source>Lines %1 and %2 meet at %3, a point of the cutting plane.</source>
+        <translation>Прямые %1 и %2 пересекаются в точке %3 — точке секущей плоскости.</translation>
+    </message>
+    <message>
+        <source>Pick a known point and a drawn line.</source>
+        <translation>Выберите известную точку и проведённую прямую.</translation>
+    </message>
+    <message>
+        <source>The line through %1 parallel to %2 lies in no face&apos;s plane, so it is not a trace.</source>
+        <translation>Прямая через %1, параллельная %2, не лежит в плоскости ни одной грани, поэтому это не след.</translation>
+    </message>
+    <message>
+        <source>The trace in plane %1 is drawn already.</source>
+        <translation>След в плоскости %1 уже проведён.</translation>
+    </message>
+    <message>
+        <source>Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; it is drawn through %4.</source>
+        <translation>Грани %1 и %2 параллельны, поэтому след в грани %2 параллелен %3; он проведён через %4.</translation>
+    </message>
+    <message>
+        <source>Line %1 is parallel to the cutting plane and to plane %2, so the trace there is parallel to it; it is drawn through %3.</source>
+        <translation>Прямая %1 параллельна секущей плоскости и плоскости %2, поэтому след в ней параллелен %1; он проведён через %3.</translation>
+    </message>
+    <message>
+        <source>That segment is not inside a face.</source>
+        <translation>Этот отрезок не лежит внутри грани.</translation>
+    </message>
+    <message>
+        <source>That side is marked already.</source>
+        <translation>Эта сторона уже отмечена.</translation>
+    </message>
+    <message>
+        <source>These points cannot be projected onto that plane.</source>
+        <translation>Эти точки нельзя спроектировать на эту плоскость.</translation>
+    </message>
+    <message>
+        <source>Mark the side that line %1 gives in face %2.</source>
+        <translation>Отметьте сторону, которую прямая %1 даёт в грани %2.</translation>
+    </message>
+    <message>
+        <source>Draw line %1%2: %1 and %2 lie in plane %3.</source>
+        <translation>Проведите прямую %1%2: точки %1 и %2 лежат в плоскости %3.</translation>
+    </message>
+    <message>
+        <source>Extend %1 until it meets line %2.</source>
+        <translation>Продолжите %1 до пересечения с прямой %2.</translation>
+    </message>
+    <message>
+        <source>Draw the line through %1 parallel to %2, in plane %3.</source>
+        <translation>Проведите через %1 прямую, параллельную %2, в плоскости %3.</translation>
+    </message>
+    <message>
+        <source>Project %1 and %2 onto plane %3.</source>
+        <translation>Спроектируйте %1 и %2 на плоскость %3.</translation>
+    </message>
+</context>
+<context>
+    <name>PractiseMode</name>
+    <message>
+        <source>Line</source>
+        <translation>Прямая</translation>
+    </message>
+    <message>
+        <source>A line through two known points: click one, then the other</source>
+        <translation>Прямая через две известные точки: щёлкните одну, затем другую</translation>
+    </message>
+    <message>
+        <source>Extend edge</source>
+        <translation>Продолжить ребро</translation>
+    </message>
+    <message>
+        <source>The line of an edge across the drawing area: click the edge</source>
+        <translation>Прямая ребра через всю область рисования: щёлкните ребро</translation>
+    </message>
+    <message>
+        <source>Meet</source>
+        <translation>Пересечение</translation>
+    </message>
+    <message>
+        <source>The point where two drawn lines meet: click where they cross</source>
+        <translation>Точка пересечения двух проведённых прямых: щёлкните там, где они пересекаются</translation>
+    </message>
+    <message>
+        <source>Parallel</source>
+        <translation>Параллель</translation>
+    </message>
+    <message>
+        <source>A line through a known point parallel to a drawn line: click the point, then the line</source>
+        <translation>Прямая через известную точку параллельно проведённой прямой: щёлкните точку, затем прямую</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Сторона</translation>
+    </message>
+    <message>
+        <source>Mark a drawn line&apos;s segment inside a face as a side of the section: click the line</source>
+        <translation>Отметить отрезок проведённой прямой внутри грани как сторону сечения: щёлкните прямую</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Практикум</translation>
+    </message>
+    <message>
+        <source>Practise tools</source>
+        <translation>Инструменты практикума</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Подсказка</translation>
+    </message>
+    <message>
+        <source>Name the next useful step; press again to draw it</source>
+        <translation>Назвать следующий полезный шаг; нажмите ещё раз, чтобы его построить</translation>
+    </message>
+    <message>
+        <source>&amp;Practise</source>
+        <translation>&amp;Практикум</translation>
+    </message>
+    <message>
+        <source>Construct the section yourself, step by step, with every step checked</source>
+        <translation>Построить сечение самостоятельно, шаг за шагом, с проверкой каждого шага</translation>
+    </message>
+    <message>
+        <source>Pick three points of a section first: the practice constructs it.</source>
+        <translation>Сначала отметьте три точки сечения: в практикуме оно строится.</translation>
+    </message>
+    <message>
+        <source>Construct the section through %1, %2 and %3. Choose a tool above the drawing.</source>
+        <translation>Постройте сечение через %1, %2 и %3. Выберите инструмент над рисунком.</translation>
+    </message>
+    <message>
+        <source>Choose a tool first: Line, Extend edge, Meet, Parallel or Side.</source>
+        <translation>Сначала выберите инструмент: Прямая, Продолжить ребро, Пересечение, Параллель или Сторона.</translation>
+    </message>
+    <message>
+        <source>Click a known point: a given point, a vertex of the solid or a point found.</source>
+        <translation>Щёлкните известную точку: данную точку, вершину тела или найденную точку.</translation>
+    </message>
+    <message>
+        <source>Now click the line&apos;s second point.</source>
+        <translation>Теперь щёлкните вторую точку прямой.</translation>
+    </message>
+    <message>
+        <source>Now click the drawn line to be parallel to.</source>
+        <translation>Теперь щёлкните проведённую прямую, которой нужна параллельная.</translation>
+    </message>
+    <message>
+        <source>Click an edge of the solid.</source>
+        <translation>Щёлкните ребро тела.</translation>
+    </message>
+    <message>
+        <source>Click where two drawn lines cross.</source>
+        <translation>Щёлкните там, где пересекаются две проведённые прямые.</translation>
+    </message>
+    <message>
+        <source>Click a drawn line.</source>
+        <translation>Щёлкните проведённую прямую.</translation>
+    </message>
+    <message>
+        <source>Tool put down.</source>
+        <translation>Инструмент отложен.</translation>
+    </message>
+    <message>
+        <source>The last step is taken back.</source>
+        <translation>Последний шаг отменён.</translation>
+    </message>
+    <message>
+        <source>There is no step to take back.</source>
+        <translation>Нет шага, который можно отменить.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 Press H again to have it drawn.</source>
+        <translation>Подсказка: %1 Нажмите H ещё раз, чтобы построить.</translation>
+    </message>
+    <message>
+        <source>No hint: the rules cannot go on from here. Take a step back.</source>
+        <translation>Подсказки нет: правила отсюда не продолжаются. Вернитесь на шаг назад.</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2400,30 @@ The default settings are used, and the file will not be overwritten.</source>
     <message>
         <source>The section shows here at its true size once there is one.</source>
         <translation>Здесь сечение появится в натуральную величину, как только оно будет.</translation>
+    </message>
+    <message>
+        <source>The facts of the section show once it is constructed.</source>
+        <translation>Данные сечения появятся, когда оно будет построено.</translation>
+    </message>
+    <message>
+        <source>&amp;Construction</source>
+        <translation>&amp;Построение</translation>
+    </message>
+    <message>
+        <source>Save as &amp;exercise...</source>
+        <translation>Сохранить как &amp;упражнение...</translation>
+    </message>
+    <message>
+        <source>Save the lesson so that it opens in practise mode</source>
+        <translation>Сохранить урок так, чтобы он открывался в режиме практикума</translation>
+    </message>
+    <message>
+        <source>&amp;Replay the attempt</source>
+        <translation>&amp;Воспроизвести попытку</translation>
+    </message>
+    <message>
+        <source>Show the pupil&apos;s steps, hints and mistakes one by one in the steps panel</source>
+        <translation>Показать шаги, подсказки и ошибки ученика по одному на панели шагов</translation>
     </message>
 </context>
 <context>

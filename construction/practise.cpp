@@ -1,0 +1,677 @@
+#include "construction/practise.h"
+#include "construction/tracebuilder.h"
+#include "section/plane.h"
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+using trace::State;
+
+namespace {
+
+// A drawn line reaches this many radii of the solid either way: across any drawing area.
+constexpr double LineReach = 30;
+// Below this sine a direction counts as lying in a face's plane: the catalogue's faces are
+// slightly warped, and a pupil's wrong parallel is off by far more.
+constexpr double InPlaneSine = 1e-3;
+// A drawn line's points are this far from the line, relative to the solid's radius.
+constexpr double OnLine = 1e-6;
+
+// A clause of the rules as a sentence of its own.
+QString sentence(const QString& clause)
+{
+    return clause.isEmpty() ? clause : clause.front().toUpper() + clause.mid(1) + QStringLiteral(".");
+}
+
+Practise::Outcome refused(const QString& reason, bool mistake = true)
+{
+    return {false, mistake, reason};
+}
+
+}
+
+struct Practise::Snapshot {
+    State state;
+    std::vector<char> extended; // per edge: drawn out to its full line
+};
+
+struct Practise::Resolved {
+    int32_t point = -1;  // the construction's point, or -1 for a vertex not in it yet
+    int32_t vertex = -1;
+    Point3D position;
+    QString label;
+    bool inCut = false;  // a point of the cutting plane
+};
+
+Practise::Practise(const gxObject& solid, const TraceInput& input) : solid_(solid), input_(input)
+{
+    // The copy keeps the solid as it stands now; painting hooks belong to the shown solid only.
+    solid_.Overlay = nullptr;
+    solid_.NamedPoints = nullptr;
+    const std::optional<Plane> plane = PlaneThroughPoints(
+        solid_.PointAt(input_.points[0]), solid_.PointAt(input_.points[1]), solid_.PointAt(input_.points[2]));
+    if (!plane)
+        return;
+    builder_ = std::make_unique<trace::TraceBuilder>(solid_, input_, *plane);
+    if (!builder_->target_.valid)
+        return;
+    Snapshot start{builder_->initialState(), std::vector<char>(solid_.Edges.size(), 0)};
+    const std::optional<State> generated = builder_->completeFrom(start.state);
+    if (!generated)
+        return;
+    // The generator's own construction, as the pupil would make it: its length is the shortest.
+    Snapshot replay = start;
+    for (size_t k = 0; k < generated->built.steps.size(); ++k)
+        for (const Action& a : actionsFor(replay.state, moveOf(replay.state, *generated, k))) {
+            perform(replay, a);
+            shortest_.push_back(a);
+        }
+    done_.push_back(std::move(start));
+    valid_ = true;
+}
+
+Practise::~Practise() = default;
+
+Practise::Outcome Practise::apply(const Action& action)
+{
+    if (!valid_)
+        return refused(QCoreApplication::translate("Practise", "There is no section to construct."), false);
+    if (finished())
+        return refused(QCoreApplication::translate("Practise", "The section is finished."), false);
+    Snapshot next = done_.back();
+    Outcome outcome = perform(next, action);
+    if (outcome.accepted)
+        done_.push_back(std::move(next));
+    events_.push_back({action, outcome});
+    return outcome;
+}
+
+bool Practise::undo()
+{
+    if (done_.size() < 2)
+        return false;
+    done_.pop_back();
+    // The mistakes stay counted; the action taken back leaves the record.
+    for (auto e = events_.rbegin(); e != events_.rend(); ++e)
+        if (e->outcome.accepted) {
+            events_.erase(std::next(e).base());
+            break;
+        }
+    return true;
+}
+
+bool Practise::finished() const
+{
+    return valid_ && done_.back().state.undrawn == 0;
+}
+
+const TraceConstruction& Practise::work() const
+{
+    static const TraceConstruction none;
+    return valid_ ? done_.back().state.built : none;
+}
+
+TraceConstruction Practise::attempt() const
+{
+    TraceConstruction c = work();
+    c.steps.clear();
+    size_t kept = 0;
+    for (const Event& e : events_) {
+        if (e.outcome.accepted) {
+            c.steps.push_back(work().steps[kept++]);
+            if (e.action.hinted)
+                c.steps.back().reason = QCoreApplication::translate("Practise", "(hint) %1").arg(c.steps.back().reason);
+        } else if (e.outcome.mistake) {
+            TraceStep refusal;
+            refusal.reason = QCoreApplication::translate("Practise", "Refused: %1").arg(e.outcome.text);
+            c.steps.push_back(std::move(refusal));
+        }
+    }
+    c.complete = finished();
+    return c;
+}
+
+std::vector<Practise::Action> Practise::record() const
+{
+    std::vector<Action> actions;
+    for (const Event& e : events_)
+        actions.push_back(e.action);
+    return actions;
+}
+
+int Practise::steps() const
+{
+    return int(done_.size()) - 1;
+}
+
+int Practise::hints() const
+{
+    return int(std::ranges::count_if(events_, [](const Event& e) { return e.outcome.accepted && e.action.hinted; }));
+}
+
+int Practise::mistakes() const
+{
+    return int(std::ranges::count_if(events_, [](const Event& e) { return e.outcome.mistake; }));
+}
+
+QString Practise::closingMessage() const
+{
+    if (!finished())
+        return {};
+    const State& s = done_.back().state;
+    // Singular and plural apart: without a translation loaded, "%n step(s)" would print as it stands.
+    const auto stepsText = [](int n) {
+        return n == 1 ? QCoreApplication::translate("Practise", "%n step", nullptr, n)
+                      : QCoreApplication::translate("Practise", "%n steps", nullptr, n);
+    };
+    const QString hintsText = hints() == 1 ? QCoreApplication::translate("Practise", "%n hint", nullptr, hints())
+                                           : QCoreApplication::translate("Practise", "%n hints", nullptr, hints());
+    const QString mistakesText = mistakes() == 1
+                                     ? QCoreApplication::translate("Practise", "%n mistake", nullptr, mistakes())
+                                     : QCoreApplication::translate("Practise", "%n mistakes", nullptr, mistakes());
+    return QCoreApplication::translate("Practise", "The section is the %1 %2: %3, %4, %5. The shortest construction takes %6.")
+        .arg(PolygonName(s.targetKnown.size()), builder_->polygonName(s), stepsText(steps()), hintsText,
+             mistakesText, stepsText(int(shortest_.size())));
+}
+
+std::vector<int32_t> Practise::knownPoints() const
+{
+    std::vector<int32_t> known;
+    if (!valid_)
+        return known;
+    const std::vector<TracePoint>& points = done_.back().state.built.points;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (points[i].kind != TracePoint::Kind::Projection)
+            known.push_back(int32_t(i));
+    return known;
+}
+
+std::vector<Practise::LineRef> Practise::traces() const
+{
+    std::vector<LineRef> lines;
+    if (!valid_)
+        return lines;
+    const State& s = done_.back().state;
+    // A side along an edge is the trace in both faces of the edge: one line.
+    std::vector<std::pair<int32_t, int32_t>> seen;
+    for (const int32_t f : s.tracedOrder) {
+        const std::pair<int32_t, int32_t> named{s.traces[f]->a, s.traces[f]->b};
+        if (std::ranges::find(seen, named) == seen.end()) {
+            seen.push_back(named);
+            lines.push_back({LineRef::Kind::Trace, f});
+        }
+    }
+    return lines;
+}
+
+bool Practise::extended(int32_t edge) const
+{
+    return valid_ && done_.back().extended[edge];
+}
+
+std::pair<Point3D, Point3D> Practise::lineThrough(const LineRef& line) const
+{
+    return lineOf(done_.back().state, line).value_or(std::pair<Point3D, Point3D>{});
+}
+
+Practise::Outcome Practise::takeHint()
+{
+    std::optional<Hint> next = hint();
+    if (!next)
+        return refused(QCoreApplication::translate("Practise", "No hint: the rules cannot go on from here. Take a step back."), false);
+    next->action.hinted = true;
+    return apply(next->action);
+}
+
+std::optional<Practise::Hint> Practise::hint() const
+{
+    if (!valid_ || finished())
+        return std::nullopt;
+    return hintFrom(done_.back().state);
+}
+
+// ---- reading the pupil's picks ----
+
+Practise::Resolved Practise::resolve(const State& s, const Known& k) const
+{
+    Resolved r;
+    if (k.kind == Known::Kind::Point) {
+        if (k.index < 0 || k.index >= int32_t(s.built.points.size()))
+            return r;
+        const TracePoint& p = s.point(k.index);
+        r.point = k.index;
+        r.position = p.position;
+        r.label = p.label;
+        r.inCut = p.kind != TracePoint::Kind::Projection;
+        return r;
+    }
+    if (k.index < 0 || k.index >= int32_t(solid_.Vertices.size()))
+        return r;
+    r.vertex = k.index;
+    r.position = solid_.Vertices[k.index];
+    r.label = builder_->names_.vertex(k.index);
+    r.point = builder_->known(s, r.position);
+    if (r.point >= 0)
+        r.label = s.point(r.point).label;
+    r.inCut = std::abs(builder_->cut_.value(r.position)) <= builder_->tolerance(trace::SameTolerance);
+    return r;
+}
+
+// A vertex of the solid in the cutting plane joins the construction when it is first used.
+int32_t Practise::pointOf(State& s, const Resolved& r) const
+{
+    if (r.point >= 0)
+        return r.point;
+    return builder_->addPoint(s, builder_->meetingPoint(s, r.position), builder_->facts_.facesAround[r.vertex]);
+}
+
+std::optional<std::pair<Point3D, Point3D>> Practise::lineOf(const State& s, const LineRef& line) const
+{
+    if (line.kind == LineRef::Kind::Edge) {
+        if (line.index < 0 || line.index >= int32_t(solid_.Edges.size()))
+            return std::nullopt;
+        const EdgeRecord& e = solid_.Edges[line.index];
+        return std::pair{solid_.Vertices[e.Vertex1], solid_.Vertices[e.Vertex2]};
+    }
+    if (line.index < 0 || line.index >= int32_t(s.traces.size()) || !s.traces[line.index])
+        return std::nullopt;
+    const trace::TraceLine& t = *s.traces[line.index];
+    return std::pair{t.origin, t.origin + t.direction};
+}
+
+QString Practise::lineName(const State& s, const LineRef& line) const
+{
+    if (line.kind == LineRef::Kind::Edge)
+        return builder_->names_.edge(line.index);
+    const trace::TraceLine& t = *s.traces[line.index];
+    if (t.b < 0)
+        return QCoreApplication::translate("Practise", "the parallel through %1").arg(s.point(t.a).label);
+    return builder_->lineName(s, t);
+}
+
+bool Practise::acrossParallelEdge(int32_t f, int32_t g) const
+{
+    return std::ranges::any_of(builder_->facts_.edgesOf[g], [&](int32_t e) {
+        const EdgeRecord& r = solid_.Edges[e];
+        return !builder_->edgeCuts_[e] && (r.Face1 == f || r.Face2 == f);
+    });
+}
+
+std::vector<int32_t> Practise::facesHolding(const Point3D& p) const
+{
+    std::vector<int32_t> faces;
+    const double on = builder_->tolerance(OnLine);
+    for (size_t f = 0; f < solid_.Faces.size(); ++f)
+        if (std::abs(builder_->facts_.planes[f].value(p)) <= on)
+            faces.push_back(int32_t(f));
+    return faces;
+}
+
+void Practise::addStep(State& s, TraceStep step) const
+{
+    s.built.steps.push_back(std::move(step));
+}
+
+// ---- the actions ----
+
+Practise::Outcome Practise::perform(Snapshot& s, const Action& a) const
+{
+    switch (a.tool) {
+    case Tool::Line: return line(s, a.a, a.b);
+    case Tool::ExtendEdge: return extendEdge(s, a.first.index);
+    case Tool::Meet: return meet(s, a.first, a.second);
+    case Tool::Parallel: return parallel(s, a.a, a.first);
+    case Tool::Side: return side(s, a.first);
+    case Tool::Project: return project(s, a.face, a.a, a.b);
+    }
+    return refused(QCoreApplication::translate("Practise", "Unknown action."), false);
+}
+
+Practise::Outcome Practise::line(Snapshot& snap, const Known& ka, const Known& kb) const
+{
+    State& s = snap.state;
+    const Resolved a = resolve(s, ka), b = resolve(s, kb);
+    if (a.label.isEmpty() || b.label.isEmpty())
+        return refused(QCoreApplication::translate("Practise", "Pick two known points."), false);
+    if (Length(a.position - b.position) <= builder_->tolerance(trace::SameTolerance))
+        return refused(QCoreApplication::translate("Practise", "Pick two different points."), false);
+    if (!a.inCut || !b.inCut)
+        return refused(QCoreApplication::translate("Practise", "This line is not in the cutting plane."));
+    const int32_t pa = pointOf(s, a), pb = pointOf(s, b);
+    // Along an edge the two points lie in the planes of both its faces: the line is drawn as the
+    // trace in one of them, the one whose side is still open first, as the rules draw it.
+    std::vector<int32_t> faces;
+    bool common = false;
+    for (size_t g = 0; g < solid_.Faces.size(); ++g)
+        if (s.inPlane[pa][g] && s.inPlane[pb][g]) {
+            common = true;
+            if (!s.traces[g])
+                faces.push_back(int32_t(g));
+        }
+    if (!common)
+        return refused(QCoreApplication::translate("Practise", "%1 and %2 do not lie in one face's plane, so the line %1%2 is not a trace.")
+                           .arg(a.label, b.label));
+    if (faces.empty())
+        return refused(QCoreApplication::translate("Practise", "Line %1%2 is drawn already.").arg(a.label, b.label), false);
+    const auto open = std::ranges::find_if(faces, [&](int32_t g) { return builder_->sideOpen(s, g); });
+    const int32_t f = open != faces.end() ? *open : faces.front();
+    const Point3D& from = s.point(pa).position;
+    trace::TraceLine drawn{pa, pb, from, trace::unit(s.point(pb).position - from), from, from};
+    builder_->widen(drawn, s.point(pb).position);
+    const bool onFace = s.point(pa).kind != TracePoint::Kind::Auxiliary && s.point(pb).kind != TracePoint::Kind::Auxiliary;
+    TraceStep step;
+    step.rule = TraceStep::Rule::Join;
+    step.uses = {pa, pb};
+    const double reach = builder_->tolerance(LineReach);
+    step.strokes.push_back({TraceStroke::Kind::TraceExtension, from - reach * drawn.direction,
+                            from + reach * drawn.direction, f});
+    // The player's words for a join that draws no side.
+    step.reason = QStringLiteral("%1 and %2 lie in %3 %4: line %5 is the trace of the cutting plane there.")
+                      .arg(a.label, b.label, onFace ? "face" : "plane", builder_->names_.face(f), a.label + b.label);
+    s.setTrace(f, drawn);
+    const QString text = step.reason;
+    addStep(s, std::move(step));
+    return {true, false, text};
+}
+
+Practise::Outcome Practise::extendEdge(Snapshot& snap, int32_t e) const
+{
+    if (e < 0 || e >= int32_t(solid_.Edges.size()))
+        return refused(QCoreApplication::translate("Practise", "Pick an edge."), false);
+    if (snap.extended[e])
+        return refused(QCoreApplication::translate("Practise", "Edge %1 is extended already.").arg(builder_->names_.edge(e)), false);
+    const EdgeRecord& edge = solid_.Edges[e];
+    const Point3D& p = solid_.Vertices[edge.Vertex1];
+    const Point3D d = trace::unit(solid_.Vertices[edge.Vertex2] - p);
+    const double reach = builder_->tolerance(LineReach);
+    TraceStep step;
+    step.rule = TraceStep::Rule::Extend;
+    step.strokes.push_back({TraceStroke::Kind::EdgeExtension, p - reach * d, p + reach * d, -1});
+    step.reason = QCoreApplication::translate("Practise", "Edge %1 is extended to its full line.").arg(builder_->names_.edge(e));
+    snap.extended[e] = 1;
+    const QString text = step.reason;
+    addStep(snap.state, std::move(step));
+    return {true, false, text};
+}
+
+Practise::Outcome Practise::meet(Snapshot& snap, const LineRef& first, const LineRef& second) const
+{
+    State& s = snap.state;
+    const auto l1 = lineOf(s, first), l2 = lineOf(s, second);
+    if (!l1 || !l2)
+        return refused(QCoreApplication::translate("Practise", "Pick two drawn lines."), false);
+    const QString n1 = lineName(s, first), n2 = lineName(s, second);
+    // A trace meets the line of an edge of its own face where that edge meets the cutting plane:
+    // the rules' own extension, in their words.
+    const bool traceAndEdge = first.kind == LineRef::Kind::Trace && second.kind == LineRef::Kind::Edge;
+    const LineRef& trace = traceAndEdge ? first : second;
+    const LineRef& edge = traceAndEdge ? second : first;
+    if (trace.kind == LineRef::Kind::Trace && edge.kind == LineRef::Kind::Edge && s.traces[trace.index]->b >= 0 &&
+        builder_->edgeCuts_[edge.index] &&
+        std::ranges::find(builder_->facts_.edgesOf[trace.index], edge.index) != builder_->facts_.edgesOf[trace.index].end()) {
+        const Point3D& x = *builder_->edgeCuts_[edge.index];
+        if (Length(x - builder_->facts_.centre) > builder_->tolerance(trace::FarLimit))
+            return refused(QCoreApplication::translate("Practise", "Lines %1 and %2 meet too far away to draw.").arg(n1, n2), false);
+        if (const int32_t known = builder_->known(s, x); known >= 0)
+            return refused(QCoreApplication::translate("Practise", "Lines %1 and %2 meet at %3, which is known already.")
+                               .arg(n1, n2, s.point(known).label), false);
+        builder_->extend(s, trace.index, edge.index);
+        return {true, false, s.built.steps.back().reason};
+    }
+    const Point3D d1 = trace::unit(l1->second - l1->first), d2 = trace::unit(l2->second - l2->first);
+    const Point3D normal = Cross(d1, d2), w = l2->first - l1->first;
+    if (Length(normal) < trace::ParallelSine)
+        return refused(QCoreApplication::translate("Practise", "Lines %1 and %2 are parallel: they do not meet.").arg(n1, n2));
+    // Checked in space: lines that only seem to cross in the picture have no point in common.
+    if (std::abs(Dot(w, normal)) / Length(normal) > builder_->tolerance(OnLine))
+        return refused(QCoreApplication::translate("Practise", "Lines %1 and %2 do not meet: they lie in different planes.").arg(n1, n2));
+    const Point3D x = l1->first + (Dot(Cross(w, d2), normal) / Dot(normal, normal)) * d1;
+    if (Length(x - builder_->facts_.centre) > builder_->tolerance(trace::FarLimit))
+        return refused(QCoreApplication::translate("Practise", "Lines %1 and %2 meet too far away to draw.").arg(n1, n2), false);
+    if (std::abs(builder_->cut_.value(x)) > builder_->tolerance(OnLine))
+        return refused(QCoreApplication::translate("Practise", "Lines %1 and %2 meet outside the cutting plane.").arg(n1, n2));
+    if (const int32_t known = builder_->known(s, x); known >= 0)
+        return refused(QCoreApplication::translate("Practise", "Lines %1 and %2 meet at %3, which is known already.")
+                           .arg(n1, n2, s.point(known).label), false);
+    TracePoint point = builder_->meetingPoint(s, x);
+    TraceStep step;
+    step.rule = TraceStep::Rule::Extend;
+    for (const LineRef& l : {first, second}) {
+        if (l.kind == LineRef::Kind::Trace) {
+            const trace::TraceLine& t = *s.traces[l.index];
+            step.uses.push_back(t.a);
+            if (t.b >= 0)
+                step.uses.push_back(t.b);
+            step.strokes.push_back({TraceStroke::Kind::TraceExtension, s.point(t.a).position, x, l.index});
+        } else {
+            const EdgeRecord& r = solid_.Edges[l.index];
+            const Point3D& v1 = solid_.Vertices[r.Vertex1];
+            const Point3D& v2 = solid_.Vertices[r.Vertex2];
+            step.strokes.push_back({TraceStroke::Kind::EdgeExtension, Length(v1 - x) < Length(v2 - x) ? v1 : v2, x, -1});
+            if (point.kind == TracePoint::Kind::Auxiliary)
+                point.edge = l.index;
+        }
+    }
+    const QString name = point.label;
+    step.reason = QCoreApplication::translate("Practise", "Lines %1 and %2 meet at %3, a point of the cutting plane.")
+                      .arg(n1, n2, name);
+    step.newPoints.push_back(builder_->addPoint(s, point, facesHolding(x)));
+    const QString text = step.reason;
+    addStep(s, std::move(step));
+    return {true, false, text};
+}
+
+Practise::Outcome Practise::parallel(Snapshot& snap, const Known& ka, const LineRef& model) const
+{
+    State& s = snap.state;
+    const Resolved a = resolve(s, ka);
+    const auto l = lineOf(s, model);
+    if (a.label.isEmpty() || !l)
+        return refused(QCoreApplication::translate("Practise", "Pick a known point and a drawn line."), false);
+    const QString modelName = lineName(s, model);
+    const Point3D d = trace::unit(l->second - l->first);
+    const trace::UnitPlane& cut = builder_->cut_;
+    if (!a.inCut || std::abs(Dot(cut.n, d)) > trace::ParallelSine)
+        return refused(QCoreApplication::translate("Practise", "This line is not in the cutting plane."));
+    const int32_t pa = pointOf(s, a);
+    // A trace runs in a face's plane where its direction does, or across an edge that runs
+    // parallel to the cutting plane (so to every trace in its faces): the rule as the construction
+    // steps apply it, which also holds where the plane all but contains that edge.
+    std::vector<int32_t> faces;
+    for (size_t g = 0; g < solid_.Faces.size(); ++g)
+        if (s.inPlane[pa][g] && (std::abs(Dot(builder_->facts_.planes[g].n, d)) < InPlaneSine ||
+                                 (model.kind == LineRef::Kind::Trace && acrossParallelEdge(model.index, int32_t(g)))))
+            faces.push_back(int32_t(g));
+    if (faces.empty())
+        return refused(QCoreApplication::translate("Practise", "The line through %1 parallel to %2 lies in no face's plane, so it is not a trace.")
+                           .arg(a.label, modelName));
+    // Of the planes the line lies in, the one the rules would draw it in: across the edge or
+    // parallel to the face of the line it copies, where the section still lacks its side.
+    const auto rank = [&](int32_t g) {
+        const bool ruled = model.kind == LineRef::Kind::Trace &&
+                           (acrossParallelEdge(model.index, g) ||
+                            Length(Cross(builder_->facts_.planes[model.index].n, builder_->facts_.planes[g].n)) < InPlaneSine);
+        return int(s.traces[g].has_value()) * 4 + int(!builder_->sideOpen(s, g)) * 2 + int(!ruled);
+    };
+    const int32_t g = *std::ranges::min_element(faces, {}, rank);
+    if (s.traces[g])
+        return refused(QCoreApplication::translate("Practise", "The trace in plane %1 is drawn already.")
+                           .arg(builder_->names_.face(g)), false);
+    const Point3D& from = s.point(pa).position;
+    const trace::TraceLine drawn{pa, -1, from, d, from, from};
+    TraceStep step;
+    step.rule = TraceStep::Rule::Parallel;
+    step.uses = {pa};
+    const double reach = builder_->tolerance(LineReach);
+    step.strokes.push_back({TraceStroke::Kind::TraceExtension, from - reach * d, from + reach * d, g});
+    const bool parallelFaces = model.kind == LineRef::Kind::Trace &&
+                               Length(Cross(builder_->facts_.planes[model.index].n, builder_->facts_.planes[g].n)) < InPlaneSine;
+    const QString face = builder_->names_.face(g);
+    step.reason = parallelFaces
+                      ? QCoreApplication::translate("Practise", "Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; it is drawn through %4.")
+                            .arg(builder_->names_.face(model.index), face, modelName, a.label)
+                      : QCoreApplication::translate("Practise", "Line %1 is parallel to the cutting plane and to plane %2, so the trace there is parallel to it; it is drawn through %3.")
+                            .arg(modelName, face, a.label);
+    s.setTrace(g, drawn);
+    const QString text = step.reason;
+    addStep(s, std::move(step));
+    return {true, false, text};
+}
+
+Practise::Outcome Practise::side(Snapshot& snap, const LineRef& l) const
+{
+    State& s = snap.state;
+    if (l.kind != LineRef::Kind::Trace || l.index < 0 || l.index >= int32_t(s.traces.size()))
+        return refused(QCoreApplication::translate("Practise", "That segment is not inside a face."));
+    // A side along an edge is the trace in both faces of the edge, drawn in one of them.
+    int32_t drawnIn = l.index;
+    for (size_t f = 0; f < s.traces.size() && !s.traces[drawnIn]; ++f)
+        if (s.traces[f] && builder_->target_.faceSide[f] >= 0 &&
+            builder_->target_.faceSide[f] == builder_->target_.faceSide[l.index])
+            drawnIn = int32_t(f);
+    if (!s.traces[drawnIn])
+        return refused(QCoreApplication::translate("Practise", "That segment is not inside a face."));
+    // The line is the trace in every face it was drawn for: one whose side is still open counts.
+    const trace::TraceLine& line = *s.traces[drawnIn];
+    int32_t face = -1;
+    bool crossed = false;
+    for (size_t f = 0; f < solid_.Faces.size(); ++f) {
+        const bool same = int32_t(f) == drawnIn || (s.traces[f] && s.traces[f]->a == line.a && s.traces[f]->b == line.b);
+        if (!same || builder_->target_.faceSide[f] < 0)
+            continue;
+        crossed = true;
+        if (face < 0 && builder_->sideOpen(s, int32_t(f)))
+            face = int32_t(f);
+    }
+    if (!crossed)
+        return refused(QCoreApplication::translate("Practise", "That segment is not inside a face."));
+    if (face < 0)
+        return refused(QCoreApplication::translate("Practise", "That side is marked already."), false);
+    TraceStep step;
+    step.rule = TraceStep::Rule::Join;
+    trace::TraceLine& drawn = *s.traces[face];
+    step.uses = {drawn.a};
+    if (drawn.b >= 0)
+        step.uses.push_back(drawn.b);
+    QString clause = builder_->drawSide(s, step, face, drawn);
+    // Standing alone, the clause that ends a join ("so PQ is a side") drops its "so".
+    if (clause.startsWith(QStringLiteral("so ")))
+        clause = clause.mid(3);
+    step.reason = sentence(clause);
+    const QString text = step.reason;
+    addStep(s, std::move(step));
+    return {true, false, text};
+}
+
+Practise::Outcome Practise::project(Snapshot& snap, int32_t face, const Known& ka, const Known& kb) const
+{
+    State& s = snap.state;
+    const Resolved a = resolve(s, ka), b = resolve(s, kb);
+    if (face < 0 || face >= int32_t(solid_.Faces.size()) || a.point < 0 || b.point < 0 || !a.inCut || !b.inCut ||
+        !builder_->meetingWithPlane(s, a.point, b.point, face))
+        return refused(QCoreApplication::translate("Practise", "These points cannot be projected onto that plane."), false);
+    builder_->project(s, face, a.point, b.point);
+    return {true, false, s.built.steps.back().reason};
+}
+
+// ---- hints ----
+
+// The move of the rules that drew step k of a construction that goes on from s.
+trace::Move Practise::moveOf(const State& s, const State& done, size_t k) const
+{
+    const TraceStep& step = done.built.steps[k];
+    trace::Move m{trace::MoveKind::Join};
+    switch (step.rule) {
+    case TraceStep::Rule::Join:
+        return {trace::MoveKind::Join, step.strokes.front().face, -1, -1, step.uses[0], step.uses[1]};
+    case TraceStep::Rule::Extend: {
+        m = {trace::MoveKind::Extend, -1, step.strokes.front().face};
+        const Point3D& x = done.point(step.newPoints.front()).position;
+        for (const int32_t e : builder_->facts_.edgesOf[m.from])
+            if (builder_->edgeCuts_[e] && Length(*builder_->edgeCuts_[e] - x) <= builder_->tolerance(trace::SameTolerance))
+                m.edge = e;
+        return m;
+    }
+    case TraceStep::Rule::Parallel: {
+        m = {trace::MoveKind::Parallel, -1, -1, -1, step.uses[0]};
+        for (const TraceStroke& stroke : step.strokes)
+            if (stroke.kind == TraceStroke::Kind::Side)
+                m.face = stroke.face;
+        // The trace it is parallel to, in the face next to the new one where that line is traced in two.
+        for (const int32_t f : s.tracedOrder)
+            if (s.traces[f]->a == step.uses[1] && s.traces[f]->b == step.uses[2] &&
+                (m.from < 0 || acrossParallelEdge(f, m.face)))
+                m.from = f;
+        return m;
+    }
+    case TraceStep::Rule::Project:
+        return {trace::MoveKind::Project, done.point(step.newPoints.front()).face, -1, -1, step.uses[0], step.uses[1]};
+    }
+    return m;
+}
+
+// A move of the rules as the pupil makes it: a join is a line and, where the section crosses the
+// face, its side; a parallel trace likewise; an extension is a meeting with the edge's line.
+std::vector<Practise::Action> Practise::actionsFor(const State& s, const trace::Move& m) const
+{
+    const auto point = [](int32_t i) { return Known{Known::Kind::Point, i}; };
+    const LineRef trace{LineRef::Kind::Trace, m.face};
+    switch (m.kind) {
+    case trace::MoveKind::Join:
+        if (builder_->sideOpen(s, m.face))
+            return {{.tool = Tool::Line, .a = point(m.a), .b = point(m.b)}, {.tool = Tool::Side, .first = trace}};
+        return {{.tool = Tool::Line, .a = point(m.a), .b = point(m.b)}};
+    case trace::MoveKind::Extend:
+        return {{.tool = Tool::Meet, .first = {LineRef::Kind::Trace, m.from}, .second = {LineRef::Kind::Edge, m.edge}}};
+    case trace::MoveKind::Parallel:
+        return {{.tool = Tool::Parallel, .a = point(m.a), .first = {LineRef::Kind::Trace, m.from}},
+                {.tool = Tool::Side, .first = trace}};
+    case trace::MoveKind::Project:
+        return {{.tool = Tool::Project, .a = point(m.a), .b = point(m.b), .face = m.face}};
+    }
+    return {};
+}
+
+std::optional<Practise::Hint> Practise::hintFrom(const State& s) const
+{
+    // A trace drawn through a face the section crosses gives its side at once.
+    for (const int32_t f : s.tracedOrder)
+        if (builder_->sideOpen(s, f))
+            return Hint{QCoreApplication::translate("Practise", "Mark the side that line %1 gives in face %2.")
+                            .arg(lineName(s, {LineRef::Kind::Trace, f}), builder_->names_.face(f)),
+                        {.tool = Tool::Side, .first = {LineRef::Kind::Trace, f}}};
+    State from = s;
+    // A parallel drawn through a face the section does not cross is named by one point only: the
+    // rules cannot speak of it, so they go on as if it were not drawn.
+    for (size_t f = 0; f < from.traces.size(); ++f)
+        if (from.traces[f] && from.traces[f]->b < 0) {
+            from.traces[f].reset();
+            std::erase(from.tracedOrder, int32_t(f));
+        }
+    const std::optional<State> completed = builder_->completeFrom(from);
+    if (!completed || completed->stepCount() <= s.stepCount())
+        return std::nullopt;
+    const trace::Move m = moveOf(s, *completed, size_t(s.stepCount()));
+    const Action next = actionsFor(s, m).front();
+    const auto label = [&](int32_t i) { return s.point(i).label; };
+    QString text;
+    switch (m.kind) {
+    case trace::MoveKind::Join:
+        text = QCoreApplication::translate("Practise", "Draw line %1%2: %1 and %2 lie in plane %3.")
+                   .arg(label(m.a), label(m.b), builder_->names_.face(m.face));
+        break;
+    case trace::MoveKind::Extend:
+        text = QCoreApplication::translate("Practise", "Extend %1 until it meets line %2.")
+                   .arg(lineName(s, next.first), builder_->names_.edge(m.edge));
+        break;
+    case trace::MoveKind::Parallel:
+        text = QCoreApplication::translate("Practise", "Draw the line through %1 parallel to %2, in plane %3.")
+                   .arg(label(m.a), lineName(s, next.first), builder_->names_.face(m.face));
+        break;
+    case trace::MoveKind::Project:
+        text = QCoreApplication::translate("Practise", "Project %1 and %2 onto plane %3.")
+                   .arg(label(m.a), label(m.b), builder_->names_.face(m.face));
+        break;
+    }
+    return Hint{text, next};
+}
