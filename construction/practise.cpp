@@ -17,12 +17,6 @@ constexpr double InPlaneSine = 1e-3;
 // A drawn line's points are this far from the line, relative to the solid's radius.
 constexpr double OnLine = 1e-6;
 
-// A clause of the rules as a sentence of its own.
-QString sentence(const QString& clause)
-{
-    return clause.isEmpty() ? clause : clause.front().toUpper() + clause.mid(1) + QStringLiteral(".");
-}
-
 Practise::Outcome refused(const QString& reason, bool mistake = true)
 {
     return {false, mistake, reason};
@@ -553,11 +547,17 @@ Practise::Outcome Practise::side(Snapshot& snap, const LineRef& l) const
     step.uses = {drawn.a};
     if (drawn.b >= 0)
         step.uses.push_back(drawn.b);
-    QString clause = builder_->drawSide(s, step, face, drawn);
-    // Standing alone, the clause that ends a join ("so PQ is a side") drops its "so".
-    if (clause.startsWith(QStringLiteral("so ")))
-        clause = clause.mid(3);
-    step.reason = sentence(clause);
+    // A parallel's trace is named by the point it was drawn through and the end it finds: "it".
+    const QString lineName = drawn.b < 0 ? QString() : builder_->lineName(s, drawn);
+    const trace::TraceBuilder::SideFound side = builder_->drawSide(s, step, face, drawn);
+    if (side.corners.isEmpty())
+        step.reason = QCoreApplication::translate("Practise", "%1 is a side of the section.").arg(side.side);
+    else if (lineName.isEmpty())
+        step.reason = QCoreApplication::translate("Practise", "It %1, so %2 is a side of the section.")
+                          .arg(side.corners, side.side);
+    else
+        step.reason = QCoreApplication::translate("Practise", "Line %1 %2, so %3 is a side of the section.")
+                          .arg(lineName, side.corners, side.side);
     const QString text = step.reason;
     addStep(s, std::move(step));
     return {true, false, text};

@@ -236,7 +236,7 @@ TEST_F(RussianWindow, MenusStepsAndFactsSpeakRussian)
     form = std::make_unique<TForm1>();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    EXPECT_EQ(menuTitles().join(' ').toStdString(), "&Файл &Тела &Правка &Вид &Справка");
+    EXPECT_EQ(menuTitles().join(' ').toStdString(), "&Файл &Тела &Правка &Вид &Построение &Справка");
     EXPECT_EQ(form->findChild<QAction*>("Examples1")->text(), "&Примеры...");
 
     form->Run(&TForm1::CubeBtClick);

@@ -1087,6 +1087,18 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
         <source>Project %1 and %2 onto plane %3.</source>
         <translation>%1 und %2 auf die Ebene %3 projizieren.</translation>
     </message>
+    <message>
+        <source>%1 is a side of the section.</source>
+        <translation>%1 ist eine Seite des Schnitts.</translation>
+    </message>
+    <message>
+        <source>It %1, so %2 is a side of the section.</source>
+        <translation>Sie %1, also ist %2 eine Seite des Schnitts.</translation>
+    </message>
+    <message>
+        <source>Line %1 %2, so %3 is a side of the section.</source>
+        <translation>Die Gerade %1 %2, also ist %3 eine Seite des Schnitts.</translation>
+    </message>
 </context>
 <context>
     <name>PractiseMode</name>

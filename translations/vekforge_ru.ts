@@ -1094,6 +1094,18 @@ h — высоты, r — радиусы.</translation>
         <source>Project %1 and %2 onto plane %3.</source>
         <translation>Спроектируйте %1 и %2 на плоскость %3.</translation>
     </message>
+    <message>
+        <source>%1 is a side of the section.</source>
+        <translation>%1 — сторона сечения.</translation>
+    </message>
+    <message>
+        <source>It %1, so %2 is a side of the section.</source>
+        <translation>Он %1, значит, %2 — сторона сечения.</translation>
+    </message>
+    <message>
+        <source>Line %1 %2, so %3 is a side of the section.</source>
+        <translation>Прямая %1 %2, значит, %3 — сторона сечения.</translation>
+    </message>
 </context>
 <context>
     <name>PractiseMode</name>
