@@ -53,7 +53,7 @@ void TForm1::buildConstruction()
     FactsLabel->setWordWrap(true);
     FactsDock = new QDockWidget("Section", this);
     FactsDock->setObjectName("SectionDock");
-    FactsDock->setWidget(FactsLabel);
+    FactsDock->setWidget(buildPlaneMotion(edit));
     addDockWidget(Qt::RightDockWidgetArea, FactsDock);
     resizeDocks({FactsDock}, {FactsPanelWidth}, Qt::Horizontal);
     FactsDock->setVisible(SettingsFile->ReadBool(WindowSection, "SectionFacts", false));
@@ -114,6 +114,7 @@ void TForm1::displayOptionsChanged()
 void TForm1::writeConstructionLayout(TIniChanges& layout)
 {
     layout.WriteBool(WindowSection, "SectionFacts", !FactsDock->isHidden());
+    layout.WriteBool(WindowSection, "TrueShape", !TrueShapeDock->isHidden());
 }
 
 // The section's corners are named in the picture while a panel speaks of them.
@@ -137,6 +138,8 @@ void TForm1::showConstructionState()
                               .join('\n');
     if (FactsLabel->text() != facts)
         FactsLabel->setText(facts);
+    showPlaneState();
+    showTrueShape();
 }
 
 // A click that finds nothing to pick says where to click instead of doing nothing.

@@ -30,6 +30,10 @@ ExportDialog::ExportDialog(const PictureOptions& options, QSize area, PictureFor
     wholeArea_->setObjectName("WholeAreaCheck");
     wholeArea_->setChecked(options.WholeArea);
     form->addRow(wholeArea_);
+    trueShape_ = new QCheckBox(tr("The section in its t&rue shape (else the solid)"));
+    trueShape_->setObjectName("TrueShapeCheck");
+    trueShape_->setChecked(options.TrueShape);
+    form->addRow(trueShape_);
     if (format == PictureFormat::Png) {
         scale_ = new QComboBox;
         scale_->setObjectName("ScaleCombo");
@@ -59,6 +63,7 @@ PictureOptions ExportDialog::options() const
 {
     PictureOptions o = options_;
     o.WholeArea = wholeArea_->isChecked();
+    o.TrueShape = trueShape_->isEnabled() && trueShape_->isChecked();
     if (scale_) {
         o.Scale = scale_->currentIndex() + 1;
         o.Transparent = transparent_->isChecked();
@@ -66,4 +71,9 @@ PictureOptions ExportDialog::options() const
     if (a4_)
         o.PdfOnA4 = a4_->isChecked();
     return o;
+}
+
+void ExportDialog::allowTrueShape(bool allowed)
+{
+    trueShape_->setEnabled(allowed);
 }

@@ -13,10 +13,13 @@ class ExportDialog : public QDialog {
 public:
     ExportDialog(const PictureOptions& options, QSize area, PictureFormat format, QWidget* parent = nullptr);
     PictureOptions options() const;
+    // The true shape can be chosen only while there is a section.
+    void allowTrueShape(bool allowed);
 
 private:
     PictureOptions options_;
     QCheckBox* wholeArea_ = nullptr;
+    QCheckBox* trueShape_ = nullptr;
     QComboBox* scale_ = nullptr;
     QRadioButton* transparent_ = nullptr;
     QRadioButton* a4_ = nullptr;

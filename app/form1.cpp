@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -139,6 +140,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     buildConstruction();
     buildConstructionSteps();
+    buildTrueShape();
     addPictureToEditMenu();
     qApp->installEventFilter(this);
     FormCreate();
@@ -421,6 +423,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter && watched == PaintBox1)
         DisplayHint({});
+    if (event->type() == QEvent::Resize && watched == TrueShapeView)
+        showTrueShape();
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);

@@ -17,6 +17,8 @@ class QLineEdit;
 class QKeyEvent;
 class QMenu;
 class QPrinter;
+class QSlider;
+class AreaPlot;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -64,6 +66,18 @@ public:
     QLabel* FactsLabel = nullptr;
     QAction* Smoothlines1 = nullptr;
     QAction* Fullscreen1 = nullptr;
+    // The plane in motion: the Edit menu's steps forward and back, small and large, and the
+    // Section panel's slider and plot of the section's area against the plane's offset.
+    std::array<QAction*, 4> PlaneSteps{};
+    QSlider* PlaneSlider = nullptr;
+    AreaPlot* AreaPlot1 = nullptr;
+    // Moves the cutting plane by the share of the solid's depth along it (a frame of a motion).
+    void MovePlaneBy(double share);
+    void PlaneSliderMoved(int value);
+    // View > True shape and its panel.
+    QAction* TrueShape1 = nullptr;
+    QDockWidget* TrueShapeDock = nullptr;
+    QLabel* TrueShapeView = nullptr;
     // The Construction steps panel (View menu).
     TracePlayer* ConstructionSteps = nullptr;
     QAction* ConstructionSteps1 = nullptr;
@@ -256,6 +270,13 @@ private:
     // come for two ticks (while frames still come, the settle timer looks again).
     void restPicture();
     void buildConstruction();
+    // The plane's steps in the Edit menu; returns the Section panel holding the facts label.
+    QWidget* buildPlaneMotion(QMenu* edit);
+    void showPlanePosition();
+    void showPlaneFrame();
+    void showPlaneState();
+    void buildTrueShape();
+    void showTrueShape();
     void buildConstructionSteps();
     void readDisplaySettings();
     void displayOptionsChanged();
@@ -292,6 +313,8 @@ private:
     QString offeredPath(const QString& suffix) const;
     void rememberFolder(const QString& path);
 
+    // The plane's offsets at the solid's vertices for which the area plot was last worked out.
+    std::vector<double> curveDepths_;
     // Fires after a frame of a motion, to bring the window's texts up to date.
     QTimer* settle_ = nullptr;
     // Whether frames of a motion were painted since the picture was last at rest, and when the

@@ -41,6 +41,7 @@ void TForm1::ExportPictureClick()
         path += filter.contains("svg") ? ".svg" : filter.contains("pdf") ? ".pdf" : ".png";
     rememberFolder(path);
     ExportDialog dialog(exportOptions_, DrawingAreaSize(), *PictureFormatOf(path), this);
+    dialog.allowTrueShape(CurrentSolid->SectionCount >= 3);
     if (dialog.exec() != QDialog::Accepted)
         return;
     exportOptions_ = dialog.options();

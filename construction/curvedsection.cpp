@@ -20,24 +20,6 @@ Point3D unit(const Point3D& p)
     return (1 / Length(p)) * p;
 }
 
-// The true solid that the many-sided one is drawn as: its rings' vertices lie on its circles.
-struct Revolution {
-    Point3D base;   // the centre of the base
-    Point3D axis;   // unit, from the base towards the top
-    double height = 0;
-    double r0 = 0;  // the radius of the base
-    double r1 = 0;  // the radius at the top, 0 at a cone's apex
-
-    double radiusAt(double z) const { return r0 + (r1 - r0) * z / height; }
-    double size() const { return height + r0 + r1; }
-    bool contains(const Point3D& p) const
-    {
-        const Point3D q = p - base;
-        const double z = Dot(q, axis);
-        return z >= 0 && z <= height && Length(q - z * axis) <= radiusAt(z);
-    }
-};
-
 Point3D centreOf(const gxObject& s, int32_t from, int32_t count)
 {
     Point3D sum;
@@ -46,7 +28,9 @@ Point3D centreOf(const gxObject& s, int32_t from, int32_t count)
     return (1.0 / count) * sum;
 }
 
-Revolution revolutionOf(const gxObject& s)
+}
+
+Revolution RevolutionOf(const gxObject& s)
 {
     const int32_t ring = s.Kind == 1 ? s.VertexCount - 1 : s.VertexCount / 2;
     Revolution r;
@@ -55,9 +39,11 @@ Revolution revolutionOf(const gxObject& s)
     const Point3D top = s.Kind == 1 ? s.Vertices[s.VertexCount - 1] : centreOf(s, ring, ring);
     r.r1 = s.Kind == 1 ? 0 : Length(s.Vertices[ring] - top);
     r.height = Length(top - r.base);
-    r.axis = unit(top - r.base);
+    r.axis = (1 / r.height) * (top - r.base);
     return r;
 }
+
+namespace {
 
 struct Chord {
     Point3D from, to;
@@ -136,6 +122,24 @@ double farthestFrom(const Chord& c, const std::vector<Point3D>& p)
     return most;
 }
 
+// The parabola's vertex, where the plane meets the generator opposite the one it runs along:
+// both lie in the plane through the axis and the plane's normal.
+std::optional<Point3D> parabolaVertex(const Revolution& r, const Point3D& n, double d)
+{
+    const Point3D across = n - Dot(n, r.axis) * r.axis;
+    if (Length(across) <= Flat || std::abs(r.r0 - r.r1) <= Flat * r.size())
+        return std::nullopt;
+    const Point3D apex = r.base + (r.height * r.r0 / (r.r0 - r.r1)) * r.axis;
+    const Point3D u = unit(across);
+    for (const double side : {1.0, -1.0}) {
+        const Point3D rim = r.base + (side * r.r0) * u;
+        const double atApex = Dot(n, apex) + d, atRim = Dot(n, rim) + d;
+        if (std::abs(atApex - atRim) > Flat * r.size())
+            return apex + (atApex / (atApex - atRim)) * (rim - apex);
+    }
+    return std::nullopt;
+}
+
 CurvedSection::Kind kindOf(const gxObject& solid, const Revolution& r, const Point3D& n, double d, bool cutOff)
 {
     using Kind = CurvedSection::Kind;
@@ -172,24 +176,47 @@ QString CurvedSectionName(CurvedSection::Kind kind)
     return {};
 }
 
+namespace {
+
+// The true solid, the plane by its unit normal and offset, and the chords it cuts from the bases.
+struct Cut {
+    Revolution r;
+    Point3D n;
+    double d = 0;
+    std::vector<Chord> chords;
+};
+
+Cut cutOf(const gxObject& solid, const Plane& plane)
+{
+    const double l = NormalLength(plane);
+    Cut cut{RevolutionOf(solid), {plane.a / l, plane.b / l, plane.c / l}, plane.d / l, {}};
+    for (const double z : {0.0, cut.r.height})
+        if (const std::optional<Chord> chord = chordAt(cut.r, cut.n, cut.d, z))
+            cut.chords.push_back(*chord);
+    return cut;
+}
+
+}
+
+std::optional<CurvedSection::Kind> CurvedKindOf(const gxObject& solid, const Plane& plane)
+{
+    if (solid.Kind == 0 || solid.SectionCount < 3)
+        return std::nullopt;
+    const Cut cut = cutOf(solid, plane);
+    return kindOf(solid, cut.r, cut.n, cut.d, !cut.chords.empty());
+}
+
 std::optional<CurvedSection> CurvedSectionOf(const gxObject& solid, const Plane& plane)
 {
     if (solid.Kind == 0 || solid.SectionCount < 3)
         return std::nullopt;
-    const Revolution r = revolutionOf(solid);
-    const double l = NormalLength(plane);
-    const Point3D n{plane.a / l, plane.b / l, plane.c / l};
-    const double d = plane.d / l;
+    const auto [r, n, d, chords] = cutOf(solid, plane);
     // The many-sided solid lies inside the true one, and so does the middle of its section.
     Point3D middle;
     for (int32_t k = 0; k < solid.SectionCount; ++k)
         middle = middle + solid.SectionPolygon[k];
     middle = (1.0 / solid.SectionCount) * middle;
     CurvedSection c;
-    std::vector<Chord> chords;
-    for (const double z : {0.0, r.height})
-        if (const std::optional<Chord> chord = chordAt(r, n, d, z))
-            chords.push_back(*chord);
     c.kind = kindOf(solid, r, n, d, !chords.empty());
     for (const Chord& chord : chords)
         c.chords.push_back(Length(chord.to - chord.from));
@@ -213,5 +240,12 @@ std::optional<CurvedSection> CurvedSectionOf(const gxObject& solid, const Plane&
     }
     if (chords.size() == 1)
         c.height = farthestFrom(chords[0], boundary);
+    if (c.kind == Kind::ParabolicSegment && chords.size() == 1)
+        if (const std::optional<Point3D> vertex = parabolaVertex(r, n, d)) {
+            // Archimedes' quadrature: two thirds of the chord times the height, exact.
+            const Point3D along = chords[0].to - chords[0].from;
+            c.height = Length(Cross(*vertex - chords[0].from, along)) / Length(along);
+            c.area = 2.0 / 3 * c.chords[0] * c.height;
+        }
     return c;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "section/plane.h"
+#include "section/vector3.h"
 #include "solid/gxobject.h"
 #include <QString>
 #include <optional>
@@ -32,9 +33,34 @@ struct CurvedSection {
     double perimeter = 0;
 };
 
+// The true solid that a cone's, cylinder's or truncated cone's many-sided one is drawn as: its
+// rings' vertices lie on its circles.
+struct Revolution {
+    Point3D base;   // the centre of the base
+    Point3D axis;   // unit, from the base towards the top
+    double height = 0;
+    double r0 = 0;  // the radius of the base
+    double r1 = 0;  // the radius at the top, 0 at a cone's apex
+
+    double radiusAt(double z) const { return r0 + (r1 - r0) * z / height; }
+    double size() const { return height + r0 + r1; }
+    bool contains(const Point3D& p) const
+    {
+        const Point3D q = p - base;
+        const double z = Dot(q, axis);
+        return z >= 0 && z <= height && Length(q - z * axis) <= radiusAt(z);
+    }
+};
+
+// The true solid of a solid of revolution (kind 1 or 2).
+Revolution RevolutionOf(const gxObject& solid);
+
 // "ellipse", "parabolic segment", "triangle through the apex", ...
 QString CurvedSectionName(CurvedSection::Kind kind);
 
 // The section of the solid of revolution (kind 1 or 2) by the plane, or none where the plane
 // misses it or the solid is a polyhedron.
 std::optional<CurvedSection> CurvedSectionOf(const gxObject& solid, const Plane& plane);
+
+// What CurvedSectionOf would call the section, without measuring it.
+std::optional<CurvedSection::Kind> CurvedKindOf(const gxObject& solid, const Plane& plane);

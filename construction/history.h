@@ -1,7 +1,8 @@
 #pragma once
 #include "solid/gxobject.h"
 
-// Takes back the last picked point; a section built with it goes too. Returns whether there was
+// Takes back the last picked point; a section built with it goes too. With no point picked since
+// the plane was moved, brings back the points the plane was moved from. Returns whether there was
 // a point to take back.
 bool UndoPoint(gxObject& solid);
 

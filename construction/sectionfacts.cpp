@@ -1,8 +1,11 @@
 #include "construction/sectionfacts.h"
 #include "construction/labels.h"
 #include "construction/curvedsection.h"
+#include "construction/planemotion.h"
 #include "construction/pointnames.h"
+#include "construction/sectionmeasures.h"
 #include "section/vector3.h"
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -72,9 +75,9 @@ QString shapeOf(const std::vector<Point3D>& p, const std::vector<double>& sides)
     return QString("%1-gon").arg(n);
 }
 
-// The length lengths are measured in, and its name: the edge AB where the solid has one, else
-// the first edge of its first face; for a solid of revolution, the radius of its base.
-std::pair<double, QString> unitOf(const gxObject& solid)
+}
+
+std::pair<double, QString> UnitOf(const gxObject& solid)
 {
     if (solid.OwnFirstEdgeLength > 0) {
         const EdgeRecord& first = solid.Edges[0];
@@ -100,6 +103,8 @@ std::pair<double, QString> unitOf(const gxObject& solid)
     return {Length(solid.Vertices[q] - solid.Vertices[p]),
             "a = " + VertexName(solid, p) + VertexName(solid, q)};
 }
+
+namespace {
 
 // The edge's end names as a textbook writes the edge: B before B1, A before B.
 std::pair<QString, QString> textbookOrder(const gxObject& solid, const EdgeRecord& e)
@@ -190,11 +195,9 @@ Point3D normalOf(const std::vector<Point3D>& p)
 }
 
 // A solid of revolution is cut as its true surface is, not as the many-sided drawing of it.
-void describeCurved(SectionFacts& facts, const gxObject& solid, double unit)
+void describeCurved(SectionFacts& facts, const gxObject& solid, const Plane& plane, double unit)
 {
-    const std::optional<Plane> plane =
-        PlaneThroughPoints(solid.PickedPoints[0], solid.PickedPoints[1], solid.PickedPoints[2]);
-    const std::optional<CurvedSection> curved = plane ? CurvedSectionOf(solid, *plane) : std::nullopt;
+    const std::optional<CurvedSection> curved = CurvedSectionOf(solid, plane);
     if (!curved)
         return;
     facts.Shape = CurvedSectionName(curved->kind);
@@ -212,24 +215,67 @@ void describeCurved(SectionFacts& facts, const gxObject& solid, double unit)
     facts.Area = curved->area / (unit * unit);
 }
 
+// The side of the plane that holds the first named vertex off it, +1 or -1 as the plane's sign.
+double firstSide(const gxObject& solid, const Plane& plane, double near)
+{
+    for (size_t v = 0; v < solid.VertexLabels.size(); ++v)
+        if (!solid.VertexLabels[v].isEmpty() && std::abs(PlaneValue(plane, solid.Vertices[v])) > near)
+            return PlaneValue(plane, solid.Vertices[v]) > 0 ? 1 : -1;
+    return -1;
+}
+
+// The angles, distances, volumes and projection; the plane's normal is a unit one.
+void measureCut(SectionFacts& facts, const gxObject& solid, const Plane& plane, double unit)
+{
+    const Point3D normal{plane.a, plane.b, plane.c};
+    const Point3D baseNormal = FaceNormal(solid, 0);
+    facts.BaseAngle = AngleBetweenPlanes(normal, baseNormal);
+    facts.ProjectedArea = facts.Area * std::abs(Dot(normal, baseNormal));
+    if (solid.Kind == 0) {
+        facts.BaseName = FaceName(solid, 0);
+        const std::span<const Point3D> polygon(solid.SectionPolygon.data(), size_t(solid.SectionCount));
+        for (const int32_t face : FacesAlongSides(solid, polygon))
+            if (face != 0)
+                facts.FaceAngles.push_back({FaceName(solid, face), AngleBetweenPlanes(normal, FaceNormal(solid, face))});
+    }
+    // In the plane within what the section's own rounding allows.
+    const double near = SameLength * unit;
+    const double side1 = firstSide(solid, plane, near);
+    for (size_t v = 0; v < solid.VertexLabels.size(); ++v) {
+        if (solid.VertexLabels[v].isEmpty())
+            continue;
+        const double signedDistance = PlaneValue(plane, solid.Vertices[v]);
+        const bool in = std::abs(signedDistance) <= near;
+        facts.Distances.push_back({solid.VertexLabels[v], in ? 0 : std::abs(signedDistance) / unit,
+                                   in ? 0 : signedDistance * side1 > 0 ? 1 : 2});
+    }
+    const std::array<double, 2> volumes = VolumesOfCut(solid, plane);
+    const double cube = unit * unit * unit;
+    facts.Volumes = side1 < 0 ? std::array{volumes[0] / cube, volumes[1] / cube}
+                              : std::array{volumes[1] / cube, volumes[0] / cube};
+}
+
 }
 
 std::optional<SectionFacts> FactsOf(const gxObject& solid)
 {
-    if (solid.SectionCount < 3)
+    const std::optional<Plane> plane = CuttingPlane(solid);
+    if (solid.SectionCount < 3 || !plane)
         return std::nullopt;
     const std::vector<Point3D> p(solid.SectionPolygon.begin(), solid.SectionPolygon.begin() + solid.SectionCount);
-    const auto [unit, unitName] = unitOf(solid);
+    const auto [unit, unitName] = UnitOf(solid);
     SectionFacts facts;
     facts.Unit = unitName;
     if (solid.Kind != 0) {
-        describeCurved(facts, solid, unit);
-        return facts;
+        describeCurved(facts, solid, *plane, unit);
+    } else {
+        measurePolygon(facts, p, unit);
+        facts.Shape = shapeOf(p, facts.Sides);
+        facts.CornerNames = SectionCornerNames(solid);
+        facts.Ratios = ratiosOf(solid, p, facts.CornerNames, normalOf(p));
     }
-    measurePolygon(facts, p, unit);
-    facts.Shape = shapeOf(p, facts.Sides);
-    facts.CornerNames = SectionCornerNames(solid);
-    facts.Ratios = ratiosOf(solid, p, facts.CornerNames, normalOf(p));
+    const double l = NormalLength(*plane);
+    measureCut(facts, solid, {plane->a / l, plane->b / l, plane->c / l, plane->d / l}, unit);
     return facts;
 }
 
@@ -267,5 +313,36 @@ QStringList FactsText(const gxObject& solid)
         lines << "Edges cut:";
     for (const QString& ratio : facts->Ratios)
         lines << "  " + ratio;
+    return lines + MeasureLines(*facts);
+}
+
+QStringList MeasureLines(const SectionFacts& facts)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("SectionFacts", text); };
+    const bool ownLengths = facts.Unit.isEmpty();
+    const QString u = ownLengths ? QString() : " " + facts.Unit.left(1);
+    const auto power = [&](const char* superscript) { return ownLengths ? QString() : u + QString::fromUtf8(superscript); };
+    const auto degrees = [](double angle) { return QString::number(angle, 'f', 2) + "\u00b0"; };
+    QStringList lines;
+    lines << (facts.BaseName.isEmpty() ? tr("Angle with the base: %1").arg(degrees(facts.BaseAngle))
+                                       : tr("Angle with the base %1: %2").arg(facts.BaseName, degrees(facts.BaseAngle)));
+    if (qsizetype(facts.FaceAngles.size()) <= MaxListedSides)
+        for (const SectionFacts::FaceAngle& face : facts.FaceAngles)
+            lines << tr("Angle with the face %1: %2").arg(face.Face, degrees(face.Degrees));
+    const bool listDistances = qsizetype(facts.Distances.size()) <= MaxListedVertices;
+    if (!listDistances) {
+        lines << tr("Distances from the plane: %1 vertices, too many to list").arg(facts.Distances.size());
+    } else if (!facts.Distances.empty()) {
+        const auto first = std::ranges::find(facts.Distances, 1, &SectionFacts::Distance::Side);
+        lines << (first == facts.Distances.end() ? tr("Distances from the plane:")
+                                                 : tr("Distances from the plane (side 1 holds %1):").arg(first->Vertex));
+    }
+    for (const SectionFacts::Distance& d : listDistances ? facts.Distances : std::vector<SectionFacts::Distance>{})
+        lines << (d.Side == 0 ? tr("  %1: 0, in the plane").arg(d.Vertex)
+                              : tr("  %1: %2%3, side %4").arg(d.Vertex, number(d.Length), u).arg(d.Side));
+    lines << tr("Volumes: %1%3 on side 1, %2%3 on side 2")
+                 .arg(number(facts.Volumes[0]), number(facts.Volumes[1]), power("\u00b3"));
+    lines << tr("Ratio of the volumes: %1").arg(RatioText(facts.Volumes[0] / (facts.Volumes[0] + facts.Volumes[1])));
+    lines << tr("Projection onto the base: %1%2").arg(number(facts.ProjectedArea), power("\u00b2"));
     return lines;
 }

@@ -24,16 +24,48 @@ struct SectionFacts {
     std::array<double, 2> SemiAxes{};
     std::vector<double> Chords;
     double SegmentHeight = 0;
+    // How the plane stands to the solid: its angle with the base (the first face) and with each
+    // other face that a side of the section lies in, in degrees. A solid of revolution's base has
+    // no name.
+    QString BaseName;
+    double BaseAngle = 0;
+    struct FaceAngle {
+        QString Face;
+        double Degrees = 0;
+    };
+    std::vector<FaceAngle> FaceAngles;
+    // Each named vertex's distance from the plane, in units, and its side: 1 where the first named
+    // vertex off the plane lies, 2 across the plane, 0 in it.
+    struct Distance {
+        QString Vertex;
+        double Length = 0;
+        int Side = 0;
+    };
+    std::vector<Distance> Distances;
+    // The parts' volumes in cubic units, side 1's first, and the area of the section's projection
+    // onto the base in square units.
+    std::array<double, 2> Volumes{};
+    double ProjectedArea = 0;
 };
 
-// The panel lists the sides of a section up to this many.
+// The panel lists the sides of a section up to this many, and the vertices' distances from its
+// plane up to this many vertices (the dodecahedron's twenty).
 constexpr qsizetype MaxListedSides = 12;
+constexpr qsizetype MaxListedVertices = 24;
+
+// The length lengths are measured in, and its name: the edge AB where the solid has one, else
+// the first edge of its first face; for a solid of revolution, the radius of its base. A solid of
+// given sizes is measured in its own lengths, whose unit has no name.
+std::pair<double, QString> UnitOf(const gxObject& solid);
 
 // The facts of the solid's current section, or none while it has none.
 std::optional<SectionFacts> FactsOf(const gxObject& solid);
 
 // The facts as lines of text for the panel; with no section, a line saying how to make one.
 QStringList FactsText(const gxObject& solid);
+
+// The lines of the plane's angles, the vertices' distances, the volumes and the projection.
+QStringList MeasureLines(const SectionFacts& facts);
 
 // "BQ : QB1 = 1 : 3" for the point named point at t along the edge (from its Vertex1), its ends
 // in the textbook's order. The ends must have names.

@@ -1,5 +1,6 @@
 #include "lesson/commandline.h"
 #include "catalogue/catalogue.h"
+#include "construction/areacurve.h"
 #include "construction/pointentry.h"
 #include "construction/sectionfacts.h"
 #include "construction/trace.h"
@@ -7,6 +8,7 @@
 #include "lesson/lessonfile.h"
 #include "lesson/picture.h"
 #include "lesson/scene.h"
+#include "platform/tinifile.h"
 #include "section/onface.h"
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +21,8 @@ namespace {
 
 constexpr QSize DefaultFigureSize(600, 600);
 constexpr int MinFigureSide = 16;
+// More steps than this would show nothing a plot or a table could.
+constexpr int MaxAreaSteps = 100000;
 // The largest picture on a side, in pixels of the file (area times scale).
 constexpr int MaxFigurePixels = 8000;
 
@@ -54,6 +58,7 @@ QString description()
         "showing the lesson FILE.vekplane if one is named.\n\n"
         "Figures and answers without a window (no display needed):\n"
         "  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]\n"
+        "           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]\n"
         "           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])\n"
         "POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by\n"
         "its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way\n"
@@ -110,6 +115,17 @@ std::array<double, 3> parseTriple(const QString& text, QChar sep, const QString&
     return v;
 }
 
+int parseAreaSteps(const QString& text)
+{
+    bool ok = false;
+    const int steps = text.toInt(&ok);
+    if (!ok || steps < 1 || steps > MaxAreaSteps)
+        throw ArgumentError(QCoreApplication::translate("ProgramCommandLine", "--area-steps wants a whole number from 1 to %1, not '%2'")
+                                .arg(MaxAreaSteps)
+                                .arg(text));
+    return steps;
+}
+
 int parseLevel(const QString& text)
 {
     for (int level = 0; level < int(std::size(LevelNames)); ++level)
@@ -151,6 +167,18 @@ PointRef parsePoint(const QString& point, const gxObject& solid, const Catalogue
     }
 }
 
+// The section's area across the solid as CSV; false, with a line on stderr, when it cannot be written.
+bool writeAreaCurve(const gxObject& solid, const QString& path, int steps, const QString& where)
+{
+    try {
+        DiskStorage()->Replace(path, AreaCurveCsv(AreaCurveOf(solid, steps)).toUtf8());
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vekforge: %s%s\n", qPrintable(where), e.what());
+        return false;
+    }
+}
+
 // The construction of the solid's section, as Copy steps gives it. False, with a line on stderr,
 // when the rules cannot finish it.
 bool printSteps(const gxObject& solid)
@@ -185,11 +213,21 @@ ProgramCommandLine::ProgramCommandLine()
       points_("points", "Picked points; three make a section.", "POINTS"),
       batch_("batch", "Write the figures of FILE, one line of figure arguments each.", "FILE"),
       facts_("facts", "Print the facts of the section, as the Section panel shows them."),
-      steps_("steps", "Print the numbered steps that construct the section.")
+      steps_("steps", "Print the numbered steps that construct the section."),
+      areaCurve_("area-curve", QCoreApplication::translate("ProgramCommandLine",
+                                   "Write the section's area as the plane moves parallel to itself across "
+                                   "the solid to OUT.csv: offset, area, number of sides, shape name."), "OUT.csv"),
+      areaSteps_("area-steps", QCoreApplication::translate("ProgramCommandLine",
+                                   "The steps of --area-curve across the solid, 1 to %1 (default %2).")
+                                   .arg(MaxAreaSteps).arg(DefaultAreaSteps), "N"),
+      exportTrueShape_("export-true-shape", QCoreApplication::translate("ProgramCommandLine",
+                                   "Write the section in its true shape to OUT, by its suffix PNG, SVG or PDF; "
+                                   "may be repeated."), "OUT")
 {
     parser_.setApplicationDescription(description());
     parser_.addOptions({help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
-                        points_, batch_, facts_, steps_});
+                        points_, batch_, facts_, steps_, areaCurve_, areaSteps_,
+                        exportTrueShape_});
     parser_.addPositionalArgument("FILE.vekplane", "A lesson to open.", "[FILE.vekplane]");
 }
 
@@ -201,7 +239,8 @@ bool ProgramCommandLine::parse(const QStringList& arguments)
 
 QString ProgramCommandLine::firstFault() const
 {
-    for (const QCommandLineOption* option : {&settings_, &solid_, &size_, &scale_, &turn_, &perspective_, &points_})
+    for (const QCommandLineOption* option : {&settings_, &solid_, &size_, &scale_, &turn_, &perspective_, &points_,
+                                             &areaCurve_, &areaSteps_})
         if (parser_.values(*option).size() > 1)
             return "--" + option->names().constFirst() + " is given more than once";
     if (parser_.positionalArguments().size() > 1)
@@ -212,6 +251,8 @@ QString ProgramCommandLine::firstFault() const
         return "--size, --scale, --turn, --perspective and --points go with --export";
     if (hasSolid() && !lessonFile().isEmpty())
         return "name either a lesson file or --solid NAME";
+    if (parser_.isSet(areaSteps_) && !parser_.isSet(areaCurve_))
+        return QCoreApplication::translate("ProgramCommandLine", "--area-steps goes with --area-curve");
     return {};
 }
 
@@ -222,7 +263,8 @@ QString ProgramCommandLine::lessonFile() const
 
 bool ProgramCommandLine::wantsOutput() const
 {
-    return parser_.isSet(export_) || parser_.isSet(batch_) || parser_.isSet(facts_) || parser_.isSet(steps_);
+    return parser_.isSet(export_) || parser_.isSet(batch_) || parser_.isSet(facts_) || parser_.isSet(steps_) ||
+           parser_.isSet(areaCurve_) || parser_.isSet(exportTrueShape_);
 }
 
 int ProgramCommandLine::runOutput() const
@@ -278,12 +320,13 @@ int ProgramCommandLine::writeFigure(const QString& where) const
     // --size names the figure's size, so a figure shows the whole area it gives.
     PictureOptions options;
     options.WholeArea = true;
+    int areaSteps = DefaultAreaSteps;
     try {
         if (!hasSolid() && lessonFile().isEmpty())
             throw ArgumentError("name either a lesson file or --solid NAME");
         if (!hasSolid() && (parser_.isSet(turn_) || parser_.isSet(perspective_) || parser_.isSet(points_)))
             throw ArgumentError("--turn, --perspective and --points go with --solid, not a lesson file");
-        if (!parser_.isSet(export_) && (parser_.isSet(size_) || parser_.isSet(scale_)))
+        if (!parser_.isSet(export_) && !parser_.isSet(exportTrueShape_) && (parser_.isSet(size_) || parser_.isSet(scale_)))
             throw ArgumentError("--size and --scale go with --export");
         if (parser_.isSet(size_))
             area = parseSize(parser_.value(size_));
@@ -291,9 +334,14 @@ int ProgramCommandLine::writeFigure(const QString& where) const
             options.Scale = parseScale(parser_.value(scale_));
         if (std::max(area.width(), area.height()) * options.Scale > MaxFigurePixels)
             throw ArgumentError(QString("the figure would be over %1 pixels on a side").arg(MaxFigurePixels));
+        if (parser_.isSet(areaSteps_))
+            areaSteps = parseAreaSteps(parser_.value(areaSteps_));
         for (const QString& out : parser_.values(export_))
             if (!PictureFormatOf(out))
                 throw ArgumentError("--export " + out + ": the name must end in .png, .svg or .pdf");
+        for (const QString& out : parser_.values(exportTrueShape_))
+            if (!PictureFormatOf(out))
+                throw ArgumentError("--export-true-shape " + out + ": the name must end in .png, .svg or .pdf");
 
         Lesson lesson;
         if (hasSolid()) {
@@ -338,6 +386,12 @@ int ProgramCommandLine::writeFigure(const QString& where) const
         OpenSettingsFile(hasSettingsFile() ? settingsFile() : DefaultSettingsPath());
         if (parser_.isSet(steps_) && lesson.Points.size() < 3)
             throw ArgumentError("--steps needs a section: three points, by --points or in the lesson");
+        if (parser_.isSet(exportTrueShape_) && lesson.Points.size() < 3)
+            throw ArgumentError(QCoreApplication::translate(
+                "ProgramCommandLine", "--export-true-shape needs a section: three points, by --points or in the lesson"));
+        if (parser_.isSet(areaCurve_) && lesson.Points.size() < 3)
+            throw ArgumentError(QCoreApplication::translate(
+                "ProgramCommandLine", "--area-curve needs a section: three points, by --points or in the lesson"));
         figure = BuildLessonSolid(lesson, lesson.Preferences.value_or(ReadDrawingPreferences()), nullptr,
                                  area.width(), area.height());
         const DisplayOptions display = ReadDisplayOptions();
@@ -351,9 +405,19 @@ int ProgramCommandLine::writeFigure(const QString& where) const
         return 2;
     }
     int status = 0;
-    for (const QString& out : parser_.values(export_)) {
+    PictureOptions trueShape = options;
+    trueShape.TrueShape = true;
+    const auto pictures = [&] {
+        std::vector<std::pair<QString, const PictureOptions*>> all;
+        for (const QString& out : parser_.values(export_))
+            all.emplace_back(out, &options);
+        for (const QString& out : parser_.values(exportTrueShape_))
+            all.emplace_back(out, &trueShape);
+        return all;
+    }();
+    for (const auto& [out, look] : pictures) {
         try {
-            WritePicture(out, *figure, area, options);
+            WritePicture(out, *figure, area, *look);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "vekforge: %scannot write %s: %s\n", qPrintable(where), qPrintable(out), e.what());
             status = 1;
@@ -362,6 +426,8 @@ int ProgramCommandLine::writeFigure(const QString& where) const
     if (parser_.isSet(facts_))
         std::fputs(qPrintable(FactsText(*figure).join('\n') + '\n'), stdout);
     if (parser_.isSet(steps_) && !printSteps(*figure))
+        status = 1;
+    if (parser_.isSet(areaCurve_) && !writeAreaCurve(*figure, parser_.value(areaCurve_), areaSteps, where))
         status = 1;
     ReleaseGeneratedBuffers();
     return status;

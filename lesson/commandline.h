@@ -46,7 +46,8 @@ private:
     QCommandLineParser parser_;
     QString error_;
     QCommandLineOption help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
-        points_, batch_, facts_, steps_;
+        points_, batch_, facts_, steps_, areaCurve_, areaSteps_,
+        exportTrueShape_;
 };
 
 // "cuboid:3,4,5": a solid of given sizes, as --solid names it, checked. Throws

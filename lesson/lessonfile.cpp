@@ -300,7 +300,11 @@ Lesson LessonOfSolid(const gxObject& solid, const QString& name,
     lesson.Place = *place;
     lesson.Perspective = std::max(PerspectiveLevelOf(solid.EyeDist), 0);
     lesson.View = solid.View;
-    lesson.Points.assign(solid.PickedRefs, solid.PickedRefs + solid.PickedCount);
+    // A moved plane is kept by the points it was moved from; its offset is not a lesson's.
+    if (solid.PickedCount == 0 && solid.Moved)
+        lesson.Points.assign(solid.Moved->Picked, solid.Moved->Picked + 3);
+    else
+        lesson.Points.assign(solid.PickedRefs, solid.PickedRefs + solid.PickedCount);
     lesson.Preferences = preferences;
     return lesson;
 }

@@ -1,9 +1,11 @@
 #include "lesson/picture.h"
+#include "construction/trueshape.h"
 #include "lesson/lessonfile.h"
 #include "lesson/scene.h"
 #include "platform/tcanvas.h"
 #include "solid/picturegroups.h"
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -273,6 +275,16 @@ void WritePicture(const QString& path, const gxObject& solid, QSize area, const 
     const std::optional<PictureFormat> format = PictureFormatOf(path);
     if (!format)
         throw std::runtime_error("the file name does not end in .png, .svg or .pdf");
+    if (options.TrueShape) {
+        const std::optional<TrueShape> shape = TrueShapeOf(solid);
+        if (!shape)
+            throw std::runtime_error(
+                QCoreApplication::translate("Picture", "there is no section to draw in its true shape").toStdString());
+        PictureOptions flat = options;
+        flat.TrueShape = false;
+        WritePicture(path, *TrueShapeFigure(*shape, solid), area, flat);
+        return;
+    }
     const QByteArray data = *format == PictureFormat::Png ? pngBytes(PngPicture(solid, area, options))
                             : *format == PictureFormat::Svg ? SvgPicture(solid, area, options)
                                                             : PdfPicture(solid, area, options);

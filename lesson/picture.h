@@ -29,6 +29,8 @@ struct PictureOptions {
     bool PdfOnA4 = false;
     // Pens, markers and labels grown as the drawing area's presentation size has them.
     double PresentationScale = 1;
+    // The section laid flat at its true size and angles, instead of the solid.
+    bool TrueShape = false;
 };
 
 // Blank pixels kept around the strokes of a cropped picture.
@@ -69,5 +71,6 @@ void PaintFitted(const gxObject& solid, QPaintDevice& device, const QRectF& targ
 // orientation).
 void PaintOnPage(const gxObject& solid, QPagedPaintDevice& device, QSize area, const PictureOptions& options);
 
-// Writes the picture in the format of the path's suffix. Throws std::runtime_error with the reason.
+// Writes the picture in the format of the path's suffix. Throws std::runtime_error with the reason,
+// also where the true shape is asked for and the solid has no section.
 void WritePicture(const QString& path, const gxObject& solid, QSize area, const PictureOptions& options);

@@ -9,7 +9,8 @@
 #   Cancel keeps the program and Discard ends it; a
 #   lesson saved with Ctrl+S in the real window and reopened from the command line shows the same
 #   picture, and the figure of it written with no X server shows the same section; the
-#   construction steps of a section are stepped through to the filled section.
+#   construction steps of a section are stepped through to the filled section; Alt+Up moves the
+#   cutting plane, and the section and the mark on the Section panel's area plot move with it.
 #
 #   scripts/e2e.sh PATH/TO/vekforge
 #
@@ -446,6 +447,38 @@ keys ctrl+Right
 snap_settled steps-after
 [ "$(differing_pixels "$previous" "$shot")" = 0 ] || fail "Next after the last step changes the picture ($shot)"
 step "the construction took $steps steps, each adding to the picture, the section filled at the last"
+
+step "Alt+Up moves the cutting plane: the section moves, and the mark on the area plot"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+printf '[Main]\nsStyle=0\nsColor=65280\n[Window]\nLeft=0\nTop=0\nWidth=900\nHeight=700\nMToolBar=0\nOToolBar=0\nSectionFacts=1\n[Display]\nLabels=0\nSnap=0\nSectionOpacity=100\n' \
+  >"$work/settings-motion.ini"
+start_program "$work/program-motion.log" --settings "$work/settings-motion.ini"
+wait_for "the drawing area beside the Section panel" find_drawing_area
+turned_cube_with_section motion-turned
+snap_settled motion-before
+before_motion=$shot
+read -r win_w _ < <($convert "$shot" -format '%w %h\n' info:)
+panel="$((win_w - area_left - ${area%%x*}))x${area#*x}"
+panel="${panel%%+*}+$((area_left + ${area%%x*}))+$area_top"
+# The plot's mark: the only pure red in the panel, painted without smoothing.
+mark_left() {
+  $convert "$1" -crop "$panel" +repage -alpha off -fill white +opaque '#FF0000' -format '%@\n' info: |
+    sed 's/[x+]/ /g' | awk '{ print ($1 > 0 && $1 < 20) ? $3 : "none" }'
+}
+mark_before=$(mark_left "$before_motion")
+[ "$mark_before" != none ] || fail "no mark on the area plot ($before_motion)"
+keys alt+Up alt+Up alt+Up alt+Up alt+Up alt+Up alt+Up alt+Up
+snap_settled motion-after
+read -r gw gh gx gy < <(colour_box "$before_motion" '#00FF00')
+read -r mw mh mx my < <(colour_box "$shot" '#00FF00')
+[ "$(count_colour "$shot" '#00FF00')" -ge "$MIN_SECTION_PIXELS" ] || fail "the section is gone after Alt+Up ($shot)"
+[ "$gw $gh $gx $gy" != "$mw $mh $mx $my" ] || fail "Alt+Up did not move the section ($before_motion, $shot)"
+mark_after=$(mark_left "$shot")
+[ "$mark_after" != none ] && [ "$mark_after" != "$mark_before" ] ||
+  fail "the plot's mark did not move: column $mark_before, then $mark_after ($before_motion, $shot)"
+step "Alt+Up x8: section ${gw}x${gh}+$gx+$gy -> ${mw}x${mh}+$mx+$my, plot mark column $mark_before -> $mark_after"
 
 passed=1
 step "passed"

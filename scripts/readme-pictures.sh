@@ -175,7 +175,32 @@ picture_worksheet() {
   /usr/bin/montage "$work"/sheet-[1-4].png -tile 4x1 -geometry +6+6 docs/pictures/worksheet.png
 }
 
+# The regular hexagon through the midpoints of AB, BC and CC1 in its true shape, written by the
+# command line with no window.
+true_shape() {
+  env -u DISPLAY "$bin" --settings "$work/none.ini" --export-true-shape docs/pictures/true-shape.png \
+    --size 420x360 --solid cube --points "mid:AB,mid:BC,mid:CC1"
+  echo "docs/pictures/true-shape.png"
+}
+
+# The cube cut through A1, B and D, its points typed into the point entry, then the plane moved
+# on with Alt+Up: the Section panel's slider, area plot and facts.
+area_plot() {
+  start_program '[Window]\nLeft=0\nTop=0\nWidth=900\nHeight=640\nSectionFacts=1\n[Display]\nLabels=1\n[Main]\nsStyle=0\nsColor=16767152\n' \
+    --solid cube
+  xdotool key ctrl+0 period
+  for point in A1 B D; do
+    xdotool type "$point"
+    xdotool key Return
+    sleep 0.3
+  done
+  xdotool key Escape
+  xdotool key alt+Page_Up alt+Page_Up alt+Page_Up
+  save_window area-plot
+}
+
 picture_worksheet
+true_shape
 start_session_xvfb
 smooth_cube_section
 default_section
@@ -185,3 +210,4 @@ new_solid_dialog
 cuboid_problem
 presentation_large
 keys_and_mouse
+area_plot

@@ -8,6 +8,7 @@ void gxObject::ResetSection()
     SectionCount = 0;
     PickedCount = 0;
     UndonePoints.clear();
+    Moved.reset();
     // Erasing the markers and the fill has painted over parts of the edges.
     PaintEdges(false);
     ShowSectionMessage(StatusPanel, "");

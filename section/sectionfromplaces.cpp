@@ -28,14 +28,18 @@ void gxObject::BuildSection()
         withdrawPoints(*this, fault, twice ? 1 : 2);
         return;
     }
-    const std::optional<Plane> plane =
-        PlaneThroughPoints(PickedPoints[0], PickedPoints[1], PickedPoints[2]);
-    for (const SectionCut& cut : CutSurface(*this, *plane)) {
+    CutBy(*PlaneThroughPoints(PickedPoints[0], PickedPoints[1], PickedPoints[2]));
+    PaintPicture();
+    ShowSectionMessage(StatusPanel, SectionOkText);
+}
+
+void gxObject::CutBy(const Plane& plane)
+{
+    SectionCount = 0;
+    for (const SectionCut& cut : CutSurface(*this, plane)) {
         SectionPoints[SectionCount] = cut.Point;
         SectionFaces[SectionCount] = {cut.Face1, cut.Face2};
         ++SectionCount;
     }
     OrderSectionPolygon();
-    PaintPicture();
-    ShowSectionMessage(StatusPanel, SectionOkText);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class TStatusPanel;
+struct Plane;
 
 // 0 polyhedron, 1 cone (apex last), 2 cylinder or truncated cone (two rings of equal size).
 using SolidKind = uint8_t;
@@ -96,6 +97,13 @@ public:
     PointRef PickedRefs[3] = {};
     // The points taken back by undo, the latest last; a new pick forgets them.
     std::vector<PointRef> UndonePoints;
+    // The cutting plane moved parallel to itself: the three points that set it gave way to its
+    // offset along their plane's unit normal (model lengths), and undo brings them back.
+    struct MovedPlane {
+        PointRef Picked[3] = {};
+        double Offset = 0;
+    };
+    std::optional<MovedPlane> Moved;
     // The vertices' names as textbooks give them, empty where a vertex has none; drawn beside the
     // vertices while ShowLabels is set, with the picked points named P, Q, R.
     std::vector<QString> VertexLabels;
@@ -186,6 +194,8 @@ public:
     // The pixel where a point shows, or none where it is behind the eye or off the area.
     std::optional<QPointF> MarkerPixel(const Point3D& p) const;
     void BuildSection();
+    // Replaces the section by the plane's, without painting it.
+    void CutBy(const Plane& plane);
     void OrderSectionPolygon();
     void ResetSection();
 

@@ -56,6 +56,10 @@ void gxObject::Redraw()
             TransformPoint(Pending, PickedRefs[i].point);
         PickedPoints[i] = PointAt(PickedRefs[i]);
     }
+    if (Moved)
+        for (PointRef& ref : Moved->Picked)
+            if (ref.kind == PointRef::Kind::Face)
+                TransformPoint(Pending, ref.point);
     for (int32_t i = 0; i < SectionCount; ++i)
         TransformPoint(Pending, SectionPolygon[i]);
     PaintPicture();

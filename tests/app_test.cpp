@@ -1,3 +1,4 @@
+#include "app/areaplot.h"
 #include "app/form1.h"
 #include "app/newsoliddialog.h"
 #include "app/objectcommands.h"
@@ -33,6 +34,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QSet>
+#include <QSlider>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -298,7 +300,7 @@ TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
     EXPECT_EQ(view.join(","), "&Main toolbar[x],&Object toolbar[x],&Statusbar[x],-,R&eset section,&Refresh F5,"
                               "&Auto Ctrl+P,-,Smoot&h lines[x],Standar&d view Ctrl+0,&Front view,F&it Ctrl+9,"
                               "F&ull screen F11,-,Presentation si&ze,&Preferences...,-,S&nap to vertices and edges[x],&Labels[x],"
-                              "Section &facts,&Construction steps");
+                              "Section &facts,&Construction steps,&True shape");
     EXPECT_EQ(child<QAction>("About1")->text(), "&About...");
 
     QStringList toolbar;
@@ -950,7 +952,7 @@ TEST_F(MainWindow, CloseStoresTheLayoutInOneReplacement)
     QFile file(settingsPath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(),
-              "[Window]\nMToolBar=1\nOToolBar=1\nStatusBar=1\nSectionFacts=0\nLeft=162\nTop=17\nWidth=497\nHeight=544\n");
+              "[Window]\nMToolBar=1\nOToolBar=1\nStatusBar=1\nSectionFacts=0\nTrueShape=0\nLeft=162\nTop=17\nWidth=497\nHeight=544\n");
 }
 
 TEST_F(MainWindow, AnUnreadableSettingsFileIsReportedOnceAndLeftAlone)
@@ -1484,6 +1486,51 @@ TEST_F(MainWindow, AboutShowsTheProgramModally)
 
 // ---------------------------------------------------------------------------------------------
 // Constructions through the window
+
+// Alt+Up moves the cutting plane: the section, the slider, the plot's mark and the true shape go
+// along at once, the facts when the motion settles; undo brings the picked points back.
+TEST_F(MainWindow, AltArrowsMoveThePlaneAndUndoBringsThePointsBack)
+{
+    open();
+    form->FactsDock->show();
+    form->TrueShapeDock->show();
+    QTest::mouseClick(child("CubeBt"), Qt::LeftButton);
+    press(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_TRUE(panel(2).startsWith("There is no section to move")) << panel(2).toStdString();
+    EXPECT_FALSE(form->PlaneSlider->isEnabled());
+    CurrentSolid->Rotate(20, -30, 0);
+    CurrentSolid->Redraw();
+    gxObject& s = *CurrentSolid;
+    for (const auto& [p, q] : {std::pair{"A", "B"}, {"C", "C1"}, {"A1", "D1"}})
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, nearMidpoint(s, p, q, {3, -2}));
+    ASSERT_EQ(s.SectionCount, 6);
+    ASSERT_TRUE(form->PlaneSlider->isEnabled());
+    EXPECT_EQ(form->PlaneSlider->value(), 500) << "the hexagon halves the cube";
+    EXPECT_EQ(form->AreaPlot1->curve().changes.size(), 2u);
+    const std::optional<double> markBefore = form->AreaPlot1->current();
+    ASSERT_TRUE(markBefore);
+    EXPECT_NEAR(*markBefore, std::sqrt(3.0) / 2, 1e-9) << "the middle of the diagonal";
+    EXPECT_FALSE(form->TrueShapeView->pixmap().isNull());
+    const Point3D cornerBefore = s.SectionPolygon[0];
+    press(Qt::Key_Up, Qt::AltModifier, 5);
+    EXPECT_EQ(s.PickedCount, 0) << "the points gave way";
+    EXPECT_GT(Length(s.SectionPolygon[0] - cornerBefore), 0.01);
+    EXPECT_EQ(form->PlaneSlider->value(), 550);
+    EXPECT_NEAR(*form->AreaPlot1->current(), *markBefore + 0.05 * std::sqrt(3.0), 1e-9);
+    press(Qt::Key_PageDown, Qt::AltModifier);
+    EXPECT_EQ(form->PlaneSlider->value(), 450);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->FactsLabel->text().contains(QString::fromUtf8("Area: 1.299 a\u00b2")); }))
+        << "the facts follow once the motion settles";
+    form->PlaneSlider->setValue(0);
+    EXPECT_LT(s.SectionCount, 3) << "the plane only touches the cube at its end";
+    form->PlaneSlider->setValue(500);
+    EXPECT_EQ(s.SectionCount, 6);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(s.PickedCount, 3);
+    EXPECT_FALSE(s.Moved);
+    EXPECT_TRUE(form->FactsLabel->text().contains("Shape: regular hexagon"));
+    EXPECT_NEAR(*form->AreaPlot1->current(), *markBefore, 1e-9);
+}
 
 TEST_F(MainWindow, ClicksNearMidpointsBuildTheHexagonAndTheKeysTakeBackAndPutBackPoints)
 {

@@ -869,6 +869,43 @@ TEST_F(CommandLine, PrintsTheFactsAndStepsOfASectionWithoutAFigure)
     }
 }
 
+// The area curve's table and the true shape's picture, asked for on the command line; both need a
+// section.
+TEST_F(CommandLine, WritesTheAreaCurveAndTheTrueShape)
+{
+    const Result r = run({"--solid", "cube", "--points", "A1,B,D", "--area-curve", "curve.csv", "--area-steps", "6",
+                          "--export-true-shape", "shape.png", "--export-true-shape", "shape.svg", "--facts"});
+    EXPECT_EQ(r.Status, 0) << r.Error.toStdString();
+    EXPECT_TRUE(r.Output.contains("Ratio of the volumes: 1 : 5")) << r.Output.toStdString();
+    QFile csv(path("curve.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 8) << "a heading and both ends of six steps";
+    EXPECT_EQ(rows[0], "offset,area,sides,shape");
+    EXPECT_TRUE(rows[1].startsWith("0,0,0,")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[4].endsWith(",6,hexagon")) << rows[4].toStdString();
+    EXPECT_EQ(QImage(path("shape.png")).isNull(), false);
+    EXPECT_TRUE(QFile::exists(path("shape.svg")));
+
+    const struct {
+        QStringList Arguments;
+        const char* Error;
+    } bad[] = {
+        {{"--solid", "cube", "--points", "A,C", "--area-curve", "c.csv"}, "--area-curve needs a section"},
+        {{"--solid", "cube", "--export-true-shape", "s.png"}, "--export-true-shape needs a section"},
+        {{"--solid", "cube", "--points", "A,C,C1", "--export-true-shape", "s.gif"}, "must end in .png, .svg or .pdf"},
+        {{"--solid", "cube", "--points", "A,C,C1", "--area-curve", "c.csv", "--area-steps", "0"},
+         "--area-steps wants a whole number"},
+        {{"--solid", "cube", "--points", "A,C,C1", "--facts", "--area-steps", "10"}, "--area-steps goes with --area-curve"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const Result bad = run(c.Arguments);
+        EXPECT_EQ(bad.Status, 2);
+        EXPECT_TRUE(bad.Error.contains(c.Error)) << bad.Error.toStdString();
+    }
+}
+
 TEST_F(CommandLine, AFailedWriteIsStatusOneAndTheOtherFiguresAreWritten)
 {
     const Result r = run({"--export", "missing/a.png", "--export", "b.svg", "--solid", "cube"});

@@ -393,6 +393,12 @@ TEST_F(LessonWindow, TheExportDialogOffersWhatTheFormatHas)
         EXPECT_EQ(chosen.Scale, r.scale ? 4 : 2);
         EXPECT_TRUE(chosen.Transparent);
         EXPECT_TRUE(chosen.PdfOnA4);
+        EXPECT_FALSE(chosen.TrueShape);
+        // The true shape in place of the solid, where there is a section to lay flat.
+        dialog.findChild<QCheckBox*>("TrueShapeCheck")->setChecked(true);
+        EXPECT_TRUE(dialog.options().TrueShape);
+        dialog.allowTrueShape(false);
+        EXPECT_FALSE(dialog.options().TrueShape);
     }
 }
 

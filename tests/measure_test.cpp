@@ -1,0 +1,317 @@
+#include "catalogue/catalogue.h"
+#include "catalogue/revolution.h"
+#include "construction/areacurve.h"
+#include "construction/history.h"
+#include "construction/planemotion.h"
+#include "construction/sectionfacts.h"
+#include "construction/sectionmeasures.h"
+#include "construction/trueshape.h"
+#include "lesson/picture.h"
+#include "section/vector3.h"
+#include "planepicks.h"
+#include "solidscene.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <gtest/gtest.h>
+
+namespace {
+
+PointRef vertex(const gxObject& s, const QString& label)
+{
+    const auto at = std::ranges::find(s.VertexLabels, label);
+    EXPECT_NE(at, s.VertexLabels.end()) << label.toStdString();
+    return {PointRef::Kind::Vertex, int32_t(at - s.VertexLabels.begin()), 0, {}};
+}
+
+PointRef midpoint(const gxObject& s, const QString& from, const QString& to)
+{
+    const int32_t p = vertex(s, from).index, q = vertex(s, to).index;
+    for (int32_t e = 0; e < s.EdgeCount; ++e)
+        if (std::minmax(s.Edges[e].Vertex1, s.Edges[e].Vertex2) == std::minmax(p, q))
+            return {PointRef::Kind::Edge, e, 0.5, {}};
+    ADD_FAILURE() << "no edge " << from.toStdString() << to.toStdString();
+    return {};
+}
+
+void pick(gxObject& s, std::initializer_list<PointRef> refs)
+{
+    for (const PointRef& ref : refs)
+        s.PickRef(ref);
+    ASSERT_GE(s.SectionCount, 3);
+}
+
+} // namespace
+
+// The textbook's cut of the unit cube through A1, B and D, which cuts off the corner at A.
+TEST(CutMeasures, TheCubeThroughA1BDMeasuresAsTheTextbookSays)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    pick(s, {vertex(s, "A1"), vertex(s, "B"), vertex(s, "D")});
+    const std::optional<SectionFacts> facts = FactsOf(s);
+    ASSERT_TRUE(facts);
+    const double angle = std::atan(std::sqrt(2.0)) * 180 / std::numbers::pi;
+    EXPECT_NEAR(facts->BaseAngle, angle, 1e-9);
+    EXPECT_EQ(facts->BaseName, "ABCD");
+    ASSERT_EQ(facts->FaceAngles.size(), 2u) << "the faces through A1B and A1D";
+    for (const SectionFacts::FaceAngle& face : facts->FaceAngles)
+        EXPECT_NEAR(face.Degrees, angle, 1e-9) << face.Face.toStdString();
+    const auto distance = [&](const char* name) {
+        return *std::ranges::find(facts->Distances, QString(name), &SectionFacts::Distance::Vertex);
+    };
+    EXPECT_NEAR(distance("A").Length, std::sqrt(3.0) / 3, 1e-9);
+    EXPECT_EQ(distance("A").Side, 1);
+    EXPECT_EQ(distance("B").Side, 0);
+    EXPECT_NEAR(distance("C1").Length, 2 * std::sqrt(3.0) / 3, 1e-9);
+    EXPECT_EQ(distance("C1").Side, 2);
+    EXPECT_NEAR(facts->Volumes[0], 1.0 / 6, 1e-12);
+    EXPECT_NEAR(facts->Volumes[1], 5.0 / 6, 1e-12);
+    EXPECT_NEAR(facts->ProjectedArea, 0.5, 1e-12);
+    const QString text = FactsText(s).join('\n');
+    for (const char* line : {"Angle with the base ABCD: 54.74\u00b0", "Angle with the face AA1D1D: 54.74\u00b0",
+                             "Distances from the plane (side 1 holds A):", "  A: 0.577 a, side 1",
+                             "  D: 0, in the plane", "Volumes: 0.167 a\u00b3 on side 1, 0.833 a\u00b3 on side 2",
+                             "Ratio of the volumes: 1 : 5", "Projection onto the base: 0.500 a\u00b2"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+}
+
+// Cuts whose volumes are known in closed form: the true cone and cylinder are measured exactly,
+// not as their fifty-sided drawings.
+TEST(CutMeasures, VolumesOfTheSolidsOfRevolutionAreExact)
+{
+    const double pi = std::numbers::pi;
+    // The cone (r 1, height 1.4, apex at y 0.7) cut across its axis half-way up leaves an eighth
+    // above; the cylinder (r 1, height 2) cut through its middle at any tilt halves.
+    // A tilted cut of the cone that misses the base is the base of a cone from the apex, a third
+    // of the ellipse's area times the apex's distance from the plane.
+    const double c = -0.2, phi = 0.3;
+    const auto meet = [&](double side) {
+        const double x = side * (0.7 - c) / (1.4 + side * std::tan(phi));
+        return std::pair(x, c + x * std::tan(phi));
+    };
+    const auto [x1, y1] = meet(1);
+    const auto [x2, y2] = meet(-1);
+    const double a = 0.5 * std::hypot(x1 - x2, y1 - y2), xm = 0.5 * (x1 + x2), ym = 0.5 * (y1 + y2);
+    const double b = std::sqrt(std::pow((0.7 - ym) / 1.4, 2) - xm * xm);
+    const double apexPart = pi * a * b * (0.7 - c) * std::cos(phi) / 3;
+    const double cone = pi * 1.4 / 3;
+    struct Case {
+        const char* name;
+        CatalogueEntry (*entry)();
+        Point3D n;
+        double d;
+        double smaller;
+        double whole;
+    };
+    const Case cases[] = {
+        {"cone across", ConeEntry, {0, 1, 0}, 0.0, cone / 8, cone},
+        {"cone tilted", ConeEntry, {-std::sin(phi), std::cos(phi), 0}, -c * std::cos(phi), apexPart, cone},
+        {"cylinder tilted", CylinderEntry, {std::sin(pi / 3), std::cos(pi / 3), 0}, 0.0, pi, 2 * pi},
+        {"truncated cone along", TruncatedConeEntry, {0, 0, 1}, 0.0, pi * 1.5 * (1 + 0.5 + 0.25) / 6,
+         pi * 1.5 * (1 + 0.5 + 0.25) / 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const CatalogueEntry entry = k.entry();
+        Scene scene(entry, {20, -30, 0});
+        pickPlane(*scene.Solid, entry, k.n, k.d);
+        const std::optional<SectionFacts> facts = FactsOf(*scene.Solid);
+        ASSERT_TRUE(facts);
+        EXPECT_NEAR(std::min(facts->Volumes[0], facts->Volumes[1]), k.smaller, 1e-9 * k.whole);
+        EXPECT_NEAR(facts->Volumes[0] + facts->Volumes[1], k.whole, 1e-9 * k.whole);
+    }
+}
+
+// Over every solid and many planes through it, the two parts make up the whole, and the
+// projection onto the base is the section's area times the cosine of their angle.
+TEST(CutMeasures, TheTwoPartsMakeUpTheSolid)
+{
+    QRandomGenerator random(21);
+    for (const CatalogueMaker make : CatalogueSolids()) {
+        const CatalogueEntry entry = make();
+        SCOPED_TRACE(entry.Name);
+        Scene scene(entry, {20, -30, 0});
+        const gxObject& s = *scene.Solid;
+        const double whole = SolidVolume(s);
+        ASSERT_GT(whole, 0);
+        Point3D middle;
+        for (const Point3D& v : s.Vertices)
+            middle = middle + v;
+        middle = (1.0 / s.VertexCount) * middle;
+        const double size = Length(s.Vertices[0] - middle);
+        for (int k = 0; k < 40; ++k) {
+            const Point3D n{random.generateDouble() - 0.5, random.generateDouble() - 0.5, random.generateDouble() - 0.5};
+            const Point3D through = middle + (0.8 * size * (random.generateDouble() - 0.5)) * ((1 / Length(n)) * n);
+            const std::array<double, 2> parts = VolumesOfCut(s, {n.x, n.y, n.z, -Dot(n, through)});
+            EXPECT_GE(parts[0], 0);
+            EXPECT_GE(parts[1], 0);
+            EXPECT_NEAR(parts[0] + parts[1], whole, 1e-9 * whole) << k;
+        }
+    }
+}
+
+// The plane moved parallel to itself cuts where it is moved to; its picked points give way and
+// come back, with their section, on undo. A turn of the solid carries the moved plane along.
+TEST(PlaneMotion, TheMovedPlaneCutsItsParallelAndUndoBringsThePointsBack)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    pick(s, {midpoint(s, "A", "B"), midpoint(s, "C", "C1"), midpoint(s, "A1", "D1")});
+    const std::vector<Point3D> before(s.SectionPolygon.begin(), s.SectionPolygon.begin() + s.SectionCount);
+    ASSERT_TRUE(CanMovePlane(s));
+    const OffsetRange range = OffsetRangeOf(s);
+    EXPECT_NEAR(range.low, -range.high, 1e-12) << "the hexagon's plane halves the cube";
+    // A quarter of the way to the end the plane still cuts all six faces; the triangles begin at
+    // a third.
+    MovePlaneTo(s, range.high / 4);
+    EXPECT_EQ(s.PickedCount, 0);
+    EXPECT_EQ(s.SectionCount, 6);
+    EXPECT_NEAR(PlaneOffsetOf(s), range.high / 4, 1e-12);
+    const Plane moved = *CuttingPlane(s);
+    for (int32_t j = 0; j < s.SectionCount; ++j)
+        EXPECT_NEAR(PlaneValue(moved, s.SectionPolygon[j]), 0, 1e-12);
+    EXPECT_LT(FactsOf(s)->Area, 3 * std::sqrt(3.0) / 4 - 0.1) << "smaller than the middle's";
+    MovePlaneTo(s, 10 * range.high);
+    EXPECT_EQ(PlaneOffsetOf(s), range.high) << "kept within the solid";
+    MovePlaneTo(s, range.high / 2);
+    const double area = FactsOf(s)->Area;
+    scene.turn(10, 40, 0);
+    EXPECT_NEAR(FactsOf(s)->Area, area, 1e-9) << "the turn took the plane along";
+    ASSERT_TRUE(UndoPoint(s));
+    EXPECT_EQ(s.PickedCount, 3);
+    EXPECT_FALSE(s.Moved);
+    EXPECT_EQ(FactsOf(s)->Shape, "regular hexagon");
+}
+
+// Along the cube's diagonal the section grows from a point to a triangle through three vertices,
+// is a hexagon across the middle third, and shrinks back to a point: an even curve.
+TEST(AreaCurveTest, TheCubeAlongItsDiagonal)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    pick(s, {vertex(s, "A1"), vertex(s, "B"), vertex(s, "D")});
+    const AreaCurve curve = AreaCurveOf(s);
+    ASSERT_EQ(curve.samples.size(), size_t(DefaultAreaSteps + 1));
+    const double diagonal = std::sqrt(3.0);
+    EXPECT_NEAR(curve.samples.back().offset, diagonal, 1e-12);
+    EXPECT_EQ(curve.samples.front().area, 0);
+    EXPECT_EQ(curve.samples.back().area, 0);
+    const AreaSample& middle = curve.samples[DefaultAreaSteps / 2];
+    EXPECT_NEAR(middle.area, 3 * std::sqrt(3.0) / 4, 1e-12);
+    EXPECT_EQ(middle.sides, 6);
+    for (size_t k = 0; k < curve.samples.size(); ++k) {
+        EXPECT_NEAR(curve.samples[k].area, curve.samples[curve.samples.size() - 1 - k].area, 1e-12) << k;
+        EXPECT_LE(curve.samples[k].area, middle.area + 1e-12);
+    }
+    ASSERT_EQ(curve.changes.size(), 2u);
+    // As close as the section takes a vertex into the plane.
+    EXPECT_NEAR(curve.changes[0].offset, diagonal / 3, 1e-6);
+    EXPECT_EQ(curve.changes[0].shape, "hexagon");
+    EXPECT_NEAR(curve.changes[1].offset, 2 * diagonal / 3, 1e-6);
+    EXPECT_EQ(curve.changes[1].shape, "triangle");
+    EXPECT_EQ(curve.samples[1].shape, "triangle");
+    const QStringList csv = AreaCurveCsv(curve).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(csv.front(), "offset,area,sides,shape");
+    EXPECT_EQ(csv.size(), DefaultAreaSteps + 2);
+    EXPECT_EQ(csv[DefaultAreaSteps / 2 + 1].section(',', 2), "6,hexagon");
+}
+
+// The regular hexagon of the textbook, through the midpoints of AB, BC and CC1, lies flat with
+// six equal sides and six angles of 120 degrees, its corners named as everywhere.
+TEST(TrueShapeTest, TheCubesRegularHexagon)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    pick(s, {midpoint(s, "A", "B"), midpoint(s, "B", "C"), midpoint(s, "C", "C1")});
+    const std::optional<TrueShape> shape = TrueShapeOf(s);
+    ASSERT_TRUE(shape);
+    ASSERT_EQ(shape->sides.size(), 6u);
+    for (size_t j = 0; j < 6; ++j) {
+        EXPECT_NEAR(shape->sides[j], std::sqrt(0.5), 1e-9) << j;
+        EXPECT_NEAR(shape->angles[j], 120, 1e-7) << j;
+    }
+    EXPECT_EQ(shape->names, FactsOf(s)->CornerNames);
+    EXPECT_EQ(shape->unit, "a");
+}
+
+// The parabola's segment has Archimedes' area, two thirds of chord times height, exactly: the
+// cone (r 1, height 1.4) cut through (0.5, -0.7, 0) parallel to the generator from (-1, -0.7, 0).
+TEST(TrueShapeTest, TheConesParabolicSegmentHasItsExactArea)
+{
+    const CatalogueEntry entry = ConeEntry();
+    Scene scene(entry, {20, -30, 0});
+    pickPlane(*scene.Solid, entry, {1.4, -1, 0}, -(1.4 * 0.5 + 0.7));
+    const std::optional<SectionFacts> facts = FactsOf(*scene.Solid);
+    ASSERT_TRUE(facts);
+    ASSERT_EQ(facts->Shape, "parabolic segment");
+    const double vx = (0.5 * 1.4 + 1.4) / (1.4 + 1.4), vy = 0.7 - 1.4 * vx;
+    const double height = std::hypot(vx - 0.5, vy + 0.7);
+    EXPECT_NEAR(facts->SegmentHeight, height, 1e-9 * height);
+    EXPECT_NEAR(facts->Area, 2.0 / 3 * std::sqrt(3.0) * height, 1e-9 * height);
+    const std::optional<TrueShape> shape = TrueShapeOf(*scene.Solid);
+    EXPECT_TRUE(shape->sides.empty()) << "a curve has no sides";
+    ASSERT_EQ(shape->axes.size(), 1u) << "a segment's axis of symmetry";
+    const auto& [from, to] = shape->axes[0];
+    EXPECT_NEAR(std::hypot(to.x() - from.x(), to.y() - from.y()), height, 0.01) << "as far as the drawing's outline";
+}
+
+// Over every polyhedron and many planes, the sides laid flat keep their lengths in space, and the
+// angles of a convex polygon add up as they must.
+TEST(TrueShapeTest, SidesKeepTheirLengths)
+{
+    QRandomGenerator random(22);
+    for (const CatalogueMaker make : CatalogueSolids()) {
+        const CatalogueEntry entry = make();
+        if (entry.Kind != 0)
+            continue;
+        SCOPED_TRACE(entry.Name);
+        for (int k = 0; k < 10; ++k) {
+            Scene scene(entry, {20, -30, 0});
+            gxObject& s = *scene.Solid;
+            const Point3D n{random.generateDouble() - 0.5, random.generateDouble() - 0.5, random.generateDouble() - 0.5};
+            pickPlane(s, entry, n, 0.05 * (random.generateDouble() - 0.5));
+            if (s.SectionCount < 3)
+                continue;
+            const std::optional<TrueShape> shape = TrueShapeOf(s);
+            const std::optional<SectionFacts> facts = FactsOf(s);
+            ASSERT_TRUE(shape && facts);
+            ASSERT_EQ(shape->sides.size(), facts->Sides.size());
+            double angles = 0;
+            for (size_t j = 0; j < shape->sides.size(); ++j) {
+                EXPECT_NEAR(shape->sides[j], facts->Sides[j], 1e-9 * facts->Perimeter) << k << " side " << j;
+                angles += shape->angles[j];
+            }
+            EXPECT_NEAR(angles, 180.0 * (double(shape->sides.size()) - 2), 1e-6) << k;
+        }
+    }
+}
+
+// The true shape is a picture like any other: it is written in each format, and a figure with
+// the hexagon's corner names and lengths is painted into the PNG.
+TEST(TrueShapeTest, ThePictureIsWrittenInEveryFormat)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    PictureOptions options;
+    options.TrueShape = true;
+    const QString folder = QDir::tempPath() + "/vek-true-shape";
+    QDir().mkpath(folder);
+    EXPECT_THROW(WritePicture(folder + "/none.png", s, {400, 300}, options), std::runtime_error);
+    pick(s, {midpoint(s, "A", "B"), midpoint(s, "B", "C"), midpoint(s, "C", "C1")});
+    for (const char* name : {"/hexagon.png", "/hexagon.svg", "/hexagon.pdf"}) {
+        WritePicture(folder + name, s, {400, 300}, options);
+        EXPECT_GT(QFileInfo(folder + name).size(), 500) << name;
+    }
+    const QByteArray svg = [&] {
+        QFile file(folder + "/hexagon.svg");
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    EXPECT_TRUE(svg.contains("0.707 a")) << "the side lengths";
+    EXPECT_TRUE(svg.contains("120.00")) << "the angles";
+}
