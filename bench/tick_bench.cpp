@@ -6,10 +6,17 @@
 // those very frames, recorded once: per frame one fill of the box the frame before painted, then
 // its strokes and names with the pens, batches and hints they were painted with, and nothing else
 // (no turning, projecting, clipping or label placing). Counter tick: the time of one tick.
+// Under callgrind (scripts/count-tick-instructions.sh) only the timed loops are counted, so that
+// the tick and its floor can be compared by instructions, whatever else loads the machine.
 #include "bench/scene.h"
 #include "construction/labels.h"
 #include "platform/displaylist.h"
 #include "solid/solidlist.h"
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 namespace {
 
@@ -50,10 +57,12 @@ void registerTick(const NamedEntry& entry, QSize size, bool smooth)
         BenchScene scene(entry.make(), size.width(), size.height(), smooth);
         setUp(scene);
         const gxObject start = *scene.solid;
+        CALLGRIND_TOGGLE_COLLECT;
         for (auto _ : state) {
             *scene.solid = start;
             spin(*scene.solid, start.Layers, [](int) {});
         }
+        CALLGRIND_TOGGLE_COLLECT;
         scene.canvas.release();
         perTick(state);
     };
@@ -74,11 +83,13 @@ void registerTick(const NamedEntry& entry, QSize size, bool smooth)
         });
         scene.canvas.setDevice(&scene.image);
         QPainter painter(&scene.image);
+        CALLGRIND_TOGGLE_COLLECT;
         for (auto _ : state)
             for (int i = 0; i < Frames; ++i) {
                 painter.fillRect(boxes[(i + Frames - 1) % Frames], Qt::white);
                 frames[i].replay(painter);
             }
+        CALLGRIND_TOGGLE_COLLECT;
         perTick(state);
     };
     benchmark::RegisterBenchmark(("Tick" + suffix).c_str(), timed)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,10 @@ namespace {
 
 bool crosses(const QLineF& line, const QRectF& box)
 {
+    // Most lines near a box pass clear of it on one side: that needs no intersection of sides.
+    if (std::max(line.x1(), line.x2()) < box.left() || std::min(line.x1(), line.x2()) > box.right() ||
+        std::max(line.y1(), line.y2()) < box.top() || std::min(line.y1(), line.y2()) > box.bottom())
+        return false;
     if (box.contains(line.p1()) || box.contains(line.p2()))
         return true;
     const QLineF sides[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},

@@ -195,7 +195,7 @@ void TCanvas::Polygon(const QPoint* points, int lastIndex)
 QSize TCanvas::TextExtent(const QString& text) const
 {
     if (!measures_ || measures_->font != Font)
-        measures_.reset(new Measures{Font, QFontMetrics(Font), {}});
+        measures_.reset(new Measures{Font, QFontMetrics(Font), qreal(QFontMetrics(Font).ascent()), {}});
     const auto known = measures_->extents.constFind(text);
     if (known != measures_->extents.constEnd())
         return *known;
@@ -217,6 +217,8 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     if (p.font() != font)
         p.setFont(font);
     const QRect box(QPoint(x, y), TextExtent(text));
-    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    // Drawn from its baseline, the text needs no layout of lines within a box; the box's top is
+    // where that layout would have put the line, so the glyphs land on the same pixels.
+    p.drawText(QPointF(x, y + measures_->ascent), text);
     recordStroke(box);
 }

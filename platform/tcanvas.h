@@ -156,6 +156,7 @@ private:
     struct Measures {
         QFont font;
         QFontMetrics metrics{font};
+        qreal ascent;
         QHash<QString, QSize> extents;
     };
     mutable std::unique_ptr<Measures> measures_;

@@ -34,7 +34,7 @@ public:
     }
 
     // Three places: of random kinds, or the two ends of an edge and a third (a plane along an
-    // edge), or a vertex and two more (a plane through a vertex).
+    // edge), or a vertex and two more (a plane through a vertex), or three inside faces.
     TraceInput input(const gxObject& s, int mode)
     {
         TraceInput in;
@@ -46,6 +46,9 @@ public:
             in.points[1] = {PointRef::Kind::Edge, e, 1, {}};
         } else if (mode == 2) {
             in.points[0] = place(s, 0);
+        } else if (mode == 3) {
+            for (PointRef& p : in.points)
+                p = place(s, 3);
         }
         return in;
     }

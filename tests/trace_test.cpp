@@ -180,7 +180,8 @@ namespace {
 
 // Random sections of the solid in random positions, each built by the rules and checked; returns
 // how many the program accepted.
-int checkRandomSections(const CatalogueEntry& entry, RandomPoints& random, int positions)
+int checkRandomSections(const CatalogueEntry& entry, RandomPoints& random, int positions,
+                        std::initializer_list<int> modes = {0, 1, 2})
 {
     std::unique_ptr<gxObject> s = load(entry);
     int built = 0;
@@ -188,7 +189,7 @@ int checkRandomSections(const CatalogueEntry& entry, RandomPoints& random, int p
         SCOPED_TRACE("position " + std::to_string(i));
         s->Rotate(random.uniform(-180, 180), random.uniform(-180, 180), random.uniform(-180, 180));
         s->Redraw();
-        for (int mode = 0; mode < 3; ++mode) {
+        for (const int mode : modes) {
             TraceInput in = random.input(*s, mode);
             in.parallels = i % 2 == 0;
             // Places the program refuses: all on one face, or on one line.
@@ -220,6 +221,22 @@ TEST(TraceConstruction, EverySectionOfEverySolidIsBuiltByTheRules)
             return;
         // The triangular pyramid's three faces around a vertex take many triples on one face.
         EXPECT_GT(built, Positions / 2);
+    }
+}
+
+// Three points inside faces share no face and no edge: only projections onto a face's plane
+// (or lines within the faces where two of them meet) start such a section.
+TEST(TraceConstruction, SectionsThroughThreeFacePointsAreBuiltByTheRules)
+{
+    constexpr int Positions = 40;
+    RandomPoints random(20261219);
+    for (const CatalogueMaker make : CatalogueSolids()) {
+        const CatalogueEntry entry = make();
+        SCOPED_TRACE(entry.Name);
+        const int built = checkRandomSections(entry, random, Positions, {3});
+        if (HasFailure())
+            return;
+        EXPECT_GT(built, Positions / 4);
     }
 }
 
