@@ -11,6 +11,7 @@
 #include "section/vector3.h"
 #include "solid/solidlist.h"
 #include "storagefixtures.h"
+#include "tests/windowfixture.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -134,37 +135,8 @@ QPoint nearMidpoint(const gxObject& s, const QString& p, const QString& q, QPoin
     return QPoint(int(x), int(y)) + off;
 }
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        forgetSolid();
-        settingsPath = dir.filePath("VekForge.ini");
-        OpenSettingsFile(settingsPath);
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        forgetSolid();
-    }
-
-    static void forgetSolid()
-    {
-        delete CurrentSolid;
-        CurrentSolid = nullptr;
-        SolidList.Clear();
-    }
-
-    void open()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
     // Another cube; the points of the last one are reset first, as they would be asked about.
     void freshCube()
     {
@@ -267,9 +239,6 @@ protected:
             QTest::keyClick(target ? target : form.get(), Qt::Key(key), modifiers);
     }
 
-    QTemporaryDir dir;
-    QString settingsPath;
-    std::unique_ptr<TForm1> form;
     Vertices start;
     QImage startPicture;
 };

@@ -4,6 +4,7 @@
 #include "platform/language.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
+#include "tests/windowfixture.h"
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -21,34 +22,8 @@ namespace {
 
 const QString Examples = VEK_EXAMPLES;
 
-class ExamplesWindow : public ::testing::Test {
+class ExamplesWindow : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        forgetSolid();
-        OpenSettingsFile(dir.filePath("VekForge.ini"));
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        forgetSolid();
-    }
-
-    static void forgetSolid()
-    {
-        delete CurrentSolid;
-        CurrentSolid = nullptr;
-        SolidList.Clear();
-    }
-
-    void open()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-
     // Runs the list of the examples, choosing the row, then the button, as a user would.
     void chooseExample(int row, QDialogButtonBox::StandardButton button)
     {
@@ -61,8 +36,6 @@ protected:
         form->Run([&] { form->ChooseExample(Examples); });
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> form;
 };
 
 }

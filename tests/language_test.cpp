@@ -8,6 +8,7 @@
 #include "platform/language.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
+#include "tests/windowfixture.h"
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
@@ -195,27 +196,8 @@ TEST(Translations, LanguagesAreFoundAndNamedInTheirOwnWords)
 
 namespace {
 
-class RussianWindow : public ::testing::Test {
+class RussianWindow : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        forgetSolid();
-        OpenSettingsFile(dir.filePath("VekForge.ini"));
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        forgetSolid();
-    }
-
-    static void forgetSolid()
-    {
-        delete CurrentSolid;
-        CurrentSolid = nullptr;
-        SolidList.Clear();
-    }
-
     QStringList menuTitles() const
     {
         QStringList titles;
@@ -224,8 +206,6 @@ protected:
         return titles;
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> form;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "app/paintbox.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
+#include "tests/windowfixture.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,38 +27,9 @@
 namespace {
 
 // The main window with lessons saved and opened in a folder of its own.
-class LessonWindow : public ::testing::Test {
+class LessonWindow : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        forgetSolid();
-        OpenSettingsFile(dir.filePath("VekForge.ini"));
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        forgetSolid();
-    }
-
-    static void forgetSolid()
-    {
-        delete CurrentSolid;
-        CurrentSolid = nullptr;
-        SolidList.Clear();
-    }
-
-    void open()
-    {
-        form.reset();
-        forgetSolid();
-        form = std::make_unique<TForm1>();
-        form->resize(520, 460);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
+    void open() { reopen({520, 460}); }
 
     // The cube turned by the keys, with a section through a vertex, an edge's midpoint and a
     // point of a face.
@@ -115,8 +87,6 @@ protected:
 
     QAction* item(const char* name) const { return form->findChild<QAction*>(name); }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(LessonWindow, FileMenuComesFirstWithItsKeys)

@@ -6,6 +6,7 @@
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
 #include "tests/tracefixtures.h"
+#include "tests/windowfixture.h"
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -17,35 +18,9 @@
 
 namespace {
 
-class PractiseWindow : public ::testing::Test {
+class PractiseWindow : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        forgetSolid();
-        OpenSettingsFile(dir.filePath("VekForge.ini"));
-    }
-    void TearDown() override
-    {
-        form.reset();
-        forgetSolid();
-    }
-    static void forgetSolid()
-    {
-        delete CurrentSolid;
-        CurrentSolid = nullptr;
-        SolidList.Clear();
-    }
-    void open()
-    {
-        form.reset();
-        forgetSolid();
-        form = std::make_unique<TForm1>();
-        form->resize(800, 600);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
+    void open() { reopen({800, 600}); }
     // The worked cube case: the midpoint of AA1, BQ : QB1 = 1 : 3 and the midpoint of CD.
     void pickWorkedCube()
     {
@@ -64,8 +39,6 @@ protected:
     void useTool(const char* name) { form->findChild<QAction*>(name)->trigger(); }
     QString message() const { return form->Practising->Message(); }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> form;
 };
 
 } // namespace
