@@ -2,11 +2,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace {
 
 constexpr int PlotHeight = 130;
-// Room above the frame for two rows of shape names, so that neighbouring names do not collide.
+// Room above the frame for two rows of shape names.
 constexpr int NameRows = 2;
 constexpr int Margin = 4;
 
@@ -78,19 +80,28 @@ void AreaPlot::paintEvent(QPaintEvent*)
     painter.drawPath(path);
     painter.setPen(QPen(palette().text().color(), 1, Qt::DashLine));
     const int row = fontMetrics().height();
-    // The first shape is named where it begins, each next one at its mark, on alternate rows.
-    const auto name = [&](double x, const QString& text, int k) {
+    // The first shape is named where it begins, each next one at its mark, in the first row where it
+    // clears the names before it; a name with room in no row is left out (its mark still stands), so
+    // that names never run into one another however close the changes come.
+    std::array<double, NameRows> rowEnd;
+    rowEnd.fill(-std::numeric_limits<double>::infinity());
+    const double gap = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const auto name = [&](double x, const QString& text) {
         const double textWidth = fontMetrics().horizontalAdvance(text);
         const double left = std::clamp(x - textWidth / 2, 0.0, std::max(0.0, width() - textWidth));
-        painter.drawText(QPointF(left, Margin + row * (1 + k % NameRows) - fontMetrics().descent()), text);
+        const auto free = std::ranges::find_if(rowEnd, [&](double end) { return left >= end + gap; });
+        if (free == rowEnd.end())
+            return;
+        *free = left + textWidth;
+        painter.drawText(QPointF(left, Margin + row * (1 + (free - rowEnd.begin())) - fontMetrics().descent()), text);
     };
     const auto first = std::ranges::find_if(curve_.samples, [](const AreaSample& s) { return !s.shape.isEmpty(); });
     if (first != curve_.samples.end())
-        name(pixelOf(first->offset, 0).x(), first->shape, 0);
-    for (size_t k = 0; k < curve_.changes.size(); ++k) {
-        const double x = pixelOf(curve_.changes[k].offset, 0).x();
+        name(pixelOf(first->offset, 0).x(), first->shape);
+    for (const auto& change : curve_.changes) {
+        const double x = pixelOf(change.offset, 0).x();
         painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
-        name(x, curve_.changes[k].shape, int(k) + 1);
+        name(x, change.shape);
     }
     if (const std::optional<double> x = markX()) {
         // Crisp, in a colour of its own, so that the eye (and a screenshot) finds it at once.

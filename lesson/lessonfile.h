@@ -63,7 +63,7 @@ struct Lesson {
     // A solid of given sizes; none for the catalogue's.
     std::optional<SolidSizes> Sizes;
     // Either may be empty.
-    LessonText Title, Task;
+    LessonText Title{}, Task{};
     bool Exercise = false;
     std::vector<Practise::Action> Attempt{};
     bool operator==(const Lesson& other) const;
