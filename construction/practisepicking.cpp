@@ -1,6 +1,7 @@
 #include "construction/practisepicking.h"
 #include "construction/snapping.h"
 #include "construction/tracepicture.h"
+#include "section/onface.h"
 #include "section/vector3.h"
 #include "solid/clipping.h"
 #include <algorithm>
@@ -17,18 +18,6 @@ double distanceToSegment(QPointF p, const QLineF& s)
     const double length2 = QPointF::dotProduct(d, d);
     const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - s.p1(), d) / length2, 0.0, 1.0) : 0;
     return QLineF(p, s.p1() + t * d).length();
-}
-
-double solidSize(const gxObject& s)
-{
-    Point3D centre;
-    for (const Point3D& v : s.Vertices)
-        centre = centre + v;
-    centre = (1.0 / double(s.Vertices.size())) * centre;
-    double size = 0;
-    for (const Point3D& v : s.Vertices)
-        size = std::max(size, Length(v - centre));
-    return size;
 }
 
 }
@@ -96,7 +85,7 @@ std::vector<PractisePicking::DrawnLine> PractisePicking::drawnLines() const
 {
     std::vector<DrawnLine> lines;
     const gxObject& s = practise_.solid();
-    const double reach = LineReach * solidSize(s);
+    const double reach = LineReach * SolidRadius(s);
     const auto add = [&](Practise::LineRef line, const Point3D& a, const Point3D& b, bool whole) {
         const Point3D d = (1.0 / Length(b - a)) * (b - a);
         if (const auto image = whole ? imageOf(a - reach * d, a + reach * d) : imageOf(a, b))
