@@ -161,6 +161,7 @@ TForm1::~TForm1()
 {
     disconnect(FactsDock, nullptr, this, nullptr);
     disconnect(ConstructionSteps, nullptr, this, nullptr);
+    disconnect(TrueShapeDock, nullptr, this, nullptr);
     disconnect(Practising, nullptr, this, nullptr);
     if (CurrentSolid) {
         CurrentSolid->SetCanvas(nullptr, 0, 0);
