@@ -51,9 +51,11 @@ void addAxes(TrueShape& shape, const gxObject& solid, const SectionFacts& facts,
     // The figure is symmetric about its axes, so the middle of its extent across them lies on them;
     // the drawing's points are spread unevenly round it and their average would not.
     const auto extent = [&](QPointF direction) {
-        return std::ranges::minmax(shape.outline | std::views::transform([&](const QPointF& p) {
-                                       return QPointF::dotProduct(p, direction);
-                                   }));
+        std::vector<double> spread;
+        spread.reserve(shape.outline.size());
+        for (const QPointF& p : shape.outline)
+            spread.push_back(QPointF::dotProduct(p, direction));
+        return std::ranges::minmax(spread);
     };
     const auto [low, high] = extent(along);
     const auto [left, right] = extent(across);
