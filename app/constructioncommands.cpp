@@ -50,7 +50,7 @@ void TForm1::buildConstruction()
     Redo1->setObjectName("Redo1");
     Redo1->setStatusTip(tr("Put back the point taken back last"));
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    connect(Redo1, &QAction::triggered, this, [this] { Run([this] { if (CurrentSolid) RedoPoint(*CurrentSolid); }); });
+    connect(Redo1, &QAction::triggered, this, [this] { Run([] { if (CurrentSolid) RedoPoint(*CurrentSolid); }); });
     edit->addAction(Pointbyname1);
 
     FactsLabel = new QLabel;
