@@ -53,13 +53,15 @@ private:
     // the rules
     // The side that the trace in face f gives, its new ends added. For the step's sentence: the new
     // corners in words ("passes through K", "meets BC at L", or both), empty when the line's ends
-    // were known; and the side's name.
+    // were known; and the side's name. Both empty while the search tries moves without words.
     struct SideFound {
         QString corners;
         QString side;
     };
     SideFound drawSide(State& s, TraceStep& step, int32_t f, TraceLine& line);
     void join(State& s, int32_t f, int32_t a, int32_t b);
+    // Why a join holds: the side it draws, or none where it draws a trace only.
+    QString joinReason(const State& s, int32_t f, const TraceLine& line, const std::optional<SideFound>& side) const;
     void extend(State& s, int32_t f, int32_t e);
     // What a point found on the line of an edge also lies on: the lines of other edges through x,
     // and the planes of their faces not named yet; empty where there are none.
@@ -67,6 +69,7 @@ private:
     // The trace in face g through point a, parallel to the trace in face f: because the faces are
     // parallel, or because that trace runs parallel to their common edge.
     void parallel(State& s, int32_t g, int32_t f, int32_t edge, int32_t a);
+    QString parallelReason(const State& s, int32_t g, int32_t f, int32_t edge, int32_t a, const SideFound& side) const;
     // The direction in which points are projected onto face g's plane: along the edge that leaves
     // the face most steeply (a prism's lateral edge onto its base), with the edge that names it.
     std::pair<Point3D, int32_t> projectionDirection(int32_t g) const;
@@ -74,6 +77,10 @@ private:
     // rounding; none when ab runs along the plane or meets it off the paper.
     std::optional<Point3D> meetingWithPlane(const State& s, int32_t a, int32_t b, int32_t g) const;
     void project(State& s, int32_t g, int32_t a, int32_t b);
+    // Why a projection holds, from the two points projected and the three found (two images and
+    // where their line meets the plane).
+    QString projectReason(const State& s, int32_t g, int32_t edge, const std::vector<int32_t>& from,
+                          const std::vector<int32_t>& found) const;
 
     // the search
     // The two points of face f's plane to join: the ends of its side where both are known, else
@@ -86,13 +93,17 @@ private:
     // of two points off that plane, the pair whose line meets it most steeply, a face the
     // section crosses first.
     std::optional<Move> projection(const State& s) const;
-    State greedy(State s);
+    // The rules in order from s; the moves taken are added to path.
+    State greedy(State s, std::vector<Move>& path);
     // The search from the rules' own construction down: the first construction within `bound`
     // steps found while the work lasts, else the rules' own.
     State shortestFrom(State start);
-    // The first construction within `bound` steps, trying the moves best first; each side still
-    // missing costs at least one more step. Every move tried is taken back: s is left as closed.
-    std::optional<State> search(State& s, int32_t bound);
+    // Whether there is a construction within `bound` steps, trying the moves best first; each
+    // side still missing costs at least one more step. The moves of the one found are left in
+    // path_. Every move tried is taken back: s is left as closed.
+    bool search(State& s, int32_t bound);
+    // The moves applied to s in turn, each followed by the joins it opens.
+    void replay(State& s, const std::vector<Move>& path);
     // The section read round from its earliest point towards the earlier of its neighbours:
     // PQSRT, as the board has it.
     QString polygonName(const State& s) const;
@@ -110,6 +121,10 @@ private:
     PointsAlongX cutsAlongX_;
     PointsAlongX targetsAlongX_;
     int64_t work_ = 0;
+    std::vector<Move> path_;
+    // Off while the search tries moves: the steps it takes back need no sentences, and the
+    // construction it keeps is replayed with them.
+    bool wording_ = true;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "construction/tracebuilder.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <QCoreApplication>
 
@@ -32,8 +33,9 @@ TraceBuilder::SideFound TraceBuilder::drawSide(State& s, TraceStep& step, int32_
             index = addPoint(s, {TracePoint::Kind::SectionVertex, target_.points[t], name},
                              target_.faces[t]);
             step.newPoints.push_back(index);
-            found << (v >= 0 ? Steps::tr("passes through %1").arg(name)
-                             : Steps::tr("meets %1 at %2").arg(names_.edge(target_.edgeOf[t]), name));
+            if (wording_)
+                found << (v >= 0 ? Steps::tr("passes through %1").arg(name)
+                                 : Steps::tr("meets %1 at %2").arg(names_.edge(target_.edgeOf[t]), name));
         }
         endPoint[k] = index;
     }
@@ -59,6 +61,8 @@ TraceBuilder::SideFound TraceBuilder::drawSide(State& s, TraceStep& step, int32_
     for (const int32_t g : target_.sideFaces[side])
         if (!s.traces[g])
             s.setTrace(g, line);
+    if (!wording_)
+        return {};
     // Named from the points the line was drawn through: PQ, then RS for a side that R starts.
     const auto rank = [&](int32_t p) { return p == line.a ? 0 : p == line.b ? 1 : 2; };
     if (rank(endPoint[1]) < rank(endPoint[0]))
@@ -76,29 +80,36 @@ void TraceBuilder::join(State& s, int32_t f, int32_t a, int32_t b)
     const Point3D& pa = s.point(a).position;
     TraceLine line{a, b, pa, unit(s.point(b).position - pa), pa, pa};
     widen(line, s.point(b).position);
-    const bool onFace = std::ranges::all_of(step.uses, [&](int32_t p) {
-        return s.point(p).kind != TracePoint::Kind::Auxiliary;
-    });
-    const QString pointA = label(s, a), pointB = label(s, b), face = names_.face(f);
-    if (sideOpen(s, f)) {
-        const SideFound side = drawSide(s, step, f, line);
-        if (side.corners.isEmpty())
-            step.reason = (onFace ? Steps::tr("%1 and %2 lie in face %3, so %4 is a side of the section.")
-                                  : Steps::tr("%1 and %2 lie in plane %3, so %4 is a side of the section."))
-                              .arg(pointA, pointB, face, side.side);
-        else
-            step.reason = (onFace ? Steps::tr("%1 and %2 lie in face %3: line %4 %5, so %6 is a side of the section.")
-                                  : Steps::tr("%1 and %2 lie in plane %3: line %4 %5, so %6 is a side of the section."))
-                              .arg(pointA, pointB, face, lineName(s, line), side.corners, side.side);
-    } else {
+    std::optional<SideFound> side;
+    if (sideOpen(s, f))
+        side = drawSide(s, step, f, line);
+    else
         step.strokes.push_back({TraceStroke::Kind::TraceExtension, pa, s.point(b).position, f});
-        step.reason = (onFace ? Steps::tr("%1 and %2 lie in face %3: line %4 is the trace of the cutting plane there.")
-                              : Steps::tr("%1 and %2 lie in plane %3: line %4 is the trace of the cutting plane there."))
-                          .arg(pointA, pointB, face, pointA + pointB);
-    }
+    if (wording_)
+        step.reason = joinReason(s, f, line, side);
     if (!s.traces[f])
         s.setTrace(f, line);
     s.built.steps.push_back(std::move(step));
+}
+
+QString TraceBuilder::joinReason(const State& s, int32_t f, const TraceLine& line,
+                                 const std::optional<SideFound>& side) const
+{
+    const bool onFace = std::ranges::all_of(std::array{line.a, line.b}, [&](int32_t p) {
+        return s.point(p).kind != TracePoint::Kind::Auxiliary;
+    });
+    const QString pointA = label(s, line.a), pointB = label(s, line.b), face = names_.face(f);
+    if (!side)
+        return (onFace ? Steps::tr("%1 and %2 lie in face %3: line %4 is the trace of the cutting plane there.")
+                       : Steps::tr("%1 and %2 lie in plane %3: line %4 is the trace of the cutting plane there."))
+            .arg(pointA, pointB, face, pointA + pointB);
+    if (side->corners.isEmpty())
+        return (onFace ? Steps::tr("%1 and %2 lie in face %3, so %4 is a side of the section.")
+                       : Steps::tr("%1 and %2 lie in plane %3, so %4 is a side of the section."))
+            .arg(pointA, pointB, face, side->side);
+    return (onFace ? Steps::tr("%1 and %2 lie in face %3: line %4 %5, so %6 is a side of the section.")
+                   : Steps::tr("%1 and %2 lie in plane %3: line %4 %5, so %6 is a side of the section."))
+        .arg(pointA, pointB, face, lineName(s, line), side->corners, side->side);
 }
 
 void TraceBuilder::extend(State& s, int32_t f, int32_t e)
@@ -111,22 +122,24 @@ void TraceBuilder::extend(State& s, int32_t f, int32_t e)
     step.rule = TraceStep::Rule::Extend;
     step.uses = {line.a, line.b};
     TracePoint point = meetingPoint(s, x);
-    const QString name = point.label;
+    const QString& name = point.label;
     const Point3D nearEnd = Length(line.from - x) < Length(line.to - x) ? line.from : line.to;
     const Point3D& v1 = solid_.Vertices[edge.Vertex1];
     const Point3D& v2 = solid_.Vertices[edge.Vertex2];
     step.strokes.push_back({TraceStroke::Kind::TraceExtension, nearEnd, x, f});
     // A meeting on the edge itself is a corner of the section: no line of the edge is drawn to it.
-    if (point.kind == TracePoint::Kind::SectionVertex) {
-        step.reason = Steps::tr("Line %1 meets %2 at %3, a vertex of the section; %3 lies in plane %4 too.")
-                          .arg(lineName(s, line), names_.edge(e), name, names_.face(g));
-    } else {
+    const bool corner = point.kind == TracePoint::Kind::SectionVertex;
+    if (!corner) {
         point.edge = e;
         step.strokes.push_back({TraceStroke::Kind::EdgeExtension, Length(v1 - x) < Length(v2 - x) ? v1 : v2, x, g});
+    }
+    if (wording_ && corner)
+        step.reason = Steps::tr("Line %1 meets %2 at %3, a vertex of the section; %3 lies in plane %4 too.")
+                          .arg(lineName(s, line), names_.edge(e), name, names_.face(g));
+    else if (wording_)
         step.reason = Steps::tr("Line %1 meets line %2 at %3; %3 lies in plane %4 too.")
                           .arg(lineName(s, line), names_.edge(e), name, names_.face(g)) +
                       alsoOnLines(x, e, {f, g});
-    }
     widen(line, x);
     s.setTrace(f, line);
     step.newPoints.push_back(addPoint(s, point, {edge.Face1, edge.Face2}));
@@ -166,28 +179,34 @@ void TraceBuilder::parallel(State& s, int32_t g, int32_t f, int32_t edge, int32_
     step.uses = {a, model.a, model.b};
     const Point3D& pa = s.point(a).position;
     TraceLine line{a, -1, pa, model.direction, pa, pa};
-    const QString modelName = lineName(s, model);
     const SideFound side = drawSide(s, step, g, line);
-    // The new trace is named by the point it was drawn through and the end it finds: "it" here.
-    if (edge >= 0 && side.corners.isEmpty())
-        step.reason = Steps::tr("Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too; "
-                                "through %4, so %5 is a side of the section.")
-                          .arg(modelName, names_.edge(edge), names_.face(g), label(s, a), side.side);
-    else if (edge >= 0)
-        step.reason = Steps::tr("Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too; "
-                                "through %4, it %5, so %6 is a side of the section.")
-                          .arg(modelName, names_.edge(edge), names_.face(g), label(s, a), side.corners, side.side);
-    else if (side.corners.isEmpty())
-        step.reason = Steps::tr("Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; "
-                                "through %4, so %5 is a side of the section.")
-                          .arg(names_.face(f), names_.face(g), modelName, label(s, a), side.side);
-    else
-        step.reason = Steps::tr("Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; "
-                                "through %4, it %5, so %6 is a side of the section.")
-                          .arg(names_.face(f), names_.face(g), modelName, label(s, a), side.corners, side.side);
+    if (wording_)
+        step.reason = parallelReason(s, g, f, edge, a, side);
     if (!s.traces[g])
         s.setTrace(g, line);
     s.built.steps.push_back(std::move(step));
+}
+
+QString TraceBuilder::parallelReason(const State& s, int32_t g, int32_t f, int32_t edge, int32_t a,
+                                     const SideFound& side) const
+{
+    const QString modelName = lineName(s, *s.traces[f]);
+    // The new trace is named by the point it was drawn through and the end it finds: "it" here.
+    if (edge >= 0 && side.corners.isEmpty())
+        return Steps::tr("Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too; "
+                         "through %4, so %5 is a side of the section.")
+            .arg(modelName, names_.edge(edge), names_.face(g), label(s, a), side.side);
+    if (edge >= 0)
+        return Steps::tr("Line %1 is parallel to %2, so the trace in plane %3 is parallel to it too; "
+                         "through %4, it %5, so %6 is a side of the section.")
+            .arg(modelName, names_.edge(edge), names_.face(g), label(s, a), side.corners, side.side);
+    if (side.corners.isEmpty())
+        return Steps::tr("Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; "
+                         "through %4, so %5 is a side of the section.")
+            .arg(names_.face(f), names_.face(g), modelName, label(s, a), side.side);
+    return Steps::tr("Faces %1 and %2 are parallel, so the trace in %2 is parallel to %3; "
+                     "through %4, it %5, so %6 is a side of the section.")
+        .arg(names_.face(f), names_.face(g), modelName, label(s, a), side.corners, side.side);
 }
 
 std::pair<Point3D, int32_t> TraceBuilder::projectionDirection(int32_t g) const
@@ -248,20 +267,26 @@ void TraceBuilder::project(State& s, int32_t g, int32_t a, int32_t b)
     const Point3D& pb = s.point(b).position;
     step.strokes.push_back({TraceStroke::Kind::TraceExtension, Length(pa - x) > Length(pb - x) ? pa : pb, x, -1});
     TracePoint point = meetingPoint(s, x);
-    const QString name = point.label;
     if (point.kind == TracePoint::Kind::Auxiliary)
         point.face = g;
     step.newPoints.push_back(addPoint(s, point, {g}));
-    const QString a1 = label(s, a), b1 = label(s, b), a2 = label(s, images[0]), b2 = label(s, images[1]);
-    if (edge >= 0)
-        step.reason = Steps::tr("Projected onto plane %1 along %2, %3 and %4 go to %5 and %6; lines %3%4 and %5%6 "
-                                "meet at %7, which lies in plane %1.")
-                          .arg(names_.face(g), names_.edge(edge), a1, b1, a2, b2, name);
-    else
-        step.reason = Steps::tr("Projected onto plane %1 perpendicularly, %2 and %3 go to %4 and %5; lines %2%3 and "
-                                "%4%5 meet at %6, which lies in plane %1.")
-                          .arg(names_.face(g), a1, b1, a2, b2, name);
+    if (wording_)
+        step.reason = projectReason(s, g, edge, step.uses, step.newPoints);
     s.built.steps.push_back(std::move(step));
+}
+
+QString TraceBuilder::projectReason(const State& s, int32_t g, int32_t edge, const std::vector<int32_t>& from,
+                                    const std::vector<int32_t>& found) const
+{
+    const QString a1 = label(s, from[0]), b1 = label(s, from[1]), a2 = label(s, found[0]), b2 = label(s, found[1]);
+    const QString& name = label(s, found[2]);
+    if (edge >= 0)
+        return Steps::tr("Projected onto plane %1 along %2, %3 and %4 go to %5 and %6; lines %3%4 and %5%6 "
+                         "meet at %7, which lies in plane %1.")
+            .arg(names_.face(g), names_.edge(edge), a1, b1, a2, b2, name);
+    return Steps::tr("Projected onto plane %1 perpendicularly, %2 and %3 go to %4 and %5; lines %2%3 and "
+                     "%4%5 meet at %6, which lies in plane %1.")
+        .arg(names_.face(g), a1, b1, a2, b2, name);
 }
 
 void TraceBuilder::apply(State& s, const Move& m)

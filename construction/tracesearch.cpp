@@ -56,19 +56,33 @@ State TraceBuilder::shortestFrom(State start)
     start.gained.resize(solid_.Faces.size());
     std::iota(start.gained.begin(), start.gained.end(), 0);
     closure(start);
-    State best = greedy(start);
-    if (start.undrawn == 0)
-        return best;
-    const int32_t lower = start.stepCount() + start.undrawn;
-    const int32_t upper = best.undrawn > 0 ? lower + MaxExtraSteps
-                                           : std::min(best.stepCount() - 1, MaxSearchedSteps);
-    work_ = WorkBudget;
-    for (int32_t bound = lower; bound <= upper && work_ > 0; ++bound)
-        if (std::optional<State> found = search(start, bound)) {
-            best = std::move(*found);
-            break;
-        }
-    return best;
+    // Moves are tried without their sentences; the construction kept is worded on its replay.
+    wording_ = false;
+    std::vector<Move> path;
+    const State rules = greedy(start, path);
+    if (start.undrawn > 0) {
+        const int32_t lower = start.stepCount() + start.undrawn;
+        const int32_t upper = rules.undrawn > 0 ? lower + MaxExtraSteps
+                                                : std::min(rules.stepCount() - 1, MaxSearchedSteps);
+        work_ = WorkBudget;
+        for (int32_t bound = lower; bound <= upper && work_ > 0; ++bound)
+            if (search(start, bound)) {
+                path = std::move(path_);
+                break;
+            }
+    }
+    path_.clear();
+    wording_ = true;
+    replay(start, path);
+    return start;
+}
+
+void TraceBuilder::replay(State& s, const std::vector<Move>& path)
+{
+    for (const Move& m : path) {
+        apply(s, m);
+        closure(s);
+    }
 }
 
 std::optional<std::pair<int32_t, int32_t>> TraceBuilder::joinPair(const State& s, int32_t f) const
@@ -195,7 +209,7 @@ std::optional<Move> TraceBuilder::projection(const State& s) const
     return std::nullopt;
 }
 
-State TraceBuilder::greedy(State s)
+State TraceBuilder::greedy(State s, std::vector<Move>& path)
 {
     for (;;) {
         closure(s);
@@ -205,29 +219,34 @@ State TraceBuilder::greedy(State s)
         if (open.empty())
             return s;
         apply(s, open.front());
+        path.push_back(open.front());
     }
 }
 
-std::optional<State> TraceBuilder::search(State& s, int32_t bound)
+bool TraceBuilder::search(State& s, int32_t bound)
 {
     closure(s);
     if (s.undrawn == 0)
-        return s.stepCount() <= bound ? std::optional<State>(s) : std::nullopt;
+        return s.stepCount() <= bound;
     if (s.stepCount() + s.undrawn > bound)
-        return std::nullopt;
+        return false;
     // What a node costs is mostly the look over every face for its moves.
     work_ -= int64_t(solid_.Faces.size());
     if (work_ < 0)
-        return std::nullopt;
+        return false;
     for (const Move& m : moves(s)) {
         const State::Mark back = s.mark();
         apply(s, m);
-        std::optional<State> found = search(s, bound);
+        path_.push_back(m);
+        const bool found = search(s, bound);
         s.undo(back);
-        if (found || work_ < 0)
-            return found;
+        if (found)
+            return true;
+        path_.pop_back();
+        if (work_ < 0)
+            return false;
     }
-    return std::nullopt;
+    return false;
 }
 
 QString TraceBuilder::polygonName(const State& s) const
