@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -29,19 +30,19 @@ bool comesFirst(const QString& a, const QString& b)
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-// The edge through p, named from the end that comes first (AB, CC1), or empty.
-QString edgeThrough(const gxObject& solid, const Point3D& p, double tolerance)
+// Places are filed by the cell of a grid of cubes of a given side.
+std::array<int64_t, 3> cellOf(const Point3D& p, double side)
 {
-    for (const EdgeRecord& e : solid.Edges) {
-        const Point3D a = solid.Vertices[e.Vertex1], b = solid.Vertices[e.Vertex2];
-        const double t = Dot(p - a, b - a) / Dot(b - a, b - a);
-        if (t > 0 && t < 1 && Length(a + t * (b - a) - p) <= tolerance) {
-            const QString from = VertexName(solid, e.Vertex1), to = VertexName(solid, e.Vertex2);
-            return comesFirst(from, to) ? from + to : to + from;
-        }
-    }
-    return {};
+    return {int64_t(std::floor(p.x / side)), int64_t(std::floor(p.y / side)), int64_t(std::floor(p.z / side))};
 }
+
+uint64_t cellKey(const std::array<int64_t, 3>& c)
+{
+    return uint64_t(c[0]) * 73856093u ^ uint64_t(c[1]) * 19349663u ^ uint64_t(c[2]) * 83492791u;
+}
+
+// Cells whose keys collide share a list; the distance decides.
+using Cells = std::unordered_map<uint64_t, std::vector<int32_t>>;
 
 // The vertex at a place, found without a look at every vertex: the vertices are filed by the
 // cell of a grid as fine as the tolerance, so a vertex near a place is in the place's cell or in
@@ -52,18 +53,18 @@ public:
     {
         cells_.reserve(solid.Vertices.size());
         for (size_t v = 0; v < solid.Vertices.size(); ++v)
-            cells_[key(cellOf(solid.Vertices[v]))].push_back(int32_t(v));
+            cells_[cellKey(cellOf(solid.Vertices[v], tolerance_))].push_back(int32_t(v));
     }
 
     // The first vertex within the tolerance of p, or -1.
     int32_t at(const Point3D& p) const
     {
-        const std::array<int64_t, 3> c = cellOf(p);
+        const std::array<int64_t, 3> c = cellOf(p, tolerance_);
         int32_t found = -1;
         for (int64_t i = -1; i <= 1; ++i)
             for (int64_t j = -1; j <= 1; ++j)
                 for (int64_t k = -1; k <= 1; ++k) {
-                    const auto cell = cells_.find(key({c[0] + i, c[1] + j, c[2] + k}));
+                    const auto cell = cells_.find(cellKey({c[0] + i, c[1] + j, c[2] + k}));
                     if (cell == cells_.end())
                         continue;
                     for (const int32_t v : cell->second)
@@ -74,20 +75,59 @@ public:
     }
 
 private:
-    std::array<int64_t, 3> cellOf(const Point3D& p) const
-    {
-        return {int64_t(std::floor(p.x / tolerance_)), int64_t(std::floor(p.y / tolerance_)),
-                int64_t(std::floor(p.z / tolerance_))};
-    }
-    static uint64_t key(const std::array<int64_t, 3>& c)
-    {
-        return uint64_t(c[0]) * 73856093u ^ uint64_t(c[1]) * 19349663u ^ uint64_t(c[2]) * 83492791u;
-    }
-
     const gxObject& solid_;
     double tolerance_;
-    // Cells whose keys collide share a list; the distance decides.
-    std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
+    Cells cells_;
+};
+
+// The edge a place lies inside, found without a look at every edge: each edge is filed under
+// every cell its box (widened by the tolerance) reaches, in a grid as coarse as the longest edge,
+// so under a few cells at most, and a place's own cell holds every edge near it.
+class EdgeGrid {
+public:
+    EdgeGrid(const gxObject& solid, double tolerance) : solid_(solid), tolerance_(tolerance)
+    {
+        side_ = tolerance;
+        for (const EdgeRecord& e : solid.Edges)
+            side_ = std::max(side_, Length(solid.Vertices[e.Vertex2] - solid.Vertices[e.Vertex1]));
+        const Point3D widen{tolerance, tolerance, tolerance};
+        for (size_t e = 0; e < solid.Edges.size(); ++e) {
+            const Point3D& a = solid.Vertices[solid.Edges[e].Vertex1];
+            const Point3D& b = solid.Vertices[solid.Edges[e].Vertex2];
+            const Point3D low{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+            const Point3D high{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+            const std::array<int64_t, 3> lo = cellOf(low - widen, side_), hi = cellOf(high + widen, side_);
+            for (int64_t i = lo[0]; i <= hi[0]; ++i)
+                for (int64_t j = lo[1]; j <= hi[1]; ++j)
+                    for (int64_t k = lo[2]; k <= hi[2]; ++k)
+                        cells_[cellKey({i, j, k})].push_back(int32_t(e));
+        }
+    }
+
+    // The edge through p, named from the end that comes first (AB, CC1), or empty. Of several,
+    // the first by number.
+    QString through(const Point3D& p) const
+    {
+        const auto cell = cells_.find(cellKey(cellOf(p, side_)));
+        if (cell == cells_.end())
+            return {};
+        for (const int32_t index : cell->second) {
+            const EdgeRecord& e = solid_.Edges[index];
+            const Point3D a = solid_.Vertices[e.Vertex1], b = solid_.Vertices[e.Vertex2];
+            const double t = Dot(p - a, b - a) / Dot(b - a, b - a);
+            if (t > 0 && t < 1 && Length(a + t * (b - a) - p) <= tolerance_) {
+                const QString from = VertexName(solid_, e.Vertex1), to = VertexName(solid_, e.Vertex2);
+                return comesFirst(from, to) ? from + to : to + from;
+            }
+        }
+        return {};
+    }
+
+private:
+    const gxObject& solid_;
+    double tolerance_;
+    double side_;
+    Cells cells_;
 };
 
 // A corner's name where it is a vertex or a picked point, else empty.
@@ -144,14 +184,16 @@ QStringList CornerNames(const gxObject& solid, std::span<const Point3D> corners,
         return {};
     const double tolerance = toleranceOf(solid);
     const VertexGrid vertices(solid, tolerance);
+    std::optional<EdgeGrid> edges;
     QStringList names, used = pickedNames;
     std::vector<WalkKey> keys;
     for (int32_t v = 0; v < solid.VertexCount; ++v)
         used << VertexName(solid, v);
     for (const Point3D& c : corners) {
         names << givenName(solid, vertices, c, picked, pickedNames, tolerance);
-        keys.push_back(names.back().isEmpty() ? WalkKey{true, edgeThrough(solid, c, tolerance)}
-                                              : WalkKey{false, names.back()});
+        if (names.back().isEmpty() && !edges)
+            edges.emplace(solid, tolerance);
+        keys.push_back(names.back().isEmpty() ? WalkKey{true, edges->through(c)} : WalkKey{false, names.back()});
     }
     const size_t start = size_t(std::min_element(keys.begin(), keys.end()) - keys.begin());
     const size_t step = keys[(start + n - 1) % n] < keys[(start + 1) % n] ? n - 1 : 1;
