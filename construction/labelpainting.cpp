@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -54,12 +55,27 @@ double markerReach(const gxObject& solid)
     return solid.PointRadius + solid.PointWidth + 1;
 }
 
+// Where each vertex shows in the picture, if it does: worked out once a frame, for every edge and
+// label that meets there.
+using VertexPixels = std::vector<std::optional<QPointF>>;
+
+// The drawn edges between vertices that show.
+std::vector<QLineF> drawnLines(const gxObject& solid, const VertexPixels& pixels)
+{
+    std::vector<QLineF> lines;
+    for (const EdgeRecord& e : solid.Edges)
+        if (pixels[e.Vertex1] && pixels[e.Vertex2] && solid.LookOf(e) != EdgeLook::None)
+            lines.emplace_back(*pixels[e.Vertex1], *pixels[e.Vertex2]);
+    return lines;
+}
+
 // The drawn edges, their ends and the markers, which the labels keep clear of, and the outline
 // and centre of the picture they keep away from.
-LabelSurroundings surroundingsOf(const gxObject& solid, const std::vector<QLineF>& lines)
+LabelSurroundings surroundingsOf(const gxObject& solid, const VertexPixels& pixels)
 {
     LabelSurroundings s;
-    s.lines = lines;
+    s.lines = drawnLines(solid, pixels);
+    const std::vector<QLineF>& lines = s.lines;
     const double end = std::max(solid.VisibleWidth, solid.HiddenWidth) / 2.0 + 1;
     for (const QLineF& line : lines)
         for (const QPointF& p : {line.p1(), line.p2()})
@@ -69,8 +85,8 @@ LabelSurroundings surroundingsOf(const gxObject& solid, const std::vector<QLineF
         if (const std::optional<QPointF> at = solid.MarkerPixel(solid.PickedPoints[i]))
             s.keepOut.emplace_back(*at - QPointF(marker, marker), QSizeF(2 * marker, 2 * marker));
     std::vector<QPointF> images;
-    for (const Point3D& v : solid.Vertices)
-        if (const std::optional<QPointF> at = solid.MarkerPixel(v))
+    for (const std::optional<QPointF>& at : pixels)
+        if (at)
             images.push_back(*at);
     for (const QPointF& p : images)
         s.centre += p;
@@ -86,20 +102,15 @@ void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placeme
 {
     if (!solid.ShowLabels)
         return;
+    VertexPixels pixels;
+    pixels.reserve(solid.Vertices.size());
+    for (const Point3D& v : solid.Vertices)
+        pixels.push_back(solid.MarkerPixel(v));
+    // A name takes the colour of a visible edge drawn from its vertex.
     std::vector<bool> shown(solid.VertexCount, false), marked(solid.VertexCount, false);
-    std::vector<QLineF> lines;
-    for (const EdgeRecord& e : solid.Edges) {
-        const EdgeLook look = solid.LookOf(e);
-        if (look == EdgeLook::None)
-            continue;
-        const std::optional<QPointF> p = solid.MarkerPixel(solid.Vertices[e.Vertex1]);
-        const std::optional<QPointF> q = solid.MarkerPixel(solid.Vertices[e.Vertex2]);
-        if (!p || !q)
-            continue;
-        lines.emplace_back(*p, *q);
-        for (const int32_t v : {e.Vertex1, e.Vertex2})
-            shown[v] = shown[v] || look == EdgeLook::Visible;
-    }
+    for (const EdgeRecord& e : solid.Edges)
+        if (pixels[e.Vertex1] && pixels[e.Vertex2] && solid.LookOf(e) == EdgeLook::Visible)
+            shown[e.Vertex1] = shown[e.Vertex2] = true;
     for (int32_t i = 0; i < solid.PickedCount; ++i)
         if (solid.PickedRefs[i].kind == PointRef::Kind::Vertex)
             marked[solid.PickedRefs[i].index] = true;
@@ -111,7 +122,7 @@ void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placeme
     for (int32_t v = 0; v < solid.VertexCount; ++v) {
         if (v >= int32_t(solid.VertexLabels.size()) || solid.VertexLabels[v].isEmpty())
             continue;
-        if (const std::optional<QPointF> at = solid.MarkerPixel(solid.Vertices[v])) {
+        if (const std::optional<QPointF>& at = pixels[size_t(v)]) {
             const QString text = shownName(solid.VertexLabels[v]);
             labels.push_back({text, {*at, canvas.TextExtent(text), marked[v] ? markerGap : plainGap},
                               shown[v] ? solid.VisibleColor : solid.HiddenColor});
@@ -131,7 +142,7 @@ void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placeme
         texts.push_back(label.text);
         spots.push_back(label.spot);
     }
-    const std::vector<QRectF> boxes = placement.boxes(texts, spots, [&] { return surroundingsOf(solid, lines); });
+    const std::vector<QRectF> boxes = placement.boxes(texts, spots, [&] { return surroundingsOf(solid, pixels); });
     canvas.setPart(LabelsGroup);
     for (size_t k = 0; k < labels.size(); ++k) {
         canvas.Pen.setWidth(1);
