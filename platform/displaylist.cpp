@@ -82,6 +82,12 @@ int TDisplayList::metric(PaintDeviceMetric metric) const
     }
 }
 
+void TDisplayList::addText(const QPainter& painter, QPoint baseline, const QString& text)
+{
+    items_.push_back({Item::Text, painter.pen(), painter.brush(), painter.testRenderHint(QPainter::Antialiasing),
+                      {}, QPolygon({baseline}), {}, painter.font(), text});
+}
+
 void TDisplayList::replay(QPainter& painter) const
 {
     for (const Item& item : items_) {

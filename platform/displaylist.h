@@ -24,6 +24,10 @@ public:
     bool isEmpty() const { return items_.empty(); }
     // Draws every stroke, in the order it was painted, with the pens and hints it was painted with.
     void replay(QPainter& painter) const;
+    // Keeps a text drawn from its baseline with the pen, font and hints of a painter open on this
+    // list, without drawing it: a painter would lay the text out into glyphs here, and again on
+    // every replay.
+    void addText(const QPainter& painter, QPoint baseline, const QString& text);
 
     QPaintEngine* paintEngine() const override;
 

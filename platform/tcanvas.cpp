@@ -219,6 +219,10 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     const QRect box(QPoint(x, y), TextExtent(text));
     // Drawn from its baseline, the text needs no layout of lines within a box; the box's top is
     // where that layout would have put the line, so the glyphs land on the same pixels.
-    p.drawText(QPointF(x, y + measures_->ascent), text);
+    const QPointF baseline(x, y + measures_->ascent);
+    if (auto* list = dynamic_cast<TDisplayList*>(device_))
+        list->addText(p, baseline.toPoint(), text);
+    else
+        p.drawText(baseline, text);
     recordStroke(box);
 }
