@@ -7,10 +7,11 @@
 # Each case (default: Cube, Dodeca and Cylinder at 1920x1080, stepped and smooth) runs
 # build/bench/tick_bench once for the tick and once for its floor, one iteration each (the spin's
 # 60 ticks), counting only the timed loop. Prints instructions per tick and the ratio. With
-# KEEP=DIR the callgrind files stay in DIR for callgrind_annotate.
+# KEEP=DIR the callgrind files stay in DIR for callgrind_annotate; BENCH=FILE counts another build of
+# the benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bench=build/bench/tick_bench
+bench=${BENCH:-build/bench/tick_bench}
 [ -x "$bench" ] || { echo "no benchmark at $bench; build it first (scripts/build.sh build)" >&2; exit 1; }
 command -v valgrind >/dev/null || scripts/setup.sh valgrind
 cases=("$@")
