@@ -1,12 +1,14 @@
 // The spin as a plain Qt widget would paint it: the same solid turned by the same steps every
 // 25 ms, and a paint event that fills the changed box white and draws the edges, with the program's
-// default pens, and the vertex names beside their vertices with bare QPainter calls. No toolbars,
+// default pens (hidden edges grey and dotted), and the vertex names as the picture prints them
+// (A₁) beside their vertices with bare QPainter calls. No toolbars,
 // no status bar, no construction: the least a program can do to show this picture. The tick
 // script measures its CPU time beside the program's.
 //
 //   plain_spin [--smooth] [--solid NAME]   (a 1920 x 1080 window at 0,0; Esc quits)
 #include "catalogue/catalogue.h"
 #include "lesson/scene.h"
+#include "prefs/preferences.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -34,6 +36,10 @@ protected:
     void resizeEvent(QResizeEvent*) override
     {
         PrepareSolid(solid_, entry_, nullptr, width(), height());
+        GiveDrawingPreferences(solid_, DefaultDrawingPreferences);
+        names_.clear();
+        for (const QString& label : solid_.VertexLabels)
+            names_ << solid_.NameInPicture(label);
         solid_.Redraw();
         box_ = rect();
     }
@@ -43,7 +49,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing, smooth_);
         painter.fillRect(event->rect(), Qt::white);
-        const QPen visible(Qt::black, 2), hidden(Qt::gray, 1, Qt::DotLine);
+        const QPen visible(Qt::black, 2), hidden(QColor(128, 128, 128), 1, Qt::DotLine);
         for (const EdgeRecord& e : solid_.Edges) {
             const gxObject::EdgeLook look = solid_.LookOf(e);
             if (look == gxObject::EdgeLook::None)
@@ -53,8 +59,8 @@ protected:
         }
         painter.setFont(font_);
         painter.setPen(Qt::black);
-        for (int32_t v = 0; v < solid_.VertexCount && v < int32_t(solid_.VertexLabels.size()); ++v)
-            painter.drawText(pixel(v) + QPoint(6, -6), solid_.VertexLabels[v]);
+        for (int32_t v = 0; v < solid_.VertexCount && v < int32_t(names_.size()); ++v)
+            painter.drawText(pixel(v) + QPoint(6, -6), names_[v]);
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -94,6 +100,7 @@ private:
     CatalogueEntry entry_;
     bool smooth_;
     QFont font_;
+    QStringList names_;
     QTimer timer_;
     QRect box_;
 };
