@@ -90,16 +90,26 @@ void TDisplayList::addText(const QPainter& painter, QPoint baseline, const QStri
 
 void TDisplayList::replay(QPainter& painter) const
 {
+    // Strokes in a row mostly share their pen, brush, hints and font: each is set again only where
+    // it changes, as the painter resolves them anew whenever they are set.
+    const Item* last = nullptr;
+    const QFont* font = nullptr;
     for (const Item& item : items_) {
-        painter.setRenderHint(QPainter::Antialiasing, item.smooth);
-        painter.setPen(item.pen);
-        painter.setBrush(item.brush);
+        if (!last || item.smooth != last->smooth)
+            painter.setRenderHint(QPainter::Antialiasing, item.smooth);
+        if (!last || item.pen != last->pen)
+            painter.setPen(item.pen);
+        if (!last || item.brush != last->brush)
+            painter.setBrush(item.brush);
+        last = &item;
         switch (item.kind) {
         case Item::Lines: painter.drawLines(item.lines.data(), int(item.lines.size())); break;
         case Item::Ellipse: painter.drawEllipse(item.rect); break;
         case Item::Polygon: painter.drawPolygon(item.points, Qt::WindingFill); break;
         case Item::Text:
-            painter.setFont(item.font);
+            if (!font || *font != item.font)
+                painter.setFont(item.font);
+            font = &item.font;
             painter.drawText(item.points[0], item.text);
             break;
         }

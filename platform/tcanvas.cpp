@@ -194,8 +194,12 @@ void TCanvas::Polygon(const QPoint* points, int lastIndex)
 
 QSize TCanvas::TextExtent(const QString& text) const
 {
-    if (!measures_ || measures_->font != Font)
-        measures_.reset(new Measures{Font, QFontMetrics(Font), qreal(QFontMetrics(Font).ascent()), {}});
+    if (!measures_ || measures_->font != Font) {
+        measures_.reset(new Measures{Font, QFontMetrics(Font), qreal(QFontMetrics(Font).ascent()), {}, {Font, Font}});
+        // Stepped pictures keep to whole pixels of the pen's colour, text included.
+        measures_->drawn[0].setStyleStrategy(QFont::NoAntialias);
+        measures_->drawn[1].setStyleStrategy(QFont::PreferDefault);
+    }
     const auto known = measures_->extents.constFind(text);
     if (known != measures_->extents.constEnd())
         return *known;
@@ -211,12 +215,10 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     flush();
     applyPen(Pen);
     QPainter& p = painter();
-    // Stepped pictures keep to whole pixels of the pen's colour, text included.
-    QFont font = Font;
-    font.setStyleStrategy(smooth_ ? QFont::PreferDefault : QFont::NoAntialias);
+    const QRect box(QPoint(x, y), TextExtent(text));
+    const QFont& font = measures_->drawn[smooth_ ? 1 : 0];
     if (p.font() != font)
         p.setFont(font);
-    const QRect box(QPoint(x, y), TextExtent(text));
     // Drawn from its baseline, the text needs no layout of lines within a box; the box's top is
     // where that layout would have put the line, so the glyphs land on the same pixels.
     const QPointF baseline(x, y + measures_->ascent);

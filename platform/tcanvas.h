@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include "platform/tcolor.h"
 #include <QFont>
 #include <QFontMetrics>
@@ -158,6 +159,8 @@ private:
         QFontMetrics metrics{font};
         qreal ascent;
         QHash<QString, QSize> extents;
+        // The font as text is drawn with it: stepped (no antialiasing), smooth.
+        std::array<QFont, 2> drawn;
     };
     mutable std::unique_ptr<Measures> measures_;
 };
