@@ -5,7 +5,8 @@
 // no status bar, no construction: the least a program can do to show this picture. The tick
 // script measures its CPU time beside the program's.
 //
-//   plain_spin [--smooth] [--solid NAME]   (a 1920 x 1080 window at 0,0; Esc quits)
+//   plain_spin [--smooth] [--solid NAME] [--size WxH]   (a window at 0,0, 1920 x 1080 unless
+//   given, e.g. as large as the program's drawing area; Esc quits)
 #include "catalogue/catalogue.h"
 #include "lesson/scene.h"
 #include "prefs/preferences.h"
@@ -118,7 +119,9 @@ int main(int argc, char** argv)
         return 2;
     PlainSpin spin(*entry, args.contains("--smooth"));
     spin.setWindowTitle("plain spin");
-    spin.setGeometry(0, 0, 1920, 1080);
+    const qsizetype sizeAt = args.indexOf("--size");
+    const QStringList size = sizeAt > 0 && sizeAt + 1 < args.size() ? args[sizeAt + 1].split('x') : QStringList{};
+    spin.setGeometry(0, 0, size.size() == 2 ? size[0].toInt() : 1920, size.size() == 2 ? size[1].toInt() : 1080);
     spin.show();
     return app.exec();
 }

@@ -14,7 +14,9 @@
 # than on the bare machine, while the program's upkeep timer still fires every 100 ms of the
 # clock: its share is counted as on the bare machine, once per four ticks of 25 ms (the cost of
 # TForm1::showSceneState, which that timer runs, per call, times a quarter per tick). With KEEP=DIR
-# the callgrind files stay in DIR for callgrind_annotate.
+# the callgrind files stay in DIR for callgrind_annotate; PLAIN_ARGS are given to the plain widget
+# (e.g. "--size 1796x1004", the program's drawing area in its 1920 x 1080 window, so that both
+# pictures come out the same size).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
@@ -56,7 +58,8 @@ start_program() {
 }
 
 start_plain() {
-  under_callgrind "$2" "$plain" $([ "$1" = smooth ] && echo --smooth)
+  # shellcheck disable=SC2086
+  under_callgrind "$2" "$plain" $([ "$1" = smooth ] && echo --smooth) ${PLAIN_ARGS:-}
 }
 
 # calls FILE FUNCTION: how often FUNCTION (a name's start) was called in the callgrind file.
