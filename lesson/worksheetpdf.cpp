@@ -2,6 +2,7 @@
 #include "construction/pointnames.h"
 #include "construction/sectionfacts.h"
 #include "construction/trace.h"
+#include "construction/tracepicture.h"
 #include "lesson/picture.h"
 #include "lesson/worksheettask.h"
 #include <QBuffer>
@@ -31,6 +32,9 @@ constexpr double KeyFigureWidth = 260;
 constexpr double KeyFigureHeight = 230;
 constexpr double TitlePoints = 15, HeadingPoints = 11, TaskPoints = 10, KeyPoints = 8.5;
 constexpr int ProblemColumns = 2;
+// A key's figure shrinks at most this far to show points far outside the solid; lines to points
+// beyond are cut at the figure's box, so that the solid stays large enough to read.
+constexpr double SmallestKeyZoom = 0.6;
 
 QFont fontOf(double points, bool bold = false)
 {
@@ -84,7 +88,14 @@ public:
         keepTogether(textHeight(font, width, text));
         y_ += this->text(font, x, width, text);
     }
-    void picture(const QPicture& picture) { painter_.drawPicture(QPointF(0, 0), picture); }
+    // A figure, cut at its box.
+    void picture(const QPicture& picture, const QRectF& box)
+    {
+        painter_.save();
+        painter_.setClipRect(box);
+        painter_.drawPicture(QPointF(0, 0), picture);
+        painter_.restore();
+    }
 
 private:
     QPdfWriter& writer_;
@@ -146,7 +157,8 @@ void problemRows(PageFlow& page, const std::vector<WorksheetProblem>& problems, 
         const double top = page.y();
         for (size_t c = 0; c < row.size(); ++c) {
             const double x = double(c) * (column + ColumnGap);
-            page.picture(fittedFigure(*row[c].solid, look, QRectF(x, top, column, ProblemFigureHeight)));
+            const QRectF box(x, top, column, ProblemFigureHeight);
+            page.picture(fittedFigure(*row[c].solid, look, box), box);
             page.moveTo(top + ProblemFigureHeight);
             page.moveTo(page.y() + page.text(fontOf(HeadingPoints, true), x, column, heading(int(first + c) + 1)));
             page.text(fontOf(TaskPoints), x, column, row[c].task);
@@ -156,28 +168,50 @@ void problemRows(PageFlow& page, const std::vector<WorksheetProblem>& problems, 
 }
 
 // The construction's steps and the section's facts, one paragraph a line.
-QStringList answerLines(const gxObject& solid)
+QStringList answerLines(const gxObject& solid, const TraceConstruction& construction)
 {
-    const TraceConstruction construction = ConstructSection(solid, PickedInput(solid));
     QStringList lines = StepsText(construction).split('\n', Qt::SkipEmptyParts);
     lines << QString() << FactsText(solid);
     return lines;
 }
 
-// One entry of the key: the heading, the figure with its section and its corners named, and beside
-// it the steps and facts, which go on over the page where they are long.
+// Zooms the picture out about the area's centre so that the points of the construction outside
+// the solid are within the area, as far as SmallestKeyZoom allows.
+void zoomToShow(gxObject& solid, const TracePicture& construction)
+{
+    const QPointF centre(FigureArea.width() / 2.0, FigureArea.height() / 2.0);
+    const QPointF reach = centre - QPointF(CropMargin, CropMargin);
+    double zoom = 1;
+    for (const TracePoint& p : construction.construction().points) {
+        const Point3D at = construction.pointNow(solid, p.position);
+        double x = at.x, y = at.y;
+        solid.Project(x, y, at.z);
+        const QPointF off = QPointF(x, y) - centre;
+        zoom = std::min({zoom, reach.x() / std::max(std::abs(off.x()), 1.0), reach.y() / std::max(std::abs(off.y()), 1.0)});
+    }
+    if (zoom < 1)
+        solid.ZoomPicture(std::max(zoom, SmallestKeyZoom), centre.x(), centre.y());
+}
+
+// One entry of the key: the heading, the figure with its whole construction, its section filled and
+// its points named, and beside it the steps and facts, which go on over the page where they are long.
 void keyEntry(PageFlow& page, int number, const WorksheetProblem& problem, const WorksheetLook& look)
 {
     const std::unique_ptr<gxObject> solid = figureOf(problem, look);
     solid->NamedPoints = [](const gxObject& s) { return NamedPointsOf(s, true); };
+    TracePicture construction(*solid, ConstructSection(*solid, PickedInput(*solid)));
+    construction.setShown(construction.stepCount());
+    zoomToShow(*solid, construction);
+    solid->Overlay = [&](TCanvas& canvas) { construction.paint(*solid, canvas); };
     const QFont headingFont = fontOf(HeadingPoints, true), keyFont = fontOf(KeyPoints);
     const double headingHeight = page.textHeight(headingFont, page.width(), heading(number));
     page.keepTogether(headingHeight + KeyFigureHeight);
     page.moveTo(page.y() + page.text(headingFont, 0, page.width(), heading(number)));
     const double top = page.y();
-    page.picture(fittedFigure(*solid, look, QRectF(0, top, KeyFigureWidth, KeyFigureHeight)));
+    const QRectF box(0, top, KeyFigureWidth, KeyFigureHeight);
+    page.picture(fittedFigure(*solid, look, box), box);
     const double x = KeyFigureWidth + ColumnGap, width = page.width() - x;
-    for (const QString& line : answerLines(*solid))
+    for (const QString& line : answerLines(*solid, construction.construction()))
         page.paragraph(keyFont, x, width, line.isEmpty() ? QStringLiteral(" ") : line);
     // Text that went over the page leaves the figure behind; on the figure's page both end below it.
     page.moveTo((page.y() < top ? page.y() : std::max(page.y(), top + KeyFigureHeight)) + RowGap);

@@ -54,7 +54,9 @@ TEST(Worksheet, TheSameSeedGivesTheSameValidProblemsWithSpreadSides)
             for (const PointRef& point : p.Scene.Points)
                 EXPECT_TRUE(point.kind == PointRef::Kind::Vertex ||
                             (point.kind == PointRef::Kind::Edge &&
-                             std::set<double>{0.5, 1 / 3.0, 2 / 3.0, 0.25, 0.75}.contains(point.t)));
+                             std::ranges::any_of(std::array{1 / 2.0, 1 / 3.0, 2 / 3.0, 1 / 4.0, 3 / 4.0},
+                                                 [&](double t) { return std::abs(point.t - t) < 1e-12; })))
+                    << point.t;
             const std::unique_ptr<gxObject> solid = solidOf(p.Scene);
             EXPECT_EQ(solid->SectionCount, p.Sides);
             const TraceConstruction construction = ConstructSection(*solid, PickedInput(*solid));
@@ -228,13 +230,14 @@ TEST_F(WorksheetCommand, TheSheetHoldsEveryTaskAndItsKeyWithinThePages)
         EXPECT_GT(key, 0);
     }
 
-    // Words: their boxes lie within the margins of 15 mm (42.5 points).
+    // Words: their boxes lie within the margins of 15 mm, but for the font's ascent above a name
+    // at a figure's edge (12 mm, 34 points, at least).
     const QString boxes = textOf(pdf, {"-bbox"});
-    static const QRegularExpression page(R"(<page width="([\d.]+)" height="([\d.]+)">)");
-    static const QRegularExpression word(R"(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)");
+    static const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re");
     const QRegularExpressionMatch size = page.match(boxes);
     ASSERT_TRUE(size.hasMatch());
-    const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble(), margin = 42;
+    const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble(), margin = 34;
     int words = 0;
     for (const QRegularExpressionMatch& w : word.globalMatch(boxes)) {
         ++words;
@@ -245,17 +248,19 @@ TEST_F(WorksheetCommand, TheSheetHoldsEveryTaskAndItsKeyWithinThePages)
     }
     EXPECT_GT(words, 500);
 
-    // Figures: every page's margins are blank paper.
+    // Figures: the outer 12 mm of every page are blank paper.
     ASSERT_EQ(run("pdftoppm", {"-r", "36", "-png", pdf, dir.filePath("page")}).Status, 0);
     const QStringList pages = QDir(dir.path()).entryList({"page*.png"}, QDir::Files, QDir::Name);
     EXPECT_GE(pages.size(), 4);
     for (const QString& name : pages) {
         const QImage image(dir.filePath(name));
-        const int edge = int(36 * 14 / 25.4);
+        const int edge = int(36 * 12 / 25.4);
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (x < edge || y < edge || x >= image.width() - edge || y >= image.height() - edge)
+            for (int x = 0; x < image.width(); ++x) {
+                if (x < edge || y < edge || x >= image.width() - edge || y >= image.height() - edge) {
                     ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << name.toStdString() << " " << x << "," << y;
+                }
+            }
     }
 }
 
