@@ -32,6 +32,9 @@ constexpr double KeyFigureWidth = 260;
 constexpr double KeyFigureHeight = 230;
 constexpr double TitlePoints = 15, HeadingPoints = 11, TaskPoints = 10, KeyPoints = 8.5;
 constexpr int ProblemColumns = 2;
+// A figure is fitted this far inside its box, which it is cut at: a name's letters reach a little
+// beyond the box its canvas measures for it.
+constexpr double FigureInset = 8;
 // A key's figure shrinks at most this far to show points far outside the solid; lines to points
 // beyond are cut at the figure's box, so that the solid stays large enough to read.
 constexpr double SmallestKeyZoom = 0.6;
@@ -119,10 +122,11 @@ QPicture fittedFigure(const gxObject& solid, const WorksheetLook& look, const QR
 {
     PictureOptions options;
     options.Smooth = look.Smooth;
+    const QRectF inside = box.adjusted(FigureInset, FigureInset, -FigureInset, -FigureInset);
     const QRect drawn = PictureBox(solid, FigureArea, options);
-    options.PresentationScale = std::max(drawn.width() / box.width(), drawn.height() / box.height());
+    options.PresentationScale = std::max(drawn.width() / inside.width(), drawn.height() / inside.height());
     QPicture picture;
-    PaintFitted(solid, picture, box, FigureArea, options);
+    PaintFitted(solid, picture, inside, FigureArea, options);
     return picture;
 }
 
