@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +19,8 @@ namespace {
 
 // Seeds a teacher can read off and type again.
 constexpr int LargestOfferedSeed = 999999;
+// The list shows most of the solids without scrolling.
+constexpr int ShownSolidRows = 10;
 
 }
 
@@ -43,6 +46,7 @@ WorksheetDialog::WorksheetDialog(const QString& offeredPath, QWidget* parent) : 
         item->setCheckState(chosen.contains(name) ? Qt::Checked : Qt::Unchecked);
     }
     connect(solids_, &QListWidget::itemChanged, this, &WorksheetDialog::updateOk);
+    solids_->setMinimumHeight(solids_->sizeHintForRow(0) * ShownSolidRows + 2 * solids_->frameWidth());
 
     seed_ = new QSpinBox(this);
     seed_->setObjectName("Seed");
@@ -69,7 +73,10 @@ WorksheetDialog::WorksheetDialog(const QString& offeredPath, QWidget* parent) : 
     form->addRow(tr("&Problems:"), count_);
     form->addRow(tr("&Solids:"), solids_);
     form->addRow(tr("S&eed:"), seed_);
-    form->addRow(tr("&File:"), file);
+    // A row of a layout gets no buddy of its own: the label names the line.
+    auto* fileLabel = new QLabel(tr("&File:"), this);
+    fileLabel->setBuddy(path_);
+    form->addRow(fileLabel, file);
     form->addRow(buttons);
     updateOk();
 }
