@@ -59,6 +59,7 @@ public:
 
     double width() const { return width_; }
     double y() const { return y_; }
+    int page() const { return page_; }
     void moveTo(double y) { y_ = y; }
     // The space below y is too short for height: the rest goes on a new page.
     void keepTogether(double height)
@@ -70,6 +71,7 @@ public:
     {
         writer_.newPage();
         y_ = 0;
+        ++page_;
     }
 
     double textHeight(const QFont& font, double width, const QString& text) const
@@ -77,19 +79,19 @@ public:
         return QFontMetricsF(font, &writer_).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
     }
     // Draws the text wrapped to the width at (x, y) and returns its height.
-    double text(const QFont& font, double x, double width, const QString& text)
+    double text(const QFont& font, double x, double width, const QString& words)
     {
-        const double height = textHeight(font, width, text);
+        const double height = textHeight(font, width, words);
         painter_.setFont(font);
         painter_.setPen(Qt::black);
-        painter_.drawText(QRectF(x, y_, width, height), Qt::TextWordWrap, text);
+        painter_.drawText(QRectF(x, y_, width, height), Qt::TextWordWrap, words);
         return height;
     }
     // A paragraph in a column, on the next page where it does not fit on this one.
-    void paragraph(const QFont& font, double x, double width, const QString& text)
+    void paragraph(const QFont& font, double x, double width, const QString& words)
     {
-        keepTogether(textHeight(font, width, text));
-        y_ += this->text(font, x, width, text);
+        keepTogether(textHeight(font, width, words));
+        y_ += text(font, x, width, words);
     }
     // A figure, cut at its box.
     void picture(const QPicture& picture, const QRectF& box)
@@ -105,6 +107,7 @@ private:
     QPainter& painter_;
     double height_, width_;
     double y_ = 0;
+    int page_ = 0;
 };
 
 std::unique_ptr<gxObject> figureOf(const WorksheetProblem& problem, const WorksheetLook& look)
@@ -152,7 +155,8 @@ void problemRows(PageFlow& page, const std::vector<WorksheetProblem>& problems, 
             ProblemCell cell{figureOf(problems[k], look), {}, 0};
             cell.solid->SectionHidden = true;
             cell.task = ProblemTask(*cell.solid, problems[k].Scene.Solid);
-            cell.height = ProblemFigureHeight + page.textHeight(fontOf(HeadingPoints, true), column, heading(int(k) + 1)) +
+            cell.height = ProblemFigureHeight +
+                          page.textHeight(fontOf(HeadingPoints, true), column, heading(int(k) + 1)) +
                           page.textHeight(fontOf(TaskPoints), column, cell.task);
             rowHeight = std::max(rowHeight, cell.height);
             row.push_back(std::move(cell));
@@ -191,7 +195,8 @@ void zoomToShow(gxObject& solid, const TracePicture& construction)
         double x = at.x, y = at.y;
         solid.Project(x, y, at.z);
         const QPointF off = QPointF(x, y) - centre;
-        zoom = std::min({zoom, reach.x() / std::max(std::abs(off.x()), 1.0), reach.y() / std::max(std::abs(off.y()), 1.0)});
+        zoom = std::min({zoom, reach.x() / std::max(std::abs(off.x()), 1.0),
+                         reach.y() / std::max(std::abs(off.y()), 1.0)});
     }
     if (zoom < 1)
         solid.ZoomPicture(std::max(zoom, SmallestKeyZoom), centre.x(), centre.y());
@@ -212,13 +217,15 @@ void keyEntry(PageFlow& page, int number, const WorksheetProblem& problem, const
     page.keepTogether(headingHeight + KeyFigureHeight);
     page.moveTo(page.y() + page.text(headingFont, 0, page.width(), heading(number)));
     const double top = page.y();
+    const int figurePage = page.page();
     const QRectF box(0, top, KeyFigureWidth, KeyFigureHeight);
     page.picture(fittedFigure(*solid, look, box), box);
     const double x = KeyFigureWidth + ColumnGap, width = page.width() - x;
     for (const QString& line : answerLines(*solid, construction.construction()))
         page.paragraph(keyFont, x, width, line.isEmpty() ? QStringLiteral(" ") : line);
     // Text that went over the page leaves the figure behind; on the figure's page both end below it.
-    page.moveTo((page.y() < top ? page.y() : std::max(page.y(), top + KeyFigureHeight)) + RowGap);
+    const double bottom = page.page() == figurePage ? std::max(page.y(), top + KeyFigureHeight) : page.y();
+    page.moveTo(bottom + RowGap);
 }
 
 QString title(const WorksheetRequest& request)
