@@ -210,6 +210,7 @@ void keyEntry(PageFlow& page, int number, const WorksheetProblem& problem, const
     solid->NamedPoints = [](const gxObject& s) { return NamedPointsOf(s, true); };
     TracePicture construction(*solid, ConstructSection(*solid, PickedInput(*solid)));
     construction.setShown(construction.stepCount());
+    construction.setMarksCurrent(false);
     zoomToShow(*solid, construction);
     solid->Overlay = [&](TCanvas& canvas) { construction.paint(*solid, canvas); };
     const QFont headingFont = fontOf(HeadingPoints, true), keyFont = fontOf(KeyPoints);
