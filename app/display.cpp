@@ -4,6 +4,7 @@
 #include "prefs/preferences.h"
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDockWidget>
 #include <QFrame>
 #include <QMenu>
@@ -87,7 +88,14 @@ void TForm1::buildPresentationMenu(QMenu* view)
 void TForm1::setPresentationSize(int size)
 {
     PresentationSizes[size]->setChecked(true);
-    PaintBox1->Canvas()->setPresentationScale(PresentationSizeRecords[size].Scale);
+    const double scale = PresentationSizeRecords[size].Scale;
+    PaintBox1->Canvas()->setPresentationScale(scale);
+    // The panels' texts grow with the drawing, so that the facts and steps read from the back row too.
+    QFont panelFont = QApplication::font();
+    panelFont.setPointSizeF(panelFont.pointSizeF() * scale);
+    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+        dock->setFont(panelFont);
+    keepDocksReadable();
     RefreshBtClick();
 }
 

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "app/paintbox.h"
+#include "platform/tcanvas.h"
 #include <QDockWidget>
 
 namespace {
@@ -14,7 +15,8 @@ constexpr int LeastDrawingWidth = 200;
 void TForm1::keepDocksReadable()
 {
     for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
-        const int wanted = std::min(ReadableDockWidth, dock->width() + PaintBox1->width() - LeastDrawingWidth);
+        const int readable = int(ReadableDockWidth * PaintBox1->Canvas()->presentationScale());
+        const int wanted = std::min(readable, dock->width() + PaintBox1->width() - LeastDrawingWidth);
         if (dock->isVisible() && !dock->isFloating() && dock->width() < wanted)
             resizeDocks({dock}, {wanted}, Qt::Horizontal);
     }

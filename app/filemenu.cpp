@@ -41,6 +41,10 @@ void TForm1::buildFileMenu()
         {"CopyPicture1", QT_TRANSLATE_NOOP("TForm1", "&Copy picture"),
          QT_TRANSLATE_NOOP("TForm1", "Put the drawing on the clipboard"), &TForm1::CopyPictureClick,
          QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {},
+        {"Worksheet1", QT_TRANSLATE_NOOP("TForm1", "&Worksheet..."),
+         QT_TRANSLATE_NOOP("TForm1", "Write section problems on chosen solids and their answer key as a PDF"),
+         &TForm1::WorksheetClick},
     };
     for (const FileMenuItem& m : items) {
         if (!m.Name) {
@@ -52,7 +56,8 @@ void TForm1::buildFileMenu()
         item->setStatusTip(tr(m.StatusTip));
         item->setShortcut(m.Shortcut);
         connectHandler(item, m.Handler);
-        if (m.Handler != &TForm1::OpenLessonClick)
+        // A worksheet brings its own solids.
+        if (m.Handler != &TForm1::OpenLessonClick && m.Handler != &TForm1::WorksheetClick)
             solidCommands_ << item;
         if (m.Handler == &TForm1::SaveLessonAsClick) {
             recentMenu_ = file->addMenu(tr("&Recent lessons"));

@@ -211,6 +211,8 @@ public:
     void PrintClick();
     void PrintPreviewClick();
     void CopyPictureClick();
+    // File > Worksheet...: section problems and their answer key as one PDF.
+    void WorksheetClick();
     // Opens the lesson unless the scene has changes the user keeps; a file that cannot be read is
     // reported and the scene stays as it was.
     void OpenLesson(const QString& path);

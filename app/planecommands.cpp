@@ -57,13 +57,20 @@ QWidget* TForm1::buildPlaneMotion(QMenu* edit)
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 6, 6, 0);
-    layout->addWidget(new QLabel(tr("Plane:")));
+    // The captions wrap, as the facts do, so that the panel never needs scrolling sideways.
+    const auto caption = [](const QString& text) {
+        auto* label = new QLabel(text);
+        label->setWordWrap(true);
+        return label;
+    };
+    layout->addWidget(caption(tr("Plane:")));
     layout->addWidget(PlaneSlider);
-    layout->addWidget(new QLabel(tr("Area against the plane's offset:")));
+    layout->addWidget(caption(tr("Area against the plane's offset:")));
     layout->addWidget(AreaPlot1);
     layout->addWidget(FactsLabel, 1);
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(panel);
     return scroll;

@@ -110,13 +110,6 @@ std::pair<double, QString> UnitOf(const gxObject& solid)
 
 namespace {
 
-// The edge's end names as a textbook writes the edge: B before B1, A before B.
-std::pair<QString, QString> textbookOrder(const gxObject& solid, const EdgeRecord& e)
-{
-    const QString first = solid.VertexLabels[e.Vertex1], second = solid.VertexLabels[e.Vertex2];
-    return second < first ? std::pair(second, first) : std::pair(first, second);
-}
-
 // Whether both ends of the edge lie clearly on one side of the corners' plane, so that none of
 // the corners can lie on it. Only the few edges that meet the plane are then compared with every
 // corner, which keeps a fine mesh's facts linear in its size.
@@ -145,7 +138,7 @@ QStringList ratiosOf(const gxObject& solid, const std::vector<Point3D>& corners,
             if (t <= SameLength || t >= 1 - SameLength ||
                 Length(a + t * (b - a) - corners[k]) > SameLength * Length(b - a))
                 continue;
-            const auto [from, to] = textbookOrder(solid, *e);
+            const auto [from, to] = TextbookEnds(solid, *e);
             ratios << from + to + ": " + EdgeRatioText(solid, *e, t, names[k]);
         }
     return ratios;
@@ -158,9 +151,15 @@ QString number(double v)
 
 }
 
+std::pair<QString, QString> TextbookEnds(const gxObject& solid, const EdgeRecord& e)
+{
+    const QString first = solid.VertexLabels[e.Vertex1], second = solid.VertexLabels[e.Vertex2];
+    return second < first ? std::pair(second, first) : std::pair(first, second);
+}
+
 QString EdgeRatioText(const gxObject& solid, const EdgeRecord& edge, double t, const QString& point)
 {
-    const auto [from, to] = textbookOrder(solid, edge);
+    const auto [from, to] = TextbookEnds(solid, edge);
     const bool swapped = from != solid.VertexLabels[edge.Vertex1];
     return QString("%1%2 : %2%3 = %4").arg(from, point, to, RatioText(swapped ? 1 - t : t));
 }

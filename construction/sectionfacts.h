@@ -67,6 +67,9 @@ QStringList FactsText(const gxObject& solid);
 // The lines of the plane's angles, the vertices' distances, the volumes and the projection.
 QStringList MeasureLines(const SectionFacts& facts);
 
+// The edge's end names as a textbook writes the edge: B before B1, A before B.
+std::pair<QString, QString> TextbookEnds(const gxObject& solid, const EdgeRecord& edge);
+
 // "BQ : QB1 = 1 : 3" for the point named point at t along the edge (from its Vertex1), its ends
 // in the textbook's order. The ends must have names.
 QString EdgeRatioText(const gxObject& solid, const EdgeRecord& edge, double t, const QString& point);

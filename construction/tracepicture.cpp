@@ -109,13 +109,14 @@ void TracePicture::paintPoint(const gxObject& solid, TCanvas& canvas, const Trac
 
 void TracePicture::paint(const gxObject& solid, TCanvas& canvas) const
 {
+    const int current = marksCurrent_ ? shown_ - 1 : -1;
     for (int k = 0; k < shown_; ++k)
         for (const TraceStroke& stroke : construction_.steps[k].strokes)
-            paintStroke(solid, canvas, stroke, k == shown_ - 1);
+            paintStroke(solid, canvas, stroke, k == current);
     if (!solid.ShowLabels)
         for (int i = 0; i < 3 && i < int(construction_.points.size()); ++i)
             paintPoint(solid, canvas, construction_.points[i], false);
     for (int k = 0; k < shown_; ++k)
         for (const int32_t p : construction_.steps[k].newPoints)
-            paintPoint(solid, canvas, construction_.points[p], k == shown_ - 1);
+            paintPoint(solid, canvas, construction_.points[p], k == current);
 }

@@ -23,6 +23,9 @@ public:
     // Names every point the steps found, also where the solid names the section's corners: in
     // practise mode it names none, so as not to give away the corners not found yet.
     void setNamesFound(bool on) { namesFound_ = on; }
+    // Draws the current step in the colour of the others: a printed answer key shows the finished
+    // construction with no step singled out.
+    void setMarksCurrent(bool on) { marksCurrent_ = on; }
 
     // Where a point of the construction stands now.
     Point3D pointNow(const gxObject& solid, const Point3D& p) const;
@@ -39,4 +42,5 @@ private:
     Point3D inverse_[3];
     int shown_ = 0;
     bool namesFound_ = false;
+    bool marksCurrent_ = true;
 };

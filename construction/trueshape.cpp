@@ -139,6 +139,52 @@ void textAt(TCanvas& canvas, QPointF at, const QString& text)
     canvas.TextOut(int(std::lround(at.x() - size.width() / 2.0)), int(std::lround(at.y() - size.height() / 2.0)), text);
 }
 
+QPointF unitAlong(QPointF d)
+{
+    const double l = std::hypot(d.x(), d.y());
+    return l > 0 ? d / l : QPointF();
+}
+
+// The box of a text of this size centred on the pixel.
+QRectF boxAt(QPointF at, QSize text)
+{
+    return {at.x() - text.width() / 2.0, at.y() - text.height() / 2.0, double(text.width()), double(text.height())};
+}
+
+// Where a text of this size goes inside the corner at `at`: on the angle's bisector, far enough
+// that the whole text stays between the two sides, and further in where it covers less of the
+// texts already written (a short side puts two corners' angles side by side); a sharp corner's
+// text stops at a few lines' height.
+QPointF insideCorner(QPointF before, QPointF at, QPointF after, QSize text, double lineHeight,
+                     const std::vector<QRectF>& taken)
+{
+    const QPointF u = unitAlong(before - at), v = unitAlong(after - at);
+    const QPointF bisector = unitAlong(u + v);
+    const double halfAngle = std::acos(std::clamp(QPointF::dotProduct(u, v), -1.0, 1.0)) / 2;
+    const double reach = std::hypot(text.width(), text.height()) / 2;
+    const double farthest = 4 * lineHeight, gap = lineHeight / 4;
+    const auto covered = [&](QPointF p) {
+        const QRectF box = boxAt(p, text).adjusted(-gap, -gap, gap, gap);
+        double area = 0;
+        for (const QRectF& r : taken) {
+            const QRectF common = r.intersected(box);
+            area += common.width() * common.height();
+        }
+        return area;
+    };
+    const double nearest = std::clamp(reach / std::max(std::sin(halfAngle), 1e-3), lineHeight, farthest);
+    QPointF best = at + bisector * nearest;
+    double least = covered(best);
+    for (double further = nearest; least > 0 && further <= farthest; further += lineHeight / 4) {
+        const QPointF p = at + bisector * further;
+        if (const double area = covered(p); area < least) {
+            best = p;
+            least = area;
+        }
+    }
+    return best;
+}
+
 // The lengths beside the sides, outside the figure, and the angles inside the corners.
 void paintMeasures(const gxObject& figure, TCanvas& canvas, const TrueShape& shape, const FigureScale& scale)
 {
@@ -158,17 +204,32 @@ void paintMeasures(const gxObject& figure, TCanvas& canvas, const TrueShape& sha
     for (const QPointF& p : shape.outline)
         middle += pixel(p);
     middle /= double(shape.outline.size());
-    const auto outward = [&](QPointF at, double sign) {
-        const QPointF d = at - middle;
-        const double l = std::hypot(d.x(), d.y());
-        return l > 0 ? at + sign * away * 1.2 * d / l : at;
+    // Beside the side's middle, out along its normal just far enough that the text clears it.
+    const auto besideSide = [&](QPointF a, QPointF b, QSize text) {
+        QPointF normal = unitAlong(QPointF(a.y() - b.y(), b.x() - a.x()));
+        const QPointF half = (a + b) / 2;
+        if (QPointF::dotProduct(normal, half - middle) < 0)
+            normal = -normal;
+        const double clear = std::abs(normal.x()) * text.width() / 2 + std::abs(normal.y()) * text.height() / 2;
+        return half + normal * (clear + away / 4);
     };
     const size_t count = shape.sides.size();
     const QString unit = shape.unit.isEmpty() ? QString() : " " + shape.unit;
+    std::vector<QRectF> taken;
+    const auto write = [&](QPointF at, const QString& text) {
+        taken.push_back(boxAt(at, canvas.TextExtent(text)));
+        textAt(canvas, at, text);
+    };
     for (size_t j = 0; j < count; ++j) {
         const QPointF a = pixel(shape.outline[j]), b = pixel(shape.outline[(j + 1) % count]);
-        textAt(canvas, outward((a + b) / 2, 1), number(shape.sides[j]) + unit);
-        textAt(canvas, outward(a, -2), QString::number(shape.angles[j], 'f', 2) + QString::fromUtf8("\u00b0"));
+        const QString length = number(shape.sides[j]) + unit;
+        write(besideSide(a, b, canvas.TextExtent(length)), length);
+    }
+    for (size_t j = 0; j < count; ++j) {
+        const QPointF before = pixel(shape.outline[(j + count - 1) % count]), a = pixel(shape.outline[j]),
+                      after = pixel(shape.outline[(j + 1) % count]);
+        const QString angle = QString::number(shape.angles[j], 'f', 2) + QString::fromUtf8("\u00b0");
+        write(insideCorner(before, a, after, canvas.TextExtent(angle), away, taken), angle);
     }
     canvas.Pen.setStyle(psDash);
     for (const auto& [from, to] : shape.axes) {

@@ -9,6 +9,7 @@
 #include "lesson/lessonfile.h"
 #include "lesson/picture.h"
 #include "lesson/scene.h"
+#include "lesson/worksheetpdf.h"
 #include "platform/tinifile.h"
 #include "section/onface.h"
 #include <QCoreApplication>
@@ -74,6 +75,9 @@ QString description()
         "           argument with spaces; all are written by one process, far faster than one run\n"
         "           each. Empty lines and lines starting with # are skipped; a bad line is reported\n"
         "           with its number and the others are written.)\n"
+        "  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]\n"
+        "           (N section problems with their answer key in one PDF; the same seed makes the same\n"
+        "           sheet.)\n"
         "Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad\n"
         "arguments or lesson file.\n\n"
         "Solids: %1.\n\n"
@@ -129,6 +133,28 @@ int parseAreaSteps(const QString& text)
                                 .arg(MaxAreaSteps)
                                 .arg(text));
     return steps;
+}
+
+int parseWorksheetCount(const QString& text)
+{
+    bool ok = false;
+    const int count = text.toInt(&ok);
+    if (!ok || count < 1 || count > MaxWorksheetProblems)
+        throw ArgumentError(CommandLine::tr("--worksheet wants a whole number from 1 to %1, not '%2'")
+                                .arg(MaxWorksheetProblems)
+                                .arg(text));
+    return count;
+}
+
+uint32_t parseSeed(const QString& text)
+{
+    bool ok = false;
+    const uint seed = text.toUInt(&ok);
+    if (!ok)
+        throw ArgumentError(CommandLine::tr("--seed wants a whole number from 0 to %1, not '%2'")
+                                .arg(std::numeric_limits<uint32_t>::max())
+                                .arg(text));
+    return seed;
 }
 
 int parseLevel(const QString& text)
@@ -247,12 +273,18 @@ ProgramCommandLine::ProgramCommandLine()
                                    .arg(MaxAreaSteps).arg(DefaultAreaSteps), "N"),
       exportTrueShape_("export-true-shape", CommandLine::tr(
                                    "Write the section in its true shape to OUT, by its suffix PNG, SVG or PDF; "
-                                   "may be repeated."), "OUT")
+                                   "may be repeated."), "OUT"),
+      worksheet_("worksheet", CommandLine::tr("Write a worksheet of N section problems, 1 to %1, and their answer "
+                                              "key to the PDF that --export names.").arg(MaxWorksheetProblems), "N"),
+      solids_("solids", CommandLine::tr("The solids of --worksheet, comma-separated (default %1).")
+                            .arg(DefaultWorksheetSolids().join(',')), "NAMES"),
+      seed_("seed", CommandLine::tr("The seed of --worksheet's choice of problems (default %1).")
+                        .arg(WorksheetRequest{}.Seed), "S")
 {
     parser_.setApplicationDescription(description());
     parser_.addOptions({help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
                         points_, batch_, facts_, steps_, areaCurve_, areaSteps_,
-                        exportTrueShape_});
+                        exportTrueShape_, worksheet_, solids_, seed_});
     parser_.addPositionalArgument("FILE.vekplane", CommandLine::tr("A lesson to open."), "[FILE.vekplane]");
 }
 
@@ -265,7 +297,7 @@ bool ProgramCommandLine::parse(const QStringList& arguments)
 QString ProgramCommandLine::firstFault() const
 {
     for (const QCommandLineOption* option : {&settings_, &solid_, &size_, &scale_, &turn_, &perspective_, &points_,
-                                             &areaCurve_, &areaSteps_})
+                                             &areaCurve_, &areaSteps_, &worksheet_, &solids_, &seed_})
         if (parser_.values(*option).size() > 1)
             return CommandLine::tr("--%1 is given more than once").arg(option->names().constFirst());
     if (parser_.positionalArguments().size() > 1)
@@ -278,6 +310,8 @@ QString ProgramCommandLine::firstFault() const
         return CommandLine::tr("name either a lesson file or --solid NAME");
     if (parser_.isSet(areaSteps_) && !parser_.isSet(areaCurve_))
         return CommandLine::tr( "--area-steps goes with --area-curve");
+    if ((parser_.isSet(solids_) || parser_.isSet(seed_)) && !parser_.isSet(worksheet_))
+        return CommandLine::tr("--solids and --seed go with --worksheet");
     return {};
 }
 
@@ -288,13 +322,53 @@ QString ProgramCommandLine::lessonFile() const
 
 bool ProgramCommandLine::wantsOutput() const
 {
-    return parser_.isSet(export_) || parser_.isSet(batch_) || parser_.isSet(facts_) || parser_.isSet(steps_) ||
-           parser_.isSet(areaCurve_) || parser_.isSet(exportTrueShape_);
+    return parser_.isSet(export_) || parser_.isSet(batch_) || parser_.isSet(worksheet_) || parser_.isSet(facts_) ||
+           parser_.isSet(steps_) || parser_.isSet(areaCurve_) || parser_.isSet(exportTrueShape_);
 }
 
 int ProgramCommandLine::runOutput() const
 {
-    return parser_.isSet(batch_) ? runBatch() : writeFigure({});
+    return parser_.isSet(worksheet_) ? runWorksheet() : parser_.isSet(batch_) ? runBatch() : writeFigure({});
+}
+
+int ProgramCommandLine::runWorksheet() const
+{
+    WorksheetRequest request;
+    try {
+        for (const QCommandLineOption& other : {solid_, size_, scale_, turn_, perspective_, points_, batch_, facts_,
+                                                steps_, areaCurve_, exportTrueShape_})
+            if (parser_.isSet(other))
+                throw ArgumentError(CommandLine::tr("--worksheet does not go with --%1").arg(other.names().constFirst()));
+        if (!lessonFile().isEmpty())
+            throw ArgumentError(CommandLine::tr("--worksheet does not go with a lesson file"));
+        if (parser_.values(export_).size() != 1 || PictureFormatOf(parser_.value(export_)) != PictureFormat::Pdf)
+            throw ArgumentError(CommandLine::tr("--worksheet writes one PDF: give one --export SHEET.pdf"));
+        request.Count = parseWorksheetCount(parser_.value(worksheet_));
+        if (parser_.isSet(solids_))
+            request.Solids = parser_.value(solids_).split(',');
+        for (QString& name : request.Solids)
+            name = name.trimmed();
+        if (parser_.isSet(seed_))
+            request.Seed = parseSeed(parser_.value(seed_));
+        CheckWorksheetRequest(request);
+    } catch (const WorksheetError& e) {
+        std::fprintf(stderr, "vekforge: --solids: %s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vekforge: %s\n", e.what());
+        return 2;
+    }
+    // Only read: a worksheet never changes the settings.
+    OpenSettingsFile(hasSettingsFile() ? settingsFile() : DefaultSettingsPath());
+    const QString out = parser_.value(export_);
+    try {
+        WriteWorksheet(out, request, {ReadDrawingPreferences(), ReadDisplayOptions().SmoothLines});
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vekforge: %s\n", qPrintable(CommandLine::tr("cannot write %1: %2").arg(out, e.what())));
+        return 1;
+    }
+    ReleaseGeneratedBuffers();
+    return 0;
 }
 
 int ProgramCommandLine::runBatch() const
@@ -326,7 +400,7 @@ int ProgramCommandLine::runBatch() const
         if (!figure.parse(arguments))
             lineStatus = fail(where + figure.errorText());
         else if (!figure.parser_.isSet(figure.export_) || figure.wantsHelp() || figure.wantsVersion() ||
-                 figure.parser_.isSet(figure.batch_))
+                 figure.parser_.isSet(figure.batch_) || figure.parser_.isSet(figure.worksheet_))
             lineStatus = fail(where + CommandLine::tr("a line holds one figure's arguments, --export OUT among them"));
         else {
             if (!figure.hasSettingsFile() && hasSettingsFile())

@@ -41,13 +41,14 @@ private:
     // The figure of these arguments; where names the batch line they came from in messages.
     int writeFigure(const QString& where) const;
     int runBatch() const;
+    int runWorksheet() const;
     QString firstFault() const;
 
     QCommandLineParser parser_;
     QString error_;
     QCommandLineOption help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
         points_, batch_, facts_, steps_, areaCurve_, areaSteps_,
-        exportTrueShape_;
+        exportTrueShape_, worksheet_, solids_, seed_;
 };
 
 // "cuboid:3,4,5": a solid of given sizes, as --solid names it, checked. Throws

@@ -2,10 +2,13 @@
 # Builds the Debian package, unpacks it into a scratch root and checks it as a desktop would see
 # it: the desktop entry, the AppStream metainfo and the MIME package pass their validators, and the
 # unpacked program runs from there, finding its translations and example lessons beside it.
+# Given a build folder, it packages the program built there rather than making a Release build.
+#
+#   scripts/check-package.sh [BUILD-FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh desktop-file-utils appstream shared-mime-info
-deb=$(scripts/package.sh)
+if [ $# -gt 0 ]; then deb=$(scripts/package.sh --built "$1"); else deb=$(scripts/package.sh); fi
 root=$(mktemp -d "${TMPDIR:-/tmp}/vek-package.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 fail() { echo "package check: $*" >&2; exit 1; }

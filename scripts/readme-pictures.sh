@@ -202,15 +202,23 @@ keys_and_mouse() {
   echo "docs/pictures/keys-and-mouse.png"
 }
 
-# Four figures of a worksheet, written by the command line with no window, side by side.
+# The first page of a worksheet and the first page of its answer key, written by the command
+# line with no window, side by side.
 picture_worksheet() {
-  local n=0 solid
-  for solid in cube prism3 prism6 truncatedpyramid4; do
-    n=$((n + 1))
-    env -u DISPLAY "$bin" --settings "$work/none.ini" --export "$work/sheet-$n.png" --size 300x260 \
-      --solid "$solid" --turn 20,-30,0 --points "mid:AB,mid:BC,mid:AA1"
+  env -u DISPLAY "$bin" --settings "$work/none.ini" --worksheet 12 --seed 1 --export "$work/sheet.pdf"
+  local pages key=1 page
+  pages=$(pdfinfo "$work/sheet.pdf" | awk '/^Pages:/ {print $2}')
+  for page in $(seq "$pages"); do
+    if pdftotext -f "$page" -l "$page" "$work/sheet.pdf" - | grep -q "Answer key"; then
+      key=$page
+      break
+    fi
   done
-  /usr/bin/montage "$work"/sheet-[1-4].png -tile 4x1 -geometry +6+6 docs/pictures/worksheet.png
+  pdftoppm -r 60 -png -f 1 -l 1 -singlefile "$work/sheet.pdf" "$work/sheet-problems"
+  pdftoppm -r 60 -png -f "$key" -l "$key" -singlefile "$work/sheet.pdf" "$work/sheet-key"
+  /usr/bin/montage "$work/sheet-problems.png" "$work/sheet-key.png" -tile 2x1 -geometry +6+6 \
+    -background '#d0d0d0' docs/pictures/worksheet.png
+  echo "docs/pictures/worksheet.png"
 }
 
 # The regular hexagon through the midpoints of AB, BC and CC1 in its true shape, written by the

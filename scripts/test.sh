@@ -12,8 +12,8 @@ echo "== build and tests"
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-echo "== the Debian package, unpacked into a scratch root"
-scripts/check-package.sh
+echo "== the Debian package of that build, unpacked into a scratch root"
+scripts/check-package.sh build
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DVEK_SANITIZE=ON -DVEK_BENCH=OFF -DVEK_E2E=OFF

@@ -1274,8 +1274,8 @@ TEST_F(MainWindow, KeysAndMouseListsEveryKeyShortcutAndGesture)
     EXPECT_EQ(title, "Keys and mouse");
 }
 
-// Large and Huge draw pens, markers and labels 1.5 and 2 times as large, for the back of a room;
-// the choice is kept in section Display.
+// Large and Huge draw pens, markers and labels, and the panels' texts, 1.5 and 2 times as large, for
+// the back of a room; the choice is kept in section Display.
 TEST_F(MainWindow, PresentationSizeScalesPensMarkersAndLabels)
 {
     open();
@@ -1309,6 +1309,8 @@ TEST_F(MainWindow, PresentationSizeScalesPensMarkersAndLabels)
         EXPECT_NEAR(topEdgeThickness(), normal * r.scale, 0.5);
         EXPECT_EQ(canvas.markerRadius(4), std::lround(4 * r.scale));
         EXPECT_NEAR(canvas.TextExtent("A1").height(), normalText * r.scale, 3);
+        EXPECT_NEAR(form->FactsDock->widget()->font().pointSizeF(), QApplication::font().pointSizeF() * r.scale, 0.01)
+            << "the panels' texts grow with the drawing";
         if (r.scale == 1.5) {
             EXPECT_GE(canvas.TextExtent("A1").height(), 20);
         }

@@ -221,55 +221,6 @@
         <translation>&apos;%1&apos; ist keine Zahl</translation>
     </message>
     <message>
-        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
-
-Figures and answers without a window (no display needed):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
-its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
-from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the
-solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
-  vekforge --batch FILE [--settings FILE]
-           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
-           argument with spaces; all are written by one process, far faster than one run
-           each. Empty lines and lines starting with # are skipped; a bad line is reported
-           with its number and the others are written.)
-Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
-arguments or lesson file.
-
-Solids: %1.
-
-Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
-regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
-AB), h heights, r radii.</source>
-        <translation>Ein Lehrmittel für Raumgeometrie. Ohne --export, --facts oder --steps öffnet es sein Fenster und zeigt die Lektion DATEI.vekplane, wenn eine genannt ist.
-
-Figuren und Antworten ohne Fenster (keine Anzeige nötig):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: bis zu drei Punkte, durch Kommas getrennt; drei ergeben den Schnitt. Ein Punkt ist eine
-Ecke mit ihrem Namen (D1), der Mittelpunkt einer Kante (mid:AB), eine Stelle auf einer Kante als
-Anteil des Weges vom zuerst genannten Ende (CC1@1/3, CC1@0.25) oder X:Y:Z, ein Punkt der
-Oberfläche in den eigenen Koordinaten des Körpers vor Skalierung und Drehung (für Körper ohne
-benannte Ecken).
-  vekforge --batch FILE [--settings FILE]
-           (FILE enthält je Zeile die Argumente einer Figur wie oben, &quot;doppelte Anführungszeichen&quot;
-           um Argumente mit Leerzeichen; alle werden von einem Prozess geschrieben, weit schneller
-           als je ein Aufruf. Leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen; eine
-           fehlerhafte Zeile wird mit ihrer Nummer gemeldet, die übrigen werden geschrieben.)
-Rückgabewert: 0 erledigt, 1 eine Datei konnte nicht geschrieben werden oder keine Anzeige für das
-Fenster, 2 fehlerhafte Argumente oder Lektionsdatei.
-
-Körper: %1.
-
-Körper mit gegebenen Maßen, NAME als ART:MASSE (cuboid:3,4,5): %2. n ist die Zahl der Seiten einer
-regelmäßigen Grundfläche (3 bis 12); a und b sind Kanten (bei pyramid3sa sind a, b, c die
-Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
-    </message>
-    <message>
         <source>--area-steps wants a whole number from 1 to %1, not &apos;%2&apos;</source>
         <translation>--area-steps erwartet eine ganze Zahl von 1 bis %1, nicht &apos;%2&apos;</translation>
     </message>
@@ -312,6 +263,97 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
     <message>
         <source>Print the numbered steps that construct the section; for a lesson with a pupil&apos;s attempt, the attempt&apos;s steps and how it went.</source>
         <translation>Die nummerierten Schritte der Konstruktion des Schnitts ausgeben; bei einer Lektion mit dem Versuch eines Schülers dessen Schritte und wie er verlief.</translation>
+    </message>
+    <message>
+        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
+
+Figures and answers without a window (no display needed):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
+its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
+from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the
+solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
+  vekforge --batch FILE [--settings FILE]
+           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
+           argument with spaces; all are written by one process, far faster than one run
+           each. Empty lines and lines starting with # are skipped; a bad line is reported
+           with its number and the others are written.)
+  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
+           (N section problems with their answer key in one PDF; the same seed makes the same
+           sheet.)
+Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
+arguments or lesson file.
+
+Solids: %1.
+
+Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
+regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
+AB), h heights, r radii.</source>
+        <translation>Ein Lehrmittel für Raumgeometrie. Ohne --export, --facts oder --steps öffnet es sein Fenster und zeigt die Lektion DATEI.vekplane, wenn eine genannt ist.
+
+Figuren und Antworten ohne Fenster (keine Anzeige nötig):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: bis zu drei Punkte, durch Kommas getrennt; drei ergeben den Schnitt. Ein Punkt ist eine
+Ecke mit ihrem Namen (D1), der Mittelpunkt einer Kante (mid:AB), eine Stelle auf einer Kante als
+Anteil des Weges vom zuerst genannten Ende (CC1@1/3, CC1@0.25) oder X:Y:Z, ein Punkt der
+Oberfläche in den eigenen Koordinaten des Körpers vor Skalierung und Drehung (für Körper ohne
+benannte Ecken).
+  vekforge --batch FILE [--settings FILE]
+           (FILE enthält je Zeile die Argumente einer Figur wie oben, &quot;doppelte Anführungszeichen&quot;
+           um Argumente mit Leerzeichen; alle werden von einem Prozess geschrieben, weit schneller
+           als je ein Aufruf. Leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen; eine
+           fehlerhafte Zeile wird mit ihrer Nummer gemeldet, die übrigen werden geschrieben.)
+  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
+           (N Schnittaufgaben mit ihren Lösungen in einem PDF; derselbe Startwert ergibt dasselbe
+           Blatt.)
+Rückgabewert: 0 erledigt, 1 eine Datei konnte nicht geschrieben werden oder keine Anzeige für das
+Fenster, 2 fehlerhafte Argumente oder Lektionsdatei.
+
+Körper: %1.
+
+Körper mit gegebenen Maßen, NAME als ART:MASSE (cuboid:3,4,5): %2. n ist die Zahl der Seiten einer
+regelmäßigen Grundfläche (3 bis 12); a und b sind Kanten (bei pyramid3sa sind a, b, c die
+Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
+    </message>
+    <message>
+        <source>--worksheet wants a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--worksheet erwartet eine ganze Zahl von 1 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--seed wants a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--seed erwartet eine ganze Zahl von 0 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of N section problems, 1 to %1, and their answer key to the PDF that --export names.</source>
+        <translation>Ein Arbeitsblatt mit N Schnittaufgaben (1 bis %1) und ihren Lösungen in das PDF schreiben, das --export nennt.</translation>
+    </message>
+    <message>
+        <source>The solids of --worksheet, comma-separated (default %1).</source>
+        <translation>Die Körper von --worksheet, durch Kommas getrennt (Standard %1).</translation>
+    </message>
+    <message>
+        <source>The seed of --worksheet&apos;s choice of problems (default %1).</source>
+        <translation>Der Startwert für die Wahl der Aufgaben von --worksheet (Standard %1).</translation>
+    </message>
+    <message>
+        <source>--solids and --seed go with --worksheet</source>
+        <translation>--solids und --seed gehören zu --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet does not go with --%1</source>
+        <translation>--worksheet passt nicht zu --%1</translation>
+    </message>
+    <message>
+        <source>--worksheet does not go with a lesson file</source>
+        <translation>--worksheet passt nicht zu einer Lektionsdatei</translation>
+    </message>
+    <message>
+        <source>--worksheet writes one PDF: give one --export SHEET.pdf</source>
+        <translation>--worksheet schreibt ein PDF: ein --export BLATT.pdf angeben</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2472,26 @@ Die Standardeinstellungen werden verwendet, und die Datei wird nicht überschrie
         <source>Show the pupil&apos;s steps, hints and mistakes one by one in the steps panel</source>
         <translation>Die Schritte, Hinweise und Fehler des Schülers einzeln im Schrittfenster zeigen</translation>
     </message>
+    <message>
+        <source>&amp;Worksheet...</source>
+        <translation>&amp;Arbeitsblatt...</translation>
+    </message>
+    <message>
+        <source>Write section problems on chosen solids and their answer key as a PDF</source>
+        <translation>Schnittaufgaben zu gewählten Körpern und ihre Lösungen als PDF schreiben</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>The worksheet is written to %1.</source>
+        <translation>Das Arbeitsblatt ist nach %1 geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -2582,6 +2644,171 @@ Die Standardeinstellungen werden verwendet, und die Datei wird nicht überschrie
     <message>
         <source>Construction step &amp;next</source>
         <translation>Konstruktionsschritt &amp;weiter</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>unknown solid &apos;%1&apos;</source>
+        <translation>unbekannter Körper &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the %1 has no named vertices, so a worksheet cannot name its points</source>
+        <translation>%1 hat keine benannten Ecken, daher kann ein Arbeitsblatt seine Punkte nicht benennen</translation>
+    </message>
+    <message>
+        <source>a worksheet has 1 to %1 problems, not %2</source>
+        <translation>ein Arbeitsblatt hat 1 bis %1 Aufgaben, nicht %2</translation>
+    </message>
+    <message>
+        <source>a worksheet needs at least one solid</source>
+        <translation>ein Arbeitsblatt braucht mindestens einen Körper</translation>
+    </message>
+    <message>
+        <source>no further problem could be found on the %1</source>
+        <translation>zu %1 wurde keine weitere Aufgabe gefunden</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sections of solids: %n problem(s)</source>
+        <translation>
+            <numerusform>Schnitte von Körpern: %n Aufgabe</numerusform>
+            <numerusform>Schnitte von Körpern: %n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Made by Vek Planeforge with the seed %1: the same seed makes the same sheet.</source>
+        <translation>Erstellt mit Vek Planeforge, Startwert %1: derselbe Startwert ergibt dasselbe Blatt.</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>cube</source>
+        <translation>des Würfels</translation>
+    </message>
+    <message>
+        <source>triangular prism</source>
+        <translation>des dreiseitigen Prismas</translation>
+    </message>
+    <message>
+        <source>pentagonal prism</source>
+        <translation>des fünfseitigen Prismas</translation>
+    </message>
+    <message>
+        <source>hexagonal prism</source>
+        <translation>des sechsseitigen Prismas</translation>
+    </message>
+    <message>
+        <source>tetrahedron</source>
+        <translation>des Tetraeders</translation>
+    </message>
+    <message>
+        <source>quadrilateral pyramid</source>
+        <translation>der vierseitigen Pyramide</translation>
+    </message>
+    <message>
+        <source>pentagonal pyramid</source>
+        <translation>der fünfseitigen Pyramide</translation>
+    </message>
+    <message>
+        <source>hexagonal pyramid</source>
+        <translation>der sechsseitigen Pyramide</translation>
+    </message>
+    <message>
+        <source>truncated triangular pyramid</source>
+        <translation>des dreiseitigen Pyramidenstumpfs</translation>
+    </message>
+    <message>
+        <source>truncated quadrilateral pyramid</source>
+        <translation>des vierseitigen Pyramidenstumpfs</translation>
+    </message>
+    <message>
+        <source>truncated pentagonal pyramid</source>
+        <translation>des fünfseitigen Pyramidenstumpfs</translation>
+    </message>
+    <message>
+        <source>truncated hexagonal pyramid</source>
+        <translation>des sechsseitigen Pyramidenstumpfs</translation>
+    </message>
+    <message>
+        <source>octahedron</source>
+        <translation>des Oktaeders</translation>
+    </message>
+    <message>
+        <source>icosahedron</source>
+        <translation>des Ikosaeders</translation>
+    </message>
+    <message>
+        <source>dodecahedron</source>
+        <translation>des Dodekaeders</translation>
+    </message>
+    <message>
+        <source>%1 is the midpoint of %2</source>
+        <translation>%1 ist der Mittelpunkt der Kante %2</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2 with %3</source>
+        <translation>%1 liegt auf der Kante %2 mit %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 und %3</translation>
+    </message>
+    <message>
+        <source>Construct the section of the %1 %2 by the plane through %3.</source>
+        <translation>Konstruiere den Schnitt %1 %2 mit der Ebene durch %3.</translation>
+    </message>
+    <message>
+        <source>Construct the section of the %1 %2 by the plane through %3, where %4.</source>
+        <translation>Konstruiere den Schnitt %1 %2 mit der Ebene durch %3. Dabei gilt: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>The same seed makes the same sheet; it is printed on the sheet.</source>
+        <translation>Derselbe Startwert ergibt dasselbe Blatt; er steht auf dem Blatt.</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Aufgaben:</translation>
+    </message>
+    <message>
+        <source>&amp;Solids:</source>
+        <translation>&amp;Körper:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>S&amp;tartwert:</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
 </context>
 <context>

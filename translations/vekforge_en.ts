@@ -67,6 +67,16 @@
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message numerus="yes">
+        <source>Sections of solids: %n problem(s)</source>
+        <translation>
+            <numerusform>Sections of solids: %n problem</numerusform>
+            <numerusform>Sections of solids: %n problems</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message numerus="yes">
         <source>Examples: %1 (%n lessons)</source>

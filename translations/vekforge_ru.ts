@@ -221,54 +221,6 @@
         <translation>&apos;%1&apos; — не число</translation>
     </message>
     <message>
-        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
-
-Figures and answers without a window (no display needed):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
-its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
-from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the
-solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
-  vekforge --batch FILE [--settings FILE]
-           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
-           argument with spaces; all are written by one process, far faster than one run
-           each. Empty lines and lines starting with # are skipped; a bad line is reported
-           with its number and the others are written.)
-Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
-arguments or lesson file.
-
-Solids: %1.
-
-Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
-regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
-AB), h heights, r radii.</source>
-        <translation>Наглядное пособие по стереометрии. Без --export, --facts и --steps открывает своё окно и показывает урок ФАЙЛ.vekplane, если он указан.
-
-Рисунки и ответы без окна (экран не нужен):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: до трёх точек через запятую; три точки задают сечение. Точка — это вершина по имени (D1),
-середина ребра (mid:AB), точка ребра как доля пути от первого названного конца (CC1@1/3,
-CC1@0.25) или X:Y:Z — точка поверхности в собственных координатах тела до масштабирования и
-поворотов (для тел без названных вершин).
-  vekforge --batch FILE [--settings FILE]
-           (в FILE по строке аргументов на каждый рисунок, как выше, &quot;двойные кавычки&quot; вокруг
-           аргумента с пробелами; все рисунки пишет один процесс, гораздо быстрее, чем по
-           запуску на каждый. Пустые строки и строки, начинающиеся с #, пропускаются; об ошибочной
-           строке сообщается с её номером, остальные записываются.)
-Код возврата: 0 — готово, 1 — файл не удалось записать или нет экрана для окна, 2 — ошибочные
-аргументы или файл урока.
-
-Тела: %1.
-
-Тела заданных размеров, NAME в виде ВИД:РАЗМЕРЫ (cuboid:3,4,5): %2. n — число сторон правильного
-основания (от 3 до 12); a и b — рёбра (у pyramid3sa a, b, c — стороны основания BC, CA, AB),
-h — высоты, r — радиусы.</translation>
-    </message>
-    <message>
         <source>--area-steps wants a whole number from 1 to %1, not &apos;%2&apos;</source>
         <translation>--area-steps ожидает целое число от 1 до %1, а не &apos;%2&apos;</translation>
     </message>
@@ -311,6 +263,96 @@ h — высоты, r — радиусы.</translation>
     <message>
         <source>Print the numbered steps that construct the section; for a lesson with a pupil&apos;s attempt, the attempt&apos;s steps and how it went.</source>
         <translation>Вывести пронумерованные шаги построения сечения; для урока с попыткой ученика — шаги попытки и её итог.</translation>
+    </message>
+    <message>
+        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
+
+Figures and answers without a window (no display needed):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
+its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
+from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the
+solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
+  vekforge --batch FILE [--settings FILE]
+           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
+           argument with spaces; all are written by one process, far faster than one run
+           each. Empty lines and lines starting with # are skipped; a bad line is reported
+           with its number and the others are written.)
+  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
+           (N section problems with their answer key in one PDF; the same seed makes the same
+           sheet.)
+Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
+arguments or lesson file.
+
+Solids: %1.
+
+Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
+regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
+AB), h heights, r radii.</source>
+        <translation>Наглядное пособие по стереометрии. Без --export, --facts и --steps открывает своё окно и показывает урок ФАЙЛ.vekplane, если он указан.
+
+Рисунки и ответы без окна (экран не нужен):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: до трёх точек через запятую; три точки задают сечение. Точка — это вершина по имени (D1),
+середина ребра (mid:AB), точка ребра как доля пути от первого названного конца (CC1@1/3,
+CC1@0.25) или X:Y:Z — точка поверхности в собственных координатах тела до масштабирования и
+поворотов (для тел без названных вершин).
+  vekforge --batch FILE [--settings FILE]
+           (в FILE по строке аргументов на каждый рисунок, как выше, &quot;двойные кавычки&quot; вокруг
+           аргумента с пробелами; все рисунки пишет один процесс, гораздо быстрее, чем по
+           запуску на каждый. Пустые строки и строки, начинающиеся с #, пропускаются; об ошибочной
+           строке сообщается с её номером, остальные записываются.)
+  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
+           (N задач на сечения с ответами в одном PDF; одно и то же начальное число даёт один и
+           тот же лист.)
+Код возврата: 0 — готово, 1 — файл не удалось записать или нет экрана для окна, 2 — ошибочные
+аргументы или файл урока.
+
+Тела: %1.
+
+Тела заданных размеров, NAME в виде ВИД:РАЗМЕРЫ (cuboid:3,4,5): %2. n — число сторон правильного
+основания (от 3 до 12); a и b — рёбра (у pyramid3sa a, b, c — стороны основания BC, CA, AB),
+h — высоты, r — радиусы.</translation>
+    </message>
+    <message>
+        <source>--worksheet wants a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>--worksheet ожидает целое число от 1 до %1, а не &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--seed wants a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--seed ожидает целое число от 0 до %1, а не &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Write a worksheet of N section problems, 1 to %1, and their answer key to the PDF that --export names.</source>
+        <translation>Записать рабочий лист из N задач на сечения (от 1 до %1) с ответами в PDF, названный в --export.</translation>
+    </message>
+    <message>
+        <source>The solids of --worksheet, comma-separated (default %1).</source>
+        <translation>Тела для --worksheet через запятую (по умолчанию %1).</translation>
+    </message>
+    <message>
+        <source>The seed of --worksheet&apos;s choice of problems (default %1).</source>
+        <translation>Начальное число выбора задач для --worksheet (по умолчанию %1).</translation>
+    </message>
+    <message>
+        <source>--solids and --seed go with --worksheet</source>
+        <translation>--solids и --seed задаются вместе с --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet does not go with --%1</source>
+        <translation>--worksheet не сочетается с --%1</translation>
+    </message>
+    <message>
+        <source>--worksheet does not go with a lesson file</source>
+        <translation>--worksheet не сочетается с файлом урока</translation>
+    </message>
+    <message>
+        <source>--worksheet writes one PDF: give one --export SHEET.pdf</source>
+        <translation>--worksheet записывает один PDF: укажите один --export ЛИСТ.pdf</translation>
     </message>
 </context>
 <context>
@@ -2437,6 +2479,26 @@ The default settings are used, and the file will not be overwritten.</source>
         <source>Show the pupil&apos;s steps, hints and mistakes one by one in the steps panel</source>
         <translation>Показать шаги, подсказки и ошибки ученика по одному на панели шагов</translation>
     </message>
+    <message>
+        <source>&amp;Worksheet...</source>
+        <translation>&amp;Рабочий лист...</translation>
+    </message>
+    <message>
+        <source>Write section problems on chosen solids and their answer key as a PDF</source>
+        <translation>Записать задачи на сечения выбранных тел и ответы к ним в PDF</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>рабочий-лист</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Рабочий лист</translation>
+    </message>
+    <message>
+        <source>The worksheet is written to %1.</source>
+        <translation>Рабочий лист записан в %1.</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -2589,6 +2651,172 @@ The default settings are used, and the file will not be overwritten.</source>
     <message>
         <source>Construction step &amp;next</source>
         <translation>Шаг построения &amp;вперёд</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>unknown solid &apos;%1&apos;</source>
+        <translation>неизвестное тело &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the %1 has no named vertices, so a worksheet cannot name its points</source>
+        <translation>у тела %1 нет названных вершин, поэтому рабочий лист не может назвать его точки</translation>
+    </message>
+    <message>
+        <source>a worksheet has 1 to %1 problems, not %2</source>
+        <translation>в рабочем листе от 1 до %1 задач, а не %2</translation>
+    </message>
+    <message>
+        <source>a worksheet needs at least one solid</source>
+        <translation>для рабочего листа нужно хотя бы одно тело</translation>
+    </message>
+    <message>
+        <source>no further problem could be found on the %1</source>
+        <translation>для тела %1 не нашлось больше задач</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Задача %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sections of solids: %n problem(s)</source>
+        <translation>
+            <numerusform>Сечения многогранников: %n задача</numerusform>
+            <numerusform>Сечения многогранников: %n задачи</numerusform>
+            <numerusform>Сечения многогранников: %n задач</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Made by Vek Planeforge with the seed %1: the same seed makes the same sheet.</source>
+        <translation>Составлено Vek Planeforge, начальное число %1: то же число даёт тот же лист.</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Ответы</translation>
+    </message>
+    <message>
+        <source>cube</source>
+        <translation>куба</translation>
+    </message>
+    <message>
+        <source>triangular prism</source>
+        <translation>треугольной призмы</translation>
+    </message>
+    <message>
+        <source>pentagonal prism</source>
+        <translation>пятиугольной призмы</translation>
+    </message>
+    <message>
+        <source>hexagonal prism</source>
+        <translation>шестиугольной призмы</translation>
+    </message>
+    <message>
+        <source>tetrahedron</source>
+        <translation>тетраэдра</translation>
+    </message>
+    <message>
+        <source>quadrilateral pyramid</source>
+        <translation>четырёхугольной пирамиды</translation>
+    </message>
+    <message>
+        <source>pentagonal pyramid</source>
+        <translation>пятиугольной пирамиды</translation>
+    </message>
+    <message>
+        <source>hexagonal pyramid</source>
+        <translation>шестиугольной пирамиды</translation>
+    </message>
+    <message>
+        <source>truncated triangular pyramid</source>
+        <translation>усечённой треугольной пирамиды</translation>
+    </message>
+    <message>
+        <source>truncated quadrilateral pyramid</source>
+        <translation>усечённой четырёхугольной пирамиды</translation>
+    </message>
+    <message>
+        <source>truncated pentagonal pyramid</source>
+        <translation>усечённой пятиугольной пирамиды</translation>
+    </message>
+    <message>
+        <source>truncated hexagonal pyramid</source>
+        <translation>усечённой шестиугольной пирамиды</translation>
+    </message>
+    <message>
+        <source>octahedron</source>
+        <translation>октаэдра</translation>
+    </message>
+    <message>
+        <source>icosahedron</source>
+        <translation>икосаэдра</translation>
+    </message>
+    <message>
+        <source>dodecahedron</source>
+        <translation>додекаэдра</translation>
+    </message>
+    <message>
+        <source>%1 is the midpoint of %2</source>
+        <translation>%1 — середина ребра %2</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2 with %3</source>
+        <translation>%1 лежит на ребре %2, причём %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 и %3</translation>
+    </message>
+    <message>
+        <source>Construct the section of the %1 %2 by the plane through %3.</source>
+        <translation>Постройте сечение %1 %2 плоскостью, проходящей через %3.</translation>
+    </message>
+    <message>
+        <source>Construct the section of the %1 %2 by the plane through %3, where %4.</source>
+        <translation>Постройте сечение %1 %2 плоскостью, проходящей через %3, где %4.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Рабочий лист</translation>
+    </message>
+    <message>
+        <source>The same seed makes the same sheet; it is printed on the sheet.</source>
+        <translation>Одно и то же начальное число даёт один и тот же лист; оно напечатано на листе.</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Обзор...</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Записать</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Задач:</translation>
+    </message>
+    <message>
+        <source>&amp;Solids:</source>
+        <translation>&amp;Тела:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Начальное число:</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Файл:</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,29 @@
+#pragma once
+#include "lesson/worksheet.h"
+#include <QDialog>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+// File > Worksheet...: how many problems, on which solids, the seed that makes the sheet again,
+// and the PDF to write.
+class WorksheetDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The seed offered is new each time, taken from the clock, and shown so that it can be noted.
+    WorksheetDialog(const QString& offeredPath, QWidget* parent = nullptr);
+    WorksheetRequest request() const;
+    QString path() const;
+
+private:
+    void choosePath();
+    void updateOk();
+
+    QSpinBox* count_ = nullptr;
+    QListWidget* solids_ = nullptr;
+    QSpinBox* seed_ = nullptr;
+    QLineEdit* path_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};

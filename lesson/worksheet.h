@@ -1,0 +1,47 @@
+#pragma once
+#include "lesson/lessonfile.h"
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+// A worksheet of section problems, chosen as a textbook chooses them: on catalogue solids, through
+// vertices, midpoints and points at simple ratios of edges, with sections of three to six sides,
+// some needing points outside the solid. The same request always gives the same problems.
+
+constexpr int MaxWorksheetProblems = 100;
+
+// The catalogue's solids a worksheet can take: those whose vertices have names.
+QStringList WorksheetSolids();
+
+// The classroom's solids: the cube, prisms, pyramids, the tetrahedron and a truncated pyramid.
+QStringList DefaultWorksheetSolids();
+
+struct WorksheetRequest {
+    int Count = 12;
+    // Catalogue names, as --solid takes them; each needs named vertices.
+    QStringList Solids = DefaultWorksheetSolids();
+    uint32_t Seed = 1;
+};
+
+struct WorksheetProblem {
+    // The solid where the figure shows it, and the three points.
+    Lesson Scene;
+    // Corners of the section, and whether its construction needs points outside the solid.
+    int Sides = 0;
+    bool Auxiliary = false;
+};
+
+// Why a request makes no worksheet, in words for the user.
+class WorksheetError : public std::invalid_argument {
+public:
+    explicit WorksheetError(const QString& why) : std::invalid_argument(why.toStdString()) {}
+};
+
+// Throws WorksheetError for a count out of range, an unknown solid or one without named vertices.
+void CheckWorksheetRequest(const WorksheetRequest& request);
+
+// The problems of the request, in the order of the sheet. Throws WorksheetError as
+// CheckWorksheetRequest does.
+std::vector<WorksheetProblem> MakeWorksheet(const WorksheetRequest& request);

@@ -1,0 +1,315 @@
+// Worksheets: the choice of problems, their tasks in words, the command line and the PDF.
+#include "construction/pointentry.h"
+#include "construction/trace.h"
+#include "lesson/worksheet.h"
+#include "lesson/worksheettask.h"
+#include "app/statusbar.h"
+#include "tests/solidscene.h"
+#include "tests/windowfixture.h"
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+std::unique_ptr<gxObject> solidOf(const Lesson& lesson)
+{
+    return BuildLessonSolid(lesson, DefaultDrawingPreferences, nullptr, 400, 400);
+}
+
+TEST(Worksheet, TheSameSeedGivesTheSameValidProblemsWithSpreadSides)
+{
+    const WorksheetRequest requests[] = {
+        {12, DefaultWorksheetSolids(), 1},
+        {12, DefaultWorksheetSolids(), 20261217},
+        {8, {"cube"}, 5},
+        {6, {"pyramid3", "truncatedpyramid6", "octahedron"}, 99},
+    };
+    for (const WorksheetRequest& request : requests) {
+        SCOPED_TRACE(request.Seed);
+        const std::vector<WorksheetProblem> problems = MakeWorksheet(request);
+        ASSERT_EQ(int(problems.size()), request.Count);
+        const std::vector<WorksheetProblem> again = MakeWorksheet(request);
+        std::set<int> sides;
+        std::set<bool> auxiliary;
+        std::set<std::vector<double>> planes;
+        for (size_t k = 0; k < problems.size(); ++k) {
+            const WorksheetProblem& p = problems[k];
+            EXPECT_TRUE(p.Scene == again[k].Scene) << "problem " << k + 1;
+            EXPECT_TRUE(request.Solids.contains(p.Scene.Solid));
+            ASSERT_EQ(p.Scene.Points.size(), 3u);
+            for (const PointRef& point : p.Scene.Points)
+                EXPECT_TRUE(point.kind == PointRef::Kind::Vertex ||
+                            (point.kind == PointRef::Kind::Edge &&
+                             std::ranges::any_of(std::array{1 / 2.0, 1 / 3.0, 2 / 3.0, 1 / 4.0, 3 / 4.0},
+                                                 [&](double t) { return std::abs(point.t - t) < 1e-12; })))
+                    << point.t;
+            const std::unique_ptr<gxObject> solid = solidOf(p.Scene);
+            EXPECT_EQ(solid->SectionCount, p.Sides);
+            const TraceConstruction construction = ConstructSection(*solid, PickedInput(*solid));
+            EXPECT_TRUE(construction.complete) << "problem " << k + 1;
+            EXPECT_EQ(int(construction.polygon.size()), p.Sides);
+            sides.insert(p.Sides);
+            auxiliary.insert(p.Auxiliary);
+            std::vector<double> corners;
+            for (int32_t c = 0; c < solid->SectionCount; ++c)
+                corners.insert(corners.end(), {solid->SectionPoints[c].x, solid->SectionPoints[c].y,
+                                               solid->SectionPoints[c].z});
+            EXPECT_TRUE(planes.insert(corners).second) << "problem " << k + 1 << " repeats a section";
+        }
+        EXPECT_GE(sides.size(), std::min<size_t>(3, problems.size())) << "the sheet runs through several shapes";
+        EXPECT_EQ(auxiliary.size(), 2u) << "some problems need auxiliary points, some do not";
+    }
+    WorksheetRequest other = requests[0];
+    other.Seed = 2;
+    const auto first = MakeWorksheet(requests[0]), second = MakeWorksheet(other);
+    EXPECT_FALSE(std::ranges::equal(first, second, [](const auto& a, const auto& b) { return a.Scene == b.Scene; }));
+}
+
+TEST(Worksheet, ABadRequestIsRefusedWithItsReason)
+{
+    const std::pair<WorksheetRequest, const char*> cases[] = {
+        {{0, {"cube"}, 1}, "1 to 100 problems"},
+        {{101, {"cube"}, 1}, "1 to 100 problems"},
+        {{3, {}, 1}, "at least one solid"},
+        {{3, {"cube", "hypercube"}, 1}, "unknown solid 'hypercube'"},
+        {{3, {"cylinder"}, 1}, "the cylinder has no named vertices"},
+    };
+    for (const auto& [request, why] : cases) {
+        try {
+            MakeWorksheet(request);
+            ADD_FAILURE() << why;
+        } catch (const WorksheetError& e) {
+            EXPECT_TRUE(QString(e.what()).contains(why)) << e.what();
+        }
+    }
+}
+
+TEST(Worksheet, TheTaskNamesVerticesMidpointsAndRatiosAsThePictureDoes)
+{
+    struct Case {
+        const CatalogueEntry& Entry;
+        const char* Name;
+        QStringList Points;
+        QString Task;
+    };
+    const Case cases[] = {
+        {CubeEntry, "cube", {"mid:AA1", "BB1 1:3", "mid:CD"},
+         "Construct the section of the cube ABCDA₁B₁C₁D₁ by the plane through P, Q and R, where P is the midpoint "
+         "of AA₁, Q lies on BB₁ with BQ : QB₁ = 1 : 3 and R is the midpoint of CD."},
+        {CubeEntry, "cube", {"A", "C", "C1"}, "Construct the section of the cube ABCDA₁B₁C₁D₁ by the plane through A, C and C₁."},
+        {CubeEntry, "cube", {"D1", "mid:AB", "B1C1 2:1"},
+         "Construct the section of the cube ABCDA₁B₁C₁D₁ by the plane through D₁, Q and R, where Q is the midpoint of "
+         "AB and R lies on B₁C₁ with B₁R : RC₁ = 2 : 1."},
+        {Piram4Entry, "pyramid4", {"A", "B", "mid:CS"},
+         "Construct the section of the quadrilateral pyramid SABCD by the plane through A, B and R, where R is the "
+         "midpoint of CS."},
+        {Prism3Entry, "prism3", {"AA1 1:2", "B", "C1"},
+         "Construct the section of the triangular prism ABCA₁B₁C₁ by the plane through P, B and C₁, where P lies on "
+         "AA₁ with AP : PA₁ = 1 : 2."},
+    };
+    for (const Case& c : cases) {
+        Scene scene(c.Entry);
+        for (const QString& point : c.Points)
+            scene.Solid->PickRef(ParsePointEntry(point, {*scene.Solid, c.Name}));
+        ASSERT_EQ(scene.Solid->PickedCount, 3);
+        EXPECT_EQ(ProblemTask(*scene.Solid, c.Name), c.Task);
+    }
+}
+
+class WorksheetCommand : public ::testing::Test {
+protected:
+    struct Result {
+        int Status;
+        QString Error;
+    };
+
+    Result run(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        env.insert("HOME", dir.path());
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        env.insert("XDG_RUNTIME_DIR", dir.path());
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(dir.path());
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(120000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()).trimmed()};
+    }
+    Result vekforge(const QStringList& arguments) { return run(VEKFORGE_BINARY, arguments); }
+
+    // The document's words, every run of white space one space.
+    QString textOf(const QString& pdf, const QStringList& options = {})
+    {
+        const QString out = dir.filePath("text.txt");
+        EXPECT_EQ(run("pdftotext", options + QStringList{pdf, out}).Status, 0);
+        QFile file(out);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll());
+    }
+
+    QTemporaryDir dir;
+};
+
+// Every run of white space, the no-break space of a ratio among it, as one space.
+QString oneLine(QString text)
+{
+    static const QRegularExpression space("\\s+");
+    return text.replace(QChar(0x00A0), ' ').replace(space, " ");
+}
+
+TEST_F(WorksheetCommand, BadArgumentsGetOneLineAndStatusTwo)
+{
+    struct Case {
+        QStringList Arguments;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {{"--worksheet", "0", "--export", "s.pdf"}, "--worksheet wants a whole number from 1 to 100, not '0'"},
+        {{"--worksheet", "101", "--export", "s.pdf"}, "--worksheet wants a whole number from 1 to 100"},
+        {{"--worksheet", "twelve", "--export", "s.pdf"}, "--worksheet wants a whole number"},
+        {{"--worksheet", "3"}, "give one --export SHEET.pdf"},
+        {{"--worksheet", "3", "--export", "s.png"}, "give one --export SHEET.pdf"},
+        {{"--worksheet", "3", "--export", "s.pdf", "--export", "t.pdf"}, "give one --export SHEET.pdf"},
+        {{"--worksheet", "3", "--solids", "cube,hypercube", "--export", "s.pdf"}, "unknown solid 'hypercube'"},
+        {{"--worksheet", "3", "--solids", "cone", "--export", "s.pdf"}, "the cone has no named vertices"},
+        {{"--worksheet", "3", "--seed", "-1", "--export", "s.pdf"}, "--seed wants a whole number from 0 to 4294967295"},
+        {{"--worksheet", "3", "--seed", "1", "--seed", "2", "--export", "s.pdf"}, "--seed is given more than once"},
+        {{"--worksheet", "3", "--solid", "cube", "--export", "s.pdf"}, "--worksheet does not go with --solid"},
+        {{"--worksheet", "3", "--steps", "--export", "s.pdf"}, "--worksheet does not go with --steps"},
+        {{"--solids", "cube", "--export", "s.pdf", "--solid", "cube"}, "--solids and --seed go with --worksheet"},
+        {{"--seed", "4"}, "--solids and --seed go with --worksheet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const Result r = vekforge(c.Arguments);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_EQ(r.Error.count('\n'), 0) << r.Error.toStdString();
+        EXPECT_TRUE(r.Error.startsWith("vekforge: ")) << r.Error.toStdString();
+        EXPECT_TRUE(r.Error.contains(c.Error)) << r.Error.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath("s.pdf")));
+    }
+}
+
+// Every task and every answer is found in the document's text, and nothing (word or figure) strays
+// into the page's margins.
+TEST_F(WorksheetCommand, TheSheetHoldsEveryTaskAndItsKeyWithinThePages)
+{
+    const Result r = vekforge({"--worksheet", "12", "--seed", "7", "--export", "sheet.pdf"});
+    ASSERT_EQ(r.Status, 0) << r.Error.toStdString();
+    const QString pdf = dir.filePath("sheet.pdf");
+    const QString text = oneLine(textOf(pdf));
+    EXPECT_TRUE(text.contains("Answer key"));
+    const std::vector<WorksheetProblem> problems = MakeWorksheet({12, DefaultWorksheetSolids(), 7});
+    for (size_t k = 0; k < problems.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        const std::unique_ptr<gxObject> solid = solidOf(problems[k].Scene);
+        const QString heading = QString("Problem %1 ").arg(k + 1);
+        EXPECT_EQ(text.count(heading), 2) << "once among the problems, once in the key";
+        EXPECT_TRUE(text.contains(oneLine(ProblemTask(*solid, problems[k].Scene.Solid))));
+        const QStringList steps = StepsText(ConstructSection(*solid, PickedInput(*solid))).split('\n', Qt::SkipEmptyParts);
+        for (const QString& step : steps)
+            EXPECT_TRUE(text.contains(oneLine(step))) << step.toStdString();
+        const qsizetype key = text.indexOf(heading, text.indexOf("Answer key"));
+        EXPECT_GT(key, 0);
+    }
+
+    // Words: their boxes lie within the margins of 15 mm, but for the font's ascent above a name
+    // at a figure's edge (12 mm, 34 points, at least).
+    const QString boxes = textOf(pdf, {"-bbox"});
+    static const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re");
+    const QRegularExpressionMatch size = page.match(boxes);
+    ASSERT_TRUE(size.hasMatch());
+    const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble(), margin = 34;
+    int words = 0;
+    for (const QRegularExpressionMatch& w : word.globalMatch(boxes)) {
+        ++words;
+        EXPECT_GE(w.captured(1).toDouble(), margin);
+        EXPECT_GE(w.captured(2).toDouble(), margin);
+        EXPECT_LE(w.captured(3).toDouble(), width - margin);
+        EXPECT_LE(w.captured(4).toDouble(), height - margin);
+    }
+    EXPECT_GT(words, 500);
+
+    // Figures: the outer 12 mm of every page are blank paper.
+    ASSERT_EQ(run("pdftoppm", {"-r", "36", "-png", pdf, dir.filePath("page")}).Status, 0);
+    const QStringList pages = QDir(dir.path()).entryList({"page*.png"}, QDir::Files, QDir::Name);
+    EXPECT_GE(pages.size(), 4);
+    for (const QString& name : pages) {
+        const QImage image(dir.filePath(name));
+        const int edge = int(36 * 12 / 25.4);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (x < edge || y < edge || x >= image.width() - edge || y >= image.height() - edge) {
+                    ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << name.toStdString() << " " << x << "," << y;
+                }
+            }
+    }
+}
+
+class WorksheetWindow : public WindowTest {
+protected:
+    // Fills in File > Worksheet... once it is open: two problems on the cube into path, then Write.
+    void writeFromDialog(const QString& path)
+    {
+        QTimer::singleShot(0, [path] {
+            auto* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog && dialog->objectName() == "WorksheetDialog");
+            dialog->findChild<QSpinBox*>("Count")->setValue(2);
+            auto* solids = dialog->findChild<QListWidget*>("Solids");
+            for (int i = 0; i < solids->count(); ++i)
+                solids->item(i)->setCheckState(solids->item(i)->data(Qt::UserRole) == "cube" ? Qt::Checked
+                                                                                             : Qt::Unchecked);
+            dialog->findChild<QLineEdit*>("Path")->setText(path);
+            QPushButton* write = nullptr;
+            for (auto* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == "&Write")
+                    write = button;
+            ASSERT_TRUE(write && write->isEnabled());
+            write->click();
+        });
+        form->findChild<QAction*>("Worksheet1")->trigger();
+    }
+};
+
+TEST_F(WorksheetWindow, FileWorksheetWritesTheSheetOrSaysWhyNot)
+{
+    open();
+    ASSERT_TRUE(form->findChild<QAction*>("Worksheet1")->isEnabled()) << "a worksheet needs no solid shown";
+    writeFromDialog(dir.filePath("sheet"));
+    QFile sheet(dir.filePath("sheet.pdf"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(sheet.read(5) == "%PDF-");
+    EXPECT_TRUE(form->StatusBar1->Panels[2]->text().contains("sheet.pdf"));
+
+    QString warning;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            warning = box->text();
+            box->accept();
+        }
+    });
+    answer.start(20);
+    writeFromDialog(dir.filePath("missing/sheet.pdf"));
+    EXPECT_TRUE(warning.startsWith("Cannot write")) << warning.toStdString();
+}
+
+}
