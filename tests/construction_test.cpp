@@ -15,6 +15,7 @@
 #include "section/vector3.h"
 #include "planepicks.h"
 #include "solidscene.h"
+#include "tests/randomplaces.h"
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -493,6 +494,43 @@ TEST(PointNames, KeptCornerNamesFollowEveryChangeOfTheSection)
 
 // ---------------------------------------------------------------------------------------------
 // Section facts
+
+// The walk that names a section's corners starts from a named corner, else from the corner on the
+// edge that comes first: every corner's edge must be found, or corners tie and the names would
+// follow wherever the list of corners happens to start. Three points inside faces leave every
+// corner unnamed.
+TEST(PointNames, CornerNamesDoNotDependOnWhereTheListStartsOrWhichWayItGoes)
+{
+    RandomPoints random(20261220);
+    for (const CatalogueEntry* entry : {&CubeEntry, &Prism5Entry, &UPiram6Entry, &IcosaEntry, &DodecaEntry}) {
+        Scene scene(*entry, {20, -30, 0});
+        gxObject& s = *scene.Solid;
+        s.VertexLabels = LabelsOf(*entry);
+        SCOPED_TRACE(entry->Name);
+        for (int k = 0; k < 10; ++k) {
+            s.ResetSection();
+            for (const PointRef& p : random.input(s, 3).points)
+                s.PickRef(p);
+            if (s.SectionCount < 3)
+                continue;
+            const std::vector<Point3D> corners(s.SectionPolygon.begin(), s.SectionPolygon.begin() + s.SectionCount);
+            const std::span<const Point3D> picked(s.PickedPoints, size_t(s.PickedCount));
+            const QStringList names = CornerNames(s, corners, picked, PickedNames(s));
+            for (size_t shift = 0; shift < corners.size(); ++shift)
+                for (const bool reversed : {false, true}) {
+                    std::vector<Point3D> listed = corners;
+                    QStringList expected = names;
+                    std::rotate(listed.begin(), listed.begin() + qsizetype(shift), listed.end());
+                    std::rotate(expected.begin(), expected.begin() + qsizetype(shift), expected.end());
+                    if (reversed) {
+                        std::reverse(listed.begin(), listed.end());
+                        std::reverse(expected.begin(), expected.end());
+                    }
+                    EXPECT_EQ(CornerNames(s, listed, picked, PickedNames(s)), expected);
+                }
+        }
+    }
+}
 
 TEST(SectionFactsTest, KnownSectionsAreNamedAndMeasured)
 {
