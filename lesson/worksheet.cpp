@@ -94,6 +94,25 @@ bool onOneFace(const gxObject& solid, const Triple& points)
     return !common.empty();
 }
 
+// Whether some edge holds both places, one of them inside it (a vertex lies on each of its edges):
+// the second point then says nothing the first and the edge do not, a problem no textbook sets.
+// Both ends of an edge are fine ("through A, C and C1").
+bool onOneEdge(const gxObject& solid, const PointRef& p, const PointRef& q)
+{
+    if (p.kind == PointRef::Kind::Vertex && q.kind == PointRef::Kind::Vertex)
+        return p.index == q.index;
+    const auto holds = [&](int32_t e, const PointRef& r) {
+        const EdgeRecord& edge = solid.Edges[e];
+        return r.kind == PointRef::Kind::Edge ? r.index == e
+               : r.kind == PointRef::Kind::Vertex ? r.index == edge.Vertex1 || r.index == edge.Vertex2
+                                                  : false;
+    };
+    for (int32_t e = 0; e < solid.EdgeCount; ++e)
+        if (holds(e, p) && holds(e, q))
+            return true;
+    return false;
+}
+
 // The plane's unit normal, turned one way for every plane, and its offset.
 Plane3 planeOf(const gxObject& solid, const Triple& points)
 {
@@ -154,7 +173,8 @@ std::optional<Candidate> chooseProblem(const gxObject& solid, SheetRandom& rando
         Triple points;
         for (PointRef& p : points)
             p = places[random.below(places.size())];
-        if (onOneFace(solid, points))
+        if (onOneFace(solid, points) || onOneEdge(solid, points[0], points[1]) ||
+            onOneEdge(solid, points[0], points[2]) || onOneEdge(solid, points[1], points[2]))
             continue;
         const int sides = sidesThrough(solid, points);
         if (sides < 3 || 2 * std::abs(sides - wantedSides) >= bestDistance)
