@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
@@ -31,6 +32,13 @@ constexpr double TextbookTurn = -30, TextbookTilt = 20;
 constexpr double EdgeShares[] = {1.0 / 2, 1.0 / 3, 1.0 / 4, 2.0 / 3};
 // Two planes closer than this (unit normals and offsets, in model units) make the same problem.
 constexpr double SamePlane = 1e-6;
+// A section seen nearly edge-on shows as a line in the key, and given points nearly on top of one
+// another in the picture cannot be told apart: the plane must face the eye at least this much (the
+// cosine of its normal with the line of sight), the points be this far apart across the picture,
+// as a share of the solid's radius.
+constexpr double LeastFacing = 0.3, LeastApart = 0.25;
+// No point of the construction further from the solid's centre than this many radii.
+constexpr double FarthestPoint = 2;
 
 // std::mt19937 gives the same numbers everywhere; the standard's distributions do not, so the
 // mapping to a range is our own.
@@ -94,6 +102,25 @@ bool onOneFace(const gxObject& solid, const Triple& points)
     return !common.empty();
 }
 
+// Whether some edge holds both places, one of them inside it (a vertex lies on each of its edges):
+// the second point then says nothing the first and the edge do not, a problem no textbook sets.
+// Both ends of an edge are fine ("through A, C and C1").
+bool onOneEdge(const gxObject& solid, const PointRef& p, const PointRef& q)
+{
+    if (p.kind == PointRef::Kind::Vertex && q.kind == PointRef::Kind::Vertex)
+        return p.index == q.index;
+    const auto holds = [&](int32_t e, const PointRef& r) {
+        const EdgeRecord& edge = solid.Edges[e];
+        return r.kind == PointRef::Kind::Edge ? r.index == e
+               : r.kind == PointRef::Kind::Vertex ? r.index == edge.Vertex1 || r.index == edge.Vertex2
+                                                  : false;
+    };
+    for (int32_t e = 0; e < solid.EdgeCount; ++e)
+        if (holds(e, p) && holds(e, q))
+            return true;
+    return false;
+}
+
 // The plane's unit normal, turned one way for every plane, and its offset.
 Plane3 planeOf(const gxObject& solid, const Triple& points)
 {
@@ -104,6 +131,21 @@ Plane3 planeOf(const gxObject& solid, const Triple& points)
                             ? -1 : 1;
     n = flip * n;
     return {n, Dot(n, a)};
+}
+
+// Whether the problem reads in the picture: the section not seen edge-on, the points apart.
+bool readable(const gxObject& solid, const Triple& points, const Plane3& plane)
+{
+    if (std::abs(plane.normal.z) < LeastFacing)
+        return false;
+    const double apart = LeastApart * SolidRadius(solid);
+    for (size_t i = 0; i < points.size(); ++i)
+        for (size_t j = i + 1; j < points.size(); ++j) {
+            const Point3D d = solid.PointAt(points[i]) - solid.PointAt(points[j]);
+            if (std::hypot(d.x, d.y) < apart)
+                return false;
+        }
+    return true;
 }
 
 bool samePlane(const Plane3& p, const Plane3& q)
@@ -122,7 +164,8 @@ int sidesThrough(const gxObject& solid, const Triple& points)
 }
 
 // A construction by the trace method, and whether it needs points outside the solid; none where
-// the rules cannot finish it.
+// the rules cannot finish it, or where a point of it lies so far out that the key's figure would
+// have to shrink the solid to show it.
 std::optional<bool> constructionNeedsAuxiliary(const gxObject& solid, const Triple& points)
 {
     TraceInput input;
@@ -130,6 +173,13 @@ std::optional<bool> constructionNeedsAuxiliary(const gxObject& solid, const Trip
     input.vertexLabels = solid.VertexLabels;
     const TraceConstruction construction = ConstructSection(solid, input);
     if (!construction.complete)
+        return std::nullopt;
+    Point3D centre;
+    for (const Point3D& v : solid.Vertices)
+        centre = centre + v;
+    centre = (1.0 / double(solid.Vertices.size())) * centre;
+    const double reach = FarthestPoint * SolidRadius(solid);
+    if (std::ranges::any_of(construction.points, [&](const TracePoint& p) { return Length(p.position - centre) > reach; }))
         return std::nullopt;
     return std::ranges::any_of(construction.points, [](const TracePoint& p) {
         return p.kind == TracePoint::Kind::Auxiliary || p.kind == TracePoint::Kind::Projection;
@@ -154,13 +204,15 @@ std::optional<Candidate> chooseProblem(const gxObject& solid, SheetRandom& rando
         Triple points;
         for (PointRef& p : points)
             p = places[random.below(places.size())];
-        if (onOneFace(solid, points))
+        if (onOneFace(solid, points) || onOneEdge(solid, points[0], points[1]) ||
+            onOneEdge(solid, points[0], points[2]) || onOneEdge(solid, points[1], points[2]))
             continue;
         const int sides = sidesThrough(solid, points);
         if (sides < 3 || 2 * std::abs(sides - wantedSides) >= bestDistance)
             continue;
         const Plane3 plane = planeOf(solid, points);
-        if (std::ranges::any_of(taken, [&](const Plane3& t) { return samePlane(t, plane); }))
+        if (!readable(solid, points, plane) ||
+            std::ranges::any_of(taken, [&](const Plane3& t) { return samePlane(t, plane); }))
             continue;
         const std::optional<bool> auxiliary = constructionNeedsAuxiliary(solid, points);
         if (!auxiliary)

@@ -59,6 +59,19 @@ TEST(Worksheet, TheSameSeedGivesTheSameValidProblemsWithSpreadSides)
                     << point.t;
             const std::unique_ptr<gxObject> solid = solidOf(p.Scene);
             EXPECT_EQ(solid->SectionCount, p.Sides);
+            for (const auto& [a, b] : {std::pair{0, 1}, {0, 2}, {1, 2}}) {
+                const PointRef &first = p.Scene.Points[a], &second = p.Scene.Points[b];
+                if (first.kind == PointRef::Kind::Edge && second.kind == PointRef::Kind::Edge) {
+                    EXPECT_NE(first.index, second.index) << "problem " << k + 1 << ": two points on one edge";
+                }
+                for (const auto& [edgePoint, vertex] : {std::pair{first, second}, {second, first}}) {
+                    if (edgePoint.kind == PointRef::Kind::Edge && vertex.kind == PointRef::Kind::Vertex) {
+                        EXPECT_TRUE(solid->Edges[edgePoint.index].Vertex1 != vertex.index &&
+                                    solid->Edges[edgePoint.index].Vertex2 != vertex.index)
+                            << "problem " << k + 1 << ": a point on an edge from a given vertex";
+                    }
+                }
+            }
             const TraceConstruction construction = ConstructSection(*solid, PickedInput(*solid));
             EXPECT_TRUE(construction.complete) << "problem " << k + 1;
             EXPECT_EQ(int(construction.polygon.size()), p.Sides);
