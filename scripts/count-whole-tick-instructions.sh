@@ -30,24 +30,13 @@ scripts/setup.sh xvfb xdotool x11-utils valgrind
 
 . scripts/xvfb-session.sh wholetick
 
-find_window() {
-  win=""
-  for _ in $(seq 600); do
-    win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) || true
-    [ -n "$win" ] && return
-    sleep 0.1
-  done
-  echo "no window" >&2
-  exit 1
-}
-
 # under_callgrind OUT PROGRAM ARGS...: starts it, instrumentation off; sets app_pid.
 under_callgrind() {
   local out=$1
   shift
   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" "$@" >"$work/program.log" 2>&1 &
   app_pid=$!
-  find_window
+  find_window 600
 }
 
 start_program() {

@@ -47,16 +47,6 @@ start_plain() {
   find_window
 }
 
-find_window() {
-  win=""
-  for _ in $(seq 300); do
-    win=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1) || true
-    [ -n "$win" ] && return
-    sleep 0.1
-  done
-  echo "no window" >&2
-  exit 1
-}
 
 # measure WHICH MODE: prints the milliseconds of CPU per tick.
 measure() {

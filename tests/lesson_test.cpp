@@ -7,6 +7,7 @@
 #include "lesson/scene.h"
 #include "platform/tcanvas.h"
 #include "solid/picturegroups.h"
+#include "tests/programrun.h"
 #include <QDomDocument>
 #include <QFile>
 #include <QJsonArray>
@@ -689,11 +690,7 @@ TEST(Picture, PicturesAreCroppedToTheDrawingUnlessTheWholeAreaIsAsked)
 // The program itself, started with no display at all.
 class CommandLine : public ::testing::Test {
 protected:
-    struct Result {
-        int Status;
-        QString Error;
-        QString Output;
-    };
+    using Result = ProgramResult;
 
     Result run(const QStringList& arguments) { return run(VEKFORGE_BINARY, arguments); }
 
@@ -703,23 +700,7 @@ protected:
         return run("/bin/sh", QStringList{"-c", line + " exec \"$0\" \"$@\"", VEKFORGE_BINARY} + arguments);
     }
 
-    Result run(const QString& binary, const QStringList& arguments)
-    {
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(name);
-        env.insert("HOME", dir.path());
-        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-        env.insert("XDG_RUNTIME_DIR", dir.path());
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(dir.path());
-        program.start(binary, arguments);
-        EXPECT_TRUE(program.waitForFinished(60000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        return {program.exitCode(), QString::fromUtf8(program.readAllStandardError()).trimmed(),
-                QString::fromUtf8(program.readAllStandardOutput())};
-    }
+    Result run(const QString& binary, const QStringList& arguments) { return RunWithoutDisplay(binary, arguments, dir); }
 
     QString path(const char* name) const { return dir.filePath(name); }
 
@@ -994,22 +975,14 @@ TEST_F(CommandLine, ABatchTakesNoFigureArgumentsOfItsOwn)
 
 TEST_F(CommandLine, HelpAndVersion)
 {
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    program.setProcessEnvironment(env);
-    program.start(VEKFORGE_BINARY, {"--help"});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitCode(), 0);
-    const QString help = program.readAllStandardOutput();
+    const Result help = run({"--help"});
+    EXPECT_EQ(help.Status, 0);
     for (const char* option : {"--export", "--size", "--scale", "--solid", "--turn", "--perspective", "--points",
-                               "--settings", "--batch", "FILE.vekplane", "truncatedcone"})
-        EXPECT_TRUE(help.contains(option)) << option;
-    program.start(VEKFORGE_BINARY, {"--version"});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_TRUE(program.readAllStandardOutput().startsWith("vekforge 1."));
+                               "--settings", "--batch", "--worksheet", "FILE.vekplane", "truncatedcone"})
+        EXPECT_TRUE(help.Output.contains(option)) << option;
+    const Result version = run({"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_TRUE(version.Output.startsWith("vekforge 1."));
 }
 
 }

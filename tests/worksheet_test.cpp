@@ -4,6 +4,7 @@
 #include "lesson/worksheet.h"
 #include "lesson/worksheettask.h"
 #include "app/statusbar.h"
+#include "tests/programrun.h"
 #include "tests/solidscene.h"
 #include "tests/windowfixture.h"
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QTimer>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -145,25 +145,12 @@ TEST(Worksheet, TheTaskNamesVerticesMidpointsAndRatiosAsThePictureDoes)
 
 class WorksheetCommand : public ::testing::Test {
 protected:
-    struct Result {
-        int Status;
-        QString Error;
-    };
+    using Result = ProgramResult;
 
+    // A whole sheet takes far longer than one figure, the more so under the sanitizers.
     Result run(const QString& program, const QStringList& arguments)
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(name);
-        env.insert("HOME", dir.path());
-        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-        env.insert("XDG_RUNTIME_DIR", dir.path());
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(dir.path());
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForFinished(120000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()).trimmed()};
+        return RunWithoutDisplay(program, arguments, dir, 120000);
     }
     Result vekforge(const QStringList& arguments) { return run(VEKFORGE_BINARY, arguments); }
 
