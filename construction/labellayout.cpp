@@ -160,6 +160,12 @@ QRectF areaOf(const std::vector<LabelSpot>& spots, const LabelSurroundings& s)
 
 std::vector<QRectF> LayOutLabels(const std::vector<LabelSpot>& spots, const LabelSurroundings& s)
 {
+    static const std::array<QPointF, 16> eighthTurns = [] {
+        std::array<QPointF, 16> turns;
+        for (size_t k = 0; k < turns.size(); ++k)
+            turns[k] = {std::cos(double(k) * std::numbers::pi / 8), std::sin(double(k) * std::numbers::pi / 8)};
+        return turns;
+    }();
     const QRectF area = areaOf(spots, s);
     const size_t things = s.lines.size() + s.keepOut.size() + spots.size();
     // About one cell per thing, and never smaller than a label.
@@ -189,30 +195,35 @@ std::vector<QRectF> LayOutLabels(const std::vector<LabelSpot>& spots, const Labe
         const double length = std::hypot(away.x(), away.y());
         away = length > 0 ? away / length : QPointF(1, -1) / std::sqrt(2.0);
         const double reach = std::hypot(size.width(), size.height()) / 2 + spot.gap;
-        const auto boxAt = [&](double turn, double distance) {
-            const double c = std::cos(turn), sn = std::sin(turn);
+        // Turned by eighths of a half turn, whose cosines and sines are worked out once.
+        const auto boxAt = [&](int eighths, double distance) {
+            const QPointF turn = eighthTurns[size_t(std::abs(eighths))];
+            const double c = turn.x(), sn = eighths < 0 ? -turn.y() : turn.y();
             const QPointF dir(c * away.x() - sn * away.y(), sn * away.x() + c * away.y());
             QRectF box(QPointF(), size);
             box.moveCenter(at + distance * dir);
             return box;
         };
+        // The near places, turned ever further from straight out, first those outside the
+        // outline, then the others: a place outside that was tried once need not be tried again.
         std::optional<QRectF> chosen;
-        for (const bool mustBeOutside : {true, false})
-            for (int step = 0; step <= 8 && !chosen; ++step)
-                for (const int sign : {1, -1}) {
-                    const QRectF box = boxAt(sign * step * std::numbers::pi / 8, reach);
-                    if (free(box) && offLines(box) &&
-                        (!mustBeOutside || !s.outline.containsPoint(box.center(), Qt::OddEvenFill))) {
-                        chosen = box;
-                        break;
-                    }
-                }
+        std::array<QRectF, 17> near;
+        std::array<bool, 17> inside{};
+        for (int k = 0; k < 17 && !chosen; ++k) {
+            near[size_t(k)] = boxAt(k % 2 ? (k + 1) / 2 : -k / 2, reach);
+            inside[size_t(k)] = s.outline.containsPoint(near[size_t(k)].center(), Qt::OddEvenFill);
+            if (!inside[size_t(k)] && free(near[size_t(k)]) && offLines(near[size_t(k)]))
+                chosen = near[size_t(k)];
+        }
+        for (int k = 0; k < 17 && !chosen; ++k)
+            if (inside[size_t(k)] && free(near[size_t(k)]) && offLines(near[size_t(k)]))
+                chosen = near[size_t(k)];
         // Every near place crosses a line or is taken: further out, on lines if need be, but
         // never over another label, an end or a marker. Far enough out every place is free; the
         // bound only guards against a point that is no number.
         for (double distance = reach * 1.5; !chosen && distance < 1e6; distance *= 1.5)
             for (int step = 0; step < 16 && !chosen; ++step) {
-                const QRectF box = boxAt(step * std::numbers::pi / 8, distance);
+                const QRectF box = boxAt(step, distance);
                 if (free(box))
                     chosen = box;
             }
