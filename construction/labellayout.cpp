@@ -8,6 +8,13 @@
 
 namespace {
 
+// Whether two boxes of positive size overlap (touching is not overlapping), as QRectF::intersects
+// says, without a call into the library for each of the many boxes tried.
+bool overlap(const QRectF& a, const QRectF& b)
+{
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
 bool crosses(const QLineF& line, const QRectF& box)
 {
     // Most lines near a box pass clear of it on one side: that needs no intersection of sides.
@@ -183,7 +190,7 @@ std::vector<QRectF> LayOutLabels(const std::vector<LabelSpot>& spots, const Labe
         return !lines.any(box, seenLine, ++query, [&](int i) { return crosses(s.lines[size_t(i)], box); });
     };
     const auto free = [&](const QRectF& box) {
-        return !taken.any(box, seenTaken, ++query, [&](int i) { return takenBoxes[size_t(i)].intersects(box); });
+        return !taken.any(box, seenTaken, ++query, [&](int i) { return overlap(takenBoxes[size_t(i)], box); });
     };
 
     std::vector<QRectF> boxes;

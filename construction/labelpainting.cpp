@@ -117,6 +117,7 @@ void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placeme
     // A label's corner may come this near its point: clear of an edge's end, or of a marker.
     const double plainGap = 3, markerGap = markerReach(solid) * std::numbers::sqrt2 + 1;
     std::vector<Label> labels;
+    labels.reserve(solid.Vertices.size());
     // Names as the picture prints them (A₁ for A1).
     const auto shownName = [&](const QString& name) { return solid.NameInPicture ? solid.NameInPicture(name) : name; };
     for (int32_t v = 0; v < solid.VertexCount; ++v) {
@@ -138,6 +139,8 @@ void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placeme
         return;
     std::vector<QString> texts;
     std::vector<LabelSpot> spots;
+    texts.reserve(labels.size());
+    spots.reserve(labels.size());
     for (const Label& label : labels) {
         texts.push_back(label.text);
         spots.push_back(label.spot);
