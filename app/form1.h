@@ -275,6 +275,7 @@ private:
     bool showLessonFile(const QString& path);
     // A catalogue command: another solid, once the user has dealt with unsaved changes.
     void loadAnother(const CatalogueEntry& entry);
+    void loadAnother(const std::function<CatalogueEntry()>& make);
     Lesson sceneLesson() const;
     PictureOptions screenLook(PictureOptions options) const;
     void buildMainToolBar();

@@ -80,8 +80,16 @@ void TForm1::NewsolidClick()
 
 void TForm1::loadAnother(const CatalogueEntry& entry)
 {
+    loadAnother([&entry] { return entry; });
+}
+
+// The entry is made only once the lesson may go: a solid of revolution's table lives in the
+// generators' buffers, which the question about unsaved work fills afresh when it looks up the
+// shown solid's own entry.
+void TForm1::loadAnother(const std::function<CatalogueEntry()>& make)
+{
     if (!mayDiscardLesson())
         return;
-    LoadSolid(entry);
+    LoadSolid(make());
     forgetLesson();
 }

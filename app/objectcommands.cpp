@@ -96,9 +96,9 @@ void TForm1::UTetraBtClick() { loadAnother(UTetraEntry); }
 void TForm1::UPiram4BtClick() { loadAnother(UPiram4Entry); }
 void TForm1::UPentaBtClick() { loadAnother(UPentaEntry); }
 void TForm1::UPiram6BtClick() { loadAnother(UPiram6Entry); }
-void TForm1::ConeBtClick() { loadAnother(ConeEntry()); }
-void TForm1::CylBtClick() { loadAnother(CylinderEntry()); }
-void TForm1::UCylBtClick() { loadAnother(TruncatedConeEntry()); }
+void TForm1::ConeBtClick() { loadAnother(ConeEntry); }
+void TForm1::CylBtClick() { loadAnother(CylinderEntry); }
+void TForm1::UCylBtClick() { loadAnother(TruncatedConeEntry); }
 void TForm1::CubeBtClick() { loadAnother(CubeEntry); }
 void TForm1::TetraBtClick() { loadAnother(TetraEntry); }
 void TForm1::OktaBtClick() { loadAnother(OktaEntry); }

@@ -41,6 +41,16 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
+  # A sanitizer writes its whole report before the program ends: wait for it (up to 20 s), so that
+  # the log holds the stack and not only the first line.
+  if [ -n "$pid" ]; then
+    for _ in $(seq 200); do
+      kill -0 "$pid" 2>/dev/null || break
+      grep -q "^SUMMARY: " "$work/program-$runs.log" && break
+      sleep 0.1
+    done
+    sleep 0.5
+  fi
   echo "monkey: FAILED with seed $seed: $*" >&2
   echo "monkey: the last ${#actions[@]} actions:" >&2
   printf '  %s\n' "${actions[@]}" >&2

@@ -1,3 +1,4 @@
+#include "catalogue/revolution.h"
 #include "app/exportdialog.h"
 #include "app/form1.h"
 #include "app/paintbox.h"
@@ -305,6 +306,16 @@ TEST_F(LessonWindow, AnotherSolidOrLessonAsksBeforeUnsavedWorkGoes)
     EXPECT_EQ(form->windowTitle(), "Vek Planeforge");
     EXPECT_EQ(answering(button(QMessageBox::Cancel), [&] { form->Run(&TForm1::CubeBtClick); }), "")
         << "nothing to lose, nothing asked";
+
+    // From a saved lesson on one solid of revolution to another: asking compares the scene with the
+    // lesson, which looks up the cone, whose table shares the generators' buffers with the
+    // cylinder's; the cylinder is made after the question.
+    form->Run(&TForm1::ConeBtClick);
+    ASSERT_TRUE(form->SaveLessonTo(dir.filePath("cone.vekplane")));
+    form->Run([] { CurrentSolid->PickRef({PointRef::Kind::Vertex, 0, 0, {}}); });
+    answering(button(QMessageBox::Discard), [&] { form->Run(&TForm1::CylBtClick); });
+    EXPECT_EQ(form->SolidName, "cylinder");
+    EXPECT_EQ(CurrentSolid->VertexCount, CylinderEntry().VertexCount);
 }
 
 TEST_F(LessonWindow, CopyPicturePutsAnImageAndAnSvgOnTheClipboard)
