@@ -225,6 +225,8 @@ public:
     // Returns whether the lesson was written; a failure is reported and the old file stays.
     bool SaveLessonTo(const QString& path);
     void ExportPictureTo(const QString& path, const PictureOptions& options);
+    // Runs write; where it fails, says so in a message box under the caption with the file and why.
+    bool writeOrWarn(const QString& caption, const QString& path, const std::function<void()>& write);
     // The drawing on one page of the printer, fitted within its margins.
     void PrintTo(QPrinter& printer, const PictureOptions& options);
     // The file of the open lesson, empty when the scene has never been saved or opened.

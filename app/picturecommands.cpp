@@ -50,11 +50,17 @@ void TForm1::ExportPictureClick()
 
 void TForm1::ExportPictureTo(const QString& path, const PictureOptions& options)
 {
+    writeOrWarn(tr("Export picture"), path, [&] { WritePicture(path, *CurrentSolid, DrawingAreaSize(), screenLook(options)); });
+}
+
+bool TForm1::writeOrWarn(const QString& caption, const QString& path, const std::function<void()>& write)
+{
     try {
-        WritePicture(path, *CurrentSolid, DrawingAreaSize(), screenLook(options));
-    } catch (const std::runtime_error& e) {
-        QMessageBox::warning(this, tr("Export picture"),
-                             tr("Cannot write %1:\n%2.").arg(QDir::toNativeSeparators(path), e.what()));
+        write();
+        return true;
+    } catch (const std::exception& e) {
+        QMessageBox::warning(this, caption, tr("Cannot write %1:\n%2.").arg(QDir::toNativeSeparators(path), e.what()));
+        return false;
     }
 }
 

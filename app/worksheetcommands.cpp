@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <QScopeGuard>
 
 void TForm1::WorksheetClick()
 {
@@ -15,16 +15,12 @@ void TForm1::WorksheetClick()
         return;
     const QString path = dialog.path();
     rememberFolder(path);
-    // A sheet of many problems takes a moment.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    const bool written = writeOrWarn(tr("Worksheet"), path, [&] {
+        // A sheet of many problems takes a moment.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto idle = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         WriteWorksheet(path, dialog.request(), {ReadDrawingPreferences(), screenLook({}).Smooth});
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        QMessageBox::warning(this, tr("Worksheet"),
-                             tr("Cannot write %1:\n%2.").arg(QDir::toNativeSeparators(path), e.what()));
-        return;
-    }
-    QApplication::restoreOverrideCursor();
-    StatusBar1->Panels[2]->setText(tr("The worksheet is written to %1.").arg(QDir::toNativeSeparators(path)));
+    });
+    if (written)
+        StatusBar1->Panels[2]->setText(tr("The worksheet is written to %1.").arg(QDir::toNativeSeparators(path)));
 }
