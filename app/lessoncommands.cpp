@@ -68,7 +68,9 @@ void TForm1::showLessonState()
 {
     const QString name = LessonName();
     setWindowTitle(name.isEmpty() ? QString(WindowCaption) : name + "[*] - " + WindowCaption);
-    setWindowModified(LessonModified());
+    // Setting the mark sends the title to the window system again, even when it stays as it was.
+    if (const bool modified = LessonModified(); modified != isWindowModified())
+        setWindowModified(modified);
     for (QAction* command : solidCommands_)
         command->setEnabled(CurrentSolid != nullptr);
 }

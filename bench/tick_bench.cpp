@@ -2,7 +2,7 @@
 // the program shows a solid by default, smooth and stepped, on a full-HD and a 4K image, beside
 // its floor. One iteration is the spin's first Frames ticks from the same pose. The program lays
 // the names out at most every 100 ms while a spin goes on, every fourth tick of 25 ms; the ticks
-// here follow each other far faster, so every fourth one is made to lay them out. The floor replays
+// here follow each other far faster, so the names' clock is made to go 25 ms a tick. The floor replays
 // those very frames, recorded once: per frame one fill of the box the frame before painted, then
 // its strokes and names with the pens, batches and hints they were painted with, and nothing else
 // (no turning, projecting, clipping or label placing). Counter tick: the time of one tick.
@@ -21,14 +21,16 @@
 namespace {
 
 constexpr int Frames = 60;
-constexpr int TicksPerLayout = 4;
+constexpr long long TickMs = 25;
 
-// The spin's frames from the solid's pose; fresh layers forget where the names stood.
-void spin(gxObject& solid, const gxObject::PictureLayers& fresh, const std::function<void(int)>& frameDone)
+// The time the names' layout goes by: a tick's length further at every tick.
+long long now = 0;
+
+// The spin's frames from the solid's pose.
+void spin(const std::function<void(int)>& frameDone)
 {
     for (int i = 0; i < Frames; ++i) {
-        if (i % TicksPerLayout == 0)
-            solid.Layers = fresh;
+        now += TickMs;
         SolidList.RotateAll(3.0, 1.0, 5.0);
         SolidList.RedrawAll();
         frameDone(i);
@@ -46,6 +48,7 @@ void registerTick(const NamedEntry& entry, QSize size, bool smooth)
     const std::string suffix = "/" + entry.name + "/" + std::to_string(size.width()) + "x" +
                                std::to_string(size.height()) + (smooth ? "/smooth" : "/stepped");
     auto setUp = [=](BenchScene& scene) {
+        AttachPictureLayers(*scene.solid, [] { return now; });
         scene.solid->VertexLabels = LabelsOf(entry.make());
         scene.solid->ShowLabels = true;
         scene.pick();
@@ -60,7 +63,7 @@ void registerTick(const NamedEntry& entry, QSize size, bool smooth)
         CALLGRIND_TOGGLE_COLLECT;
         for (auto _ : state) {
             *scene.solid = start;
-            spin(*scene.solid, start.Layers, [](int) {});
+            spin([](int) {});
         }
         CALLGRIND_TOGGLE_COLLECT;
         scene.canvas.release();
@@ -71,10 +74,9 @@ void registerTick(const NamedEntry& entry, QSize size, bool smooth)
         setUp(scene);
         std::vector<TDisplayList> frames(Frames);
         std::vector<QRect> boxes(Frames);
-        const gxObject::PictureLayers fresh = scene.solid->Layers;
         frames[0].setSize(size);
         scene.canvas.setDevice(&frames[0]);
-        spin(*scene.solid, fresh, [&](int i) {
+        spin([&](int i) {
             boxes[i] = scene.canvas.painted();
             if (i + 1 < Frames) {
                 frames[i + 1].setSize(size);

@@ -56,7 +56,8 @@ public:
     }
 
     // A line goes into the cell of every point along it half a cell apart; a line can still pass
-    // the corner of a cell it is not listed in, which is why questions look one cell further.
+    // the corner of a cell it is not listed in, which is why questions about lines look one cell
+    // further.
     void addLine(int item, const QLineF& line)
     {
         const int steps = 1 + int(line.length() / (cell_ / 2));
@@ -70,13 +71,14 @@ public:
         }
     }
 
-    // Whether test holds for any item listed near the box; each item is tested once.
+    // Whether test holds for any item listed in the cells the box reaches, or margin cells
+    // further; each item is tested once.
     template <typename Test>
-    bool any(const QRectF& box, std::vector<unsigned>& seen, unsigned query, Test test) const
+    bool any(const QRectF& box, int margin, std::vector<unsigned>& seen, unsigned query, Test test) const
     {
         const auto [c0, r0, c1, r1] = span(box);
-        for (int64_t r = r0 - 1; r <= r1 + 1; ++r)
-            for (int64_t c = c0 - 1; c <= c1 + 1; ++c) {
+        for (int64_t r = r0 - margin; r <= r1 + margin; ++r)
+            for (int64_t c = c0 - margin; c <= c1 + margin; ++c) {
                 const Slot& slot = slots_[find(key(c, r))];
                 if (!slot.used)
                     continue;
@@ -186,11 +188,12 @@ std::vector<QRectF> LayOutLabels(const std::vector<LabelSpot>& spots, const Labe
         taken.addBox(int(i), takenBoxes[i]);
     std::vector<unsigned> seenLine(s.lines.size(), 0), seenTaken(s.keepOut.size() + spots.size(), 0);
     unsigned query = 0;
+    // A line may pass a cell it is not listed in; two boxes that overlap share a cell.
     const auto offLines = [&](const QRectF& box) {
-        return !lines.any(box, seenLine, ++query, [&](int i) { return crosses(s.lines[size_t(i)], box); });
+        return !lines.any(box, 1, seenLine, ++query, [&](int i) { return crosses(s.lines[size_t(i)], box); });
     };
     const auto free = [&](const QRectF& box) {
-        return !taken.any(box, seenTaken, ++query, [&](int i) { return overlap(takenBoxes[size_t(i)], box); });
+        return !taken.any(box, 0, seenTaken, ++query, [&](int i) { return overlap(takenBoxes[size_t(i)], box); });
     };
 
     std::vector<QRectF> boxes;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -40,14 +41,6 @@ QPolygonF hullOf(std::vector<QPointF> points)
     hull.resize(k - 1);
     return QPolygonF(QList<QPointF>(hull.begin(), hull.end()));
 }
-
-// The names of the vertices and the picked points, with where their points show and in which
-// colour; a name beside a picked point keeps clear of its marker.
-struct Label {
-    QString text;
-    LabelSpot spot;
-    TColor color;
-};
 
 // A marker's reach from its point, pen included: the room a label leaves it.
 double markerReach(const gxObject& solid)
@@ -116,41 +109,44 @@ void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placeme
             marked[solid.PickedRefs[i].index] = true;
     // A label's corner may come this near its point: clear of an edge's end, or of a marker.
     const double plainGap = 3, markerGap = markerReach(solid) * std::numbers::sqrt2 + 1;
-    std::vector<Label> labels;
-    labels.reserve(solid.Vertices.size());
-    // Names as the picture prints them (A₁ for A1).
-    const auto shownName = [&](const QString& name) { return solid.NameInPicture ? solid.NameInPicture(name) : name; };
-    for (int32_t v = 0; v < solid.VertexCount; ++v) {
-        if (v >= int32_t(solid.VertexLabels.size()) || solid.VertexLabels[v].isEmpty())
-            continue;
-        if (const std::optional<QPointF>& at = pixels[size_t(v)]) {
-            const QString text = shownName(solid.VertexLabels[v]);
-            labels.push_back({text, {*at, canvas.TextExtent(text), marked[v] ? markerGap : plainGap},
-                              shown[v] ? solid.VisibleColor : solid.HiddenColor});
-        }
-    }
-    if (solid.NamedPoints)
-        for (const gxObject::NamedPoint& point : solid.NamedPoints(solid))
-            if (const std::optional<QPointF> at = solid.MarkerPixel(point.at)) {
-                const QString text = shownName(point.name);
-                labels.push_back({text, {*at, canvas.TextExtent(text), markerGap}, solid.PointColor});
-            }
-    if (labels.empty())
-        return;
-    std::vector<QString> texts;
+    // The names of the vertices and the picked points, where their points show and in which
+    // colour; a name beside a picked point keeps clear of its marker.
+    std::vector<QStringView> names;
     std::vector<LabelSpot> spots;
-    texts.reserve(labels.size());
-    spots.reserve(labels.size());
-    for (const Label& label : labels) {
-        texts.push_back(label.text);
-        spots.push_back(label.spot);
-    }
-    const std::vector<QRectF> boxes = placement.boxes(texts, spots, [&] { return surroundingsOf(solid, pixels); });
+    std::vector<TColor> colors;
+    names.reserve(solid.Vertices.size());
+    spots.reserve(solid.Vertices.size());
+    colors.reserve(solid.Vertices.size());
+    const auto add = [&](const QString& name, QPointF at, double gap, TColor color) {
+        names.push_back(name);
+        spots.push_back({at, {}, gap});
+        colors.push_back(color);
+    };
+    for (int32_t v = 0; v < solid.VertexCount; ++v)
+        if (v < int32_t(solid.VertexLabels.size()) && !solid.VertexLabels[v].isEmpty() && pixels[size_t(v)])
+            add(solid.VertexLabels[v], *pixels[size_t(v)], marked[v] ? markerGap : plainGap,
+                shown[v] ? solid.VisibleColor : solid.HiddenColor);
+    const std::vector<gxObject::NamedPoint> points = solid.NamedPoints ? solid.NamedPoints(solid) : std::vector<gxObject::NamedPoint>();
+    for (const gxObject::NamedPoint& point : points)
+        if (const std::optional<QPointF> at = solid.MarkerPixel(point.at))
+            add(point.name, *at, markerGap, solid.PointColor);
+    if (names.empty())
+        return;
+    // Names as the picture prints them (A₁ for A1).
+    const std::vector<QString>& texts = placement.texts(names, solid.NameInPicture);
+    for (size_t k = 0; k < spots.size(); ++k)
+        spots[k].size = canvas.TextExtent(texts[k]);
+    const std::vector<QRectF>& boxes = placement.boxes(spots, [&] { return surroundingsOf(solid, pixels); });
     canvas.setPart(LabelsGroup);
-    for (size_t k = 0; k < labels.size(); ++k) {
-        canvas.Pen.setWidth(1);
-        canvas.Pen.setStyle(psSolid);
-        canvas.Pen.setColor(labels[k].color);
-        canvas.TextOut(toPixel(boxes[k].left()), toPixel(boxes[k].top()), labels[k].text);
+    canvas.Pen.setWidth(1);
+    canvas.Pen.setStyle(psSolid);
+    // The names of one colour, then those of the next: the pen changes once per colour, not once
+    // per name. Labels never overlap, so the order does not show.
+    std::vector<size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::ranges::stable_sort(order, {}, [&](size_t k) { return colors[k]; });
+    for (size_t k : order) {
+        canvas.Pen.setColor(colors[k]);
+        canvas.TextOut(toPixel(boxes[k].left()), toPixel(boxes[k].top()), texts[k]);
     }
 }

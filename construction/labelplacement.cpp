@@ -1,30 +1,65 @@
 #include "construction/labelplacement.h"
+#include <chrono>
 
-std::vector<QRectF> LabelPlacement::boxes(const std::vector<QString>& texts, const std::vector<LabelSpot>& spots,
-                                          const std::function<LabelSurroundings()>& surroundings)
+namespace {
+
+long long steadyMs()
 {
-    std::vector<QPointF> at;
-    std::vector<QSizeF> sizes;
-    for (const LabelSpot& spot : spots) {
-        at.push_back(spot.at);
-        sizes.push_back(spot.size);
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}
+
+LabelPlacement::LabelPlacement(Clock clock) : clock_(clock ? std::move(clock) : steadyMs) {}
+
+const std::vector<QString>& LabelPlacement::texts(const std::vector<QStringView>& names,
+                                                  const std::function<QString(const QString&)>& print)
+{
+    if (names.size() != names_.size()) {
+        names_.assign(names.size(), QString());
+        texts_.assign(names.size(), QString());
+        textsChanged_ = true;
     }
-    const bool sameLabels = age_.isValid() && texts == texts_ && sizes == sizes_;
-    const bool resting = at == lastAt_;
-    lastAt_ = at;
-    std::vector<QRectF> boxes;
-    if (sameLabels && (at == laidOutAt_ || (!resting && age_.elapsed() < RelayoutMs))) {
-        for (size_t i = 0; i < spots.size(); ++i)
-            boxes.emplace_back(at[i] + offsets_[i], sizes[i]);
-        return boxes;
+    for (size_t k = 0; k < names.size(); ++k)
+        if (names_[k] != names[k]) {
+            names_[k] = names[k].toString();
+            texts_[k] = print ? print(names_[k]) : names_[k];
+            textsChanged_ = true;
+        }
+    return texts_;
+}
+
+const std::vector<QRectF>& LabelPlacement::boxes(const std::vector<LabelSpot>& spots,
+                                                 const std::function<LabelSurroundings()>& surroundings)
+{
+    const size_t n = spots.size();
+    bool sameLabels = !textsChanged_ && sizes_.size() == n, resting = lastAt_.size() == n, atLayout = sameLabels;
+    lastAt_.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        const LabelSpot& spot = spots[k];
+        if (sameLabels) {
+            sameLabels = spot.size == sizes_[k];
+            atLayout = atLayout && spot.at == laidOutAt_[k];
+        }
+        resting = resting && spot.at == lastAt_[k];
+        lastAt_[k] = spot.at;
     }
-    boxes = LayOutLabels(spots, surroundings());
-    offsets_.clear();
-    for (size_t i = 0; i < spots.size(); ++i)
-        offsets_.push_back(boxes[i].topLeft() - at[i]);
-    texts_ = texts;
-    sizes_ = std::move(sizes);
-    laidOutAt_ = std::move(at);
-    age_.start();
-    return boxes;
+    if (sameLabels && (atLayout || (!resting && clock_() - laidOutWhen_ < RelayoutMs))) {
+        for (size_t k = 0; k < n; ++k)
+            boxes_[k] = QRectF(spots[k].at + offsets_[k], spots[k].size);
+        return boxes_;
+    }
+    boxes_ = LayOutLabels(spots, surroundings());
+    offsets_.resize(n);
+    sizes_.resize(n);
+    laidOutAt_.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        offsets_[k] = boxes_[k].topLeft() - spots[k].at;
+        sizes_[k] = spots[k].size;
+        laidOutAt_[k] = spots[k].at;
+    }
+    textsChanged_ = false;
+    laidOutWhen_ = clock_();
+    return boxes_;
 }

@@ -9,17 +9,18 @@ namespace {
 // Each solid keeps its own labels' places, and a copy of it starts afresh: a copy painted
 // elsewhere (a picture, a probe) must not move the shown labels.
 struct OwnPlacement {
-    OwnPlacement() = default;
-    OwnPlacement(const OwnPlacement&) {}
+    explicit OwnPlacement(const LabelPlacement::Clock& clock) : clock(clock), placement(clock) {}
+    OwnPlacement(const OwnPlacement& other) : OwnPlacement(other.clock) {}
     OwnPlacement& operator=(const OwnPlacement&) { return *this; }
+    LabelPlacement::Clock clock;
     LabelPlacement placement;
 };
 
 }
 
-void AttachPictureLayers(gxObject& solid)
+void AttachPictureLayers(gxObject& solid, const LabelPlacement::Clock& clock)
 {
-    solid.Layers = {PaintHover, PaintMarker, [own = OwnPlacement()](const gxObject& s, TCanvas& canvas) mutable {
+    solid.Layers = {PaintHover, PaintMarker, [own = OwnPlacement(clock)](const gxObject& s, TCanvas& canvas) mutable {
                         PaintLabels(s, canvas, own.placement);
                     }};
 }

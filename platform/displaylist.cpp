@@ -42,7 +42,7 @@ public:
     void drawTextItem(const QPointF& p, const QTextItem& textItem) override
     {
         Item& item = add(Item::Text);
-        item.points << p.toPoint();
+        item.baseline = p.toPoint();
         item.font = textItem.font();
         item.text = textItem.text();
     }
@@ -51,7 +51,7 @@ public:
 private:
     Item& add(Item::Kind kind)
     {
-        return owner_->items_.emplace_back(Item{kind, pen_, brush_, smooth_, {}, {}, {}, {}, {}});
+        return owner_->items_.emplace_back(Item{kind, pen_, brush_, smooth_, {}, {}, {}, {}, {}, {}});
     }
 
     TDisplayList* owner_;
@@ -85,7 +85,7 @@ int TDisplayList::metric(PaintDeviceMetric metric) const
 void TDisplayList::addText(const QPainter& painter, QPoint baseline, const QString& text)
 {
     items_.push_back({Item::Text, painter.pen(), painter.brush(), painter.testRenderHint(QPainter::Antialiasing),
-                      {}, QPolygon({baseline}), {}, painter.font(), text});
+                      {}, {}, {}, baseline, painter.font(), text});
 }
 
 void TDisplayList::replay(QPainter& painter) const
@@ -110,7 +110,7 @@ void TDisplayList::replay(QPainter& painter) const
             if (!font || *font != item.font)
                 painter.setFont(item.font);
             font = &item.font;
-            painter.drawText(item.points[0], item.text);
+            painter.drawText(item.baseline, item.text);
             break;
         }
     }

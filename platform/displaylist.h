@@ -44,8 +44,9 @@ private:
         QBrush brush;
         bool smooth;
         std::vector<QLine> lines;
-        QPolygon points;  // the polygon, or the text's baseline point
+        QPolygon points;  // the polygon
         QRect rect;       // the ellipse's bounds
+        QPoint baseline;  // where the text starts
         QFont font;
         QString text;
     };

@@ -16,7 +16,6 @@
 #include "planepicks.h"
 #include "solidscene.h"
 #include "tests/randomplaces.h"
-#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -673,34 +672,41 @@ TEST(LabelLayout, NoLabelCoversOrTouchesALabelNorCoversAnEndOrAMarker)
 TEST(LabelLayout, AMovingPictureKeepsItsLabelsOffsetsUntilALayoutIsDue)
 {
     const Crowd c = crowd(2);
-    LabelPlacement placement;
-    int layouts = 0;
-    const auto surroundings = [&] {
-        ++layouts;
-        return c.around;
+    long long now = 0;
+    LabelPlacement placement([&] { return now; });
+    int layouts = 0, printed = 0;
+    const auto print = [&](const QString& name) {
+        ++printed;
+        return name.toLower();
     };
-    const std::vector<QString> texts{"A", "B", "C", "D"};
-    const auto moved = [&](double dx) {
+    const auto frame = [&](std::vector<QStringView> names, double dx) {
+        EXPECT_EQ(placement.texts(names, print).back(), names.back().toString().toLower());
         std::vector<LabelSpot> spots = c.spots;
         for (LabelSpot& s : spots)
             s.at += QPointF(dx, dx / 2);
-        return spots;
+        return placement.boxes(spots, [&] {
+            ++layouts;
+            return c.around;
+        });
     };
-    const std::vector<QRectF> first = placement.boxes(texts, moved(0), surroundings);
+    const std::vector<QRectF> first = frame({u"A", u"B", u"C", u"D"}, 0);
     ASSERT_EQ(layouts, 1);
-    EXPECT_EQ(placement.boxes(texts, moved(0), surroundings), first) << "an unchanged picture keeps its layout";
-    const std::vector<QRectF> moving = placement.boxes(texts, moved(7), surroundings);
+    EXPECT_EQ(frame({u"A", u"B", u"C", u"D"}, 0), first) << "an unchanged picture keeps its layout";
+    const std::vector<QRectF> moving = frame({u"A", u"B", u"C", u"D"}, 7);
     EXPECT_EQ(layouts, 1) << "a moving picture is not laid out at every frame";
+    EXPECT_EQ(printed, 4) << "the names are printed once";
     for (size_t k = 0; k < first.size(); ++k)
         EXPECT_EQ(moving[k], first[k].translated(7, 3.5));
-    placement.boxes(texts, moved(7), surroundings);
+    frame({u"A", u"B", u"C", u"D"}, 7);
     EXPECT_EQ(layouts, 2) << "the picture came to rest";
-    placement.boxes({"A", "B", "C", "E"}, moved(7), surroundings);
+    frame({u"A", u"B", u"C", u"E"}, 7);
     EXPECT_EQ(layouts, 3) << "the labels changed";
-    placement.boxes({"A", "B", "C", "E"}, moved(9), surroundings);
+    EXPECT_EQ(printed, 5) << "only the changed name is printed again";
+    now += LabelPlacement::RelayoutMs - 1;
+    frame({u"A", u"B", u"C", u"E"}, 9);
     EXPECT_EQ(layouts, 3);
-    QTest::qSleep(LabelPlacement::RelayoutMs + 10);
-    placement.boxes({"A", "B", "C", "E"}, moved(11), surroundings);
+    now += 1;
+    frame({u"A", u"B", u"C", u"E"}, 11);
     EXPECT_EQ(layouts, 4) << "the motion went on past the interval";
 }
 
