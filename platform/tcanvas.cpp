@@ -18,7 +18,7 @@ void TBrush::setStyle(TBrushStyle s)
         color_ = clWhite;
 }
 
-TCanvas::TCanvas(QPaintDevice* device) : device_(device)
+TCanvas::TCanvas(QPaintDevice* device) : device_(device), list_(dynamic_cast<TDisplayList*>(device))
 {
     Font.setPixelSize(TextPixelSize);
 }
@@ -29,6 +29,7 @@ void TCanvas::setDevice(QPaintDevice* device)
 {
     release();
     device_ = device;
+    list_ = dynamic_cast<TDisplayList*>(device);
     forget();
 }
 
@@ -76,8 +77,8 @@ void TCanvas::ErasePainted(TColor background)
     if (!device_ || box.isEmpty())
         return;
     // Everything a display list holds was painted since the last removal, so all of it goes.
-    if (auto* list = dynamic_cast<TDisplayList*>(device_)) {
-        list->clear();
+    if (list_) {
+        list_->clear();
         changed_ |= box;
         return;
     }
@@ -222,8 +223,8 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     // Drawn from its baseline, the text needs no layout of lines within a box; the box's top is
     // where that layout would have put the line, so the glyphs land on the same pixels.
     const QPointF baseline(x, y + measures_->ascent);
-    if (auto* list = dynamic_cast<TDisplayList*>(device_))
-        list->addText(p, baseline.toPoint(), text);
+    if (list_)
+        list_->addText(p, baseline.toPoint(), text);
     else
         p.drawText(baseline, text);
     recordStroke(box);

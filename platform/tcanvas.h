@@ -14,6 +14,7 @@
 #include <vector>
 
 class QPaintDevice;
+class TDisplayList;
 
 class TPen {
 public:
@@ -137,6 +138,8 @@ private:
     bool paints() const;
 
     QPaintDevice* device_ = nullptr;
+    // The device when it is a display list, which keeps texts and forgets everything at an erase.
+    TDisplayList* list_ = nullptr;
     const char* part_ = nullptr;
     const char* keptPart_ = nullptr;
     std::unique_ptr<QPainter> painter_;
