@@ -126,7 +126,8 @@ void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placeme
         if (v < int32_t(solid.VertexLabels.size()) && !solid.VertexLabels[v].isEmpty() && pixels[size_t(v)])
             add(solid.VertexLabels[v], *pixels[size_t(v)], marked[v] ? markerGap : plainGap,
                 shown[v] ? solid.VisibleColor : solid.HiddenColor);
-    const std::vector<gxObject::NamedPoint> points = solid.NamedPoints ? solid.NamedPoints(solid) : std::vector<gxObject::NamedPoint>();
+    const std::vector<gxObject::NamedPoint> points =
+        solid.NamedPoints ? solid.NamedPoints(solid) : std::vector<gxObject::NamedPoint>();
     for (const gxObject::NamedPoint& point : points)
         if (const std::optional<QPointF> at = solid.MarkerPixel(point.at))
             add(point.name, *at, markerGap, solid.PointColor);
