@@ -34,13 +34,15 @@ const std::vector<QRectF>& LabelPlacement::boxes(const std::vector<LabelSpot>& s
                                                  const std::function<LabelSurroundings()>& surroundings)
 {
     const size_t n = spots.size();
-    bool sameLabels = !textsChanged_ && sizes_.size() == n, resting = lastAt_.size() == n, atLayout = sameLabels;
+    // The same labels keep their sizes, and their distances from their points: a marker that comes
+    // to a point keeps its name further off.
+    bool sameLabels = !textsChanged_ && laidOut_.size() == n, resting = lastAt_.size() == n, atLayout = sameLabels;
     lastAt_.resize(n);
     for (size_t k = 0; k < n; ++k) {
         const LabelSpot& spot = spots[k];
         if (sameLabels) {
-            sameLabels = spot.size == sizes_[k];
-            atLayout = atLayout && spot.at == laidOutAt_[k];
+            sameLabels = spot.size == laidOut_[k].size && spot.gap == laidOut_[k].gap;
+            atLayout = atLayout && spot.at == laidOut_[k].at;
         }
         resting = resting && spot.at == lastAt_[k];
         lastAt_[k] = spot.at;
@@ -51,14 +53,10 @@ const std::vector<QRectF>& LabelPlacement::boxes(const std::vector<LabelSpot>& s
         return boxes_;
     }
     boxes_ = LayOutLabels(spots, surroundings());
+    laidOut_ = spots;
     offsets_.resize(n);
-    sizes_.resize(n);
-    laidOutAt_.resize(n);
-    for (size_t k = 0; k < n; ++k) {
+    for (size_t k = 0; k < n; ++k)
         offsets_[k] = boxes_[k].topLeft() - spots[k].at;
-        sizes_[k] = spots[k].size;
-        laidOutAt_[k] = spots[k].at;
-    }
     textsChanged_ = false;
     laidOutWhen_ = clock_();
     return boxes_;

@@ -32,8 +32,9 @@ private:
     Clock clock_;
     std::vector<QString> names_, texts_;
     bool textsChanged_ = true;
-    std::vector<QSizeF> sizes_;
-    std::vector<QPointF> laidOutAt_, lastAt_;
+    // The labels as they were at the last layout, and where their points were at the last frame.
+    std::vector<LabelSpot> laidOut_;
+    std::vector<QPointF> lastAt_;
     // From each point to the top left corner of its label's box.
     std::vector<QPointF> offsets_;
     std::vector<QRectF> boxes_;

@@ -679,11 +679,12 @@ TEST(LabelLayout, AMovingPictureKeepsItsLabelsOffsetsUntilALayoutIsDue)
         ++printed;
         return name.toLower();
     };
-    const auto frame = [&](std::vector<QStringView> names, double dx) {
+    const auto frame = [&](std::vector<QStringView> names, double dx, double firstGap = 0) {
         EXPECT_EQ(placement.texts(names, print).back(), names.back().toString().toLower());
         std::vector<LabelSpot> spots = c.spots;
         for (LabelSpot& s : spots)
             s.at += QPointF(dx, dx / 2);
+        spots[0].gap += firstGap;
         return placement.boxes(spots, [&] {
             ++layouts;
             return c.around;
@@ -708,6 +709,8 @@ TEST(LabelLayout, AMovingPictureKeepsItsLabelsOffsetsUntilALayoutIsDue)
     now += 1;
     frame({u"A", u"B", u"C", u"E"}, 11);
     EXPECT_EQ(layouts, 4) << "the motion went on past the interval";
+    frame({u"A", u"B", u"C", u"E"}, 11, 5);
+    EXPECT_EQ(layouts, 5) << "a marker came to the first point, and its name must keep clear of it";
 }
 
 // ---------------------------------------------------------------------------------------------
