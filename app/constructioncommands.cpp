@@ -128,12 +128,14 @@ void TForm1::writeConstructionLayout(TIniChanges& layout)
     layout.WriteBool(WindowSection, "TrueShape", !TrueShapeDock->isHidden());
 }
 
-// The section's corners are named in the picture while a panel speaks of them.
+// The section's corners are named in the picture while a panel speaks of them, in full screen too,
+// which only takes the panels out of sight.
 void TForm1::setUpConstruction()
 {
     CurrentSolid->ShowLabels = Labels1->isChecked();
     CurrentSolid->NamedPoints = [this, names = std::make_shared<CornerNameCache>()](const gxObject& solid) {
-        return NamedPointsOf(solid, !Practising->Active() && (!FactsDock->isHidden() || !ConstructionSteps->isHidden()), *names);
+        const bool spoken = panelOpen(FactsDock) || panelOpen(ConstructionSteps);
+        return NamedPointsOf(solid, !Practising->Active() && spoken, *names);
     };
 }
 

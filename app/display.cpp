@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 
@@ -133,6 +134,12 @@ void TForm1::setFullScreen(bool on)
         move(boundsBeforeFullScreen_.topLeft());
         resize(boundsBeforeFullScreen_.size());
     }
+}
+
+bool TForm1::panelOpen(const QWidget* panel) const
+{
+    return !panel->isHidden() ||
+           (isFullScreen() && std::ranges::find(barsBeforeFullScreen_, panel) != barsBeforeFullScreen_.end());
 }
 
 // Full screen is no part of the stored layout: a window closed in it stores what it had before.

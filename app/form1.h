@@ -336,6 +336,8 @@ private:
     void keepDocksReadable();
     // Ends full screen, if it is on, and returns the window's bounds outside it.
     QRect leaveFullScreen();
+    // Whether the panel is shown, or was when full screen hid it.
+    bool panelOpen(const QWidget* panel) const;
     void rememberLoadedPose();
     void turnFromLoadedPose(double tiltX, double turnY);
     std::array<QAction*, 5> perspectiveItems() const { return {mi1, mi2, mi3, mi4, mi5}; }

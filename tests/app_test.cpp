@@ -1219,6 +1219,36 @@ TEST_F(MainWindow, FullScreenHidesTheBarsAndIsNoPartOfTheStoredLayout)
               normal);
 }
 
+// Full screen only takes the panels out of sight: the section's corners keep the names that an open
+// panel speaks of, and a closed panel's corners stay unnamed.
+TEST_F(MainWindow, FullScreenKeepsTheCornerNamesOfTheOpenPanels)
+{
+    open();
+    form->FactsDock->show();
+    QTest::mouseClick(child("CubeBt"), Qt::LeftButton);
+    CurrentSolid->Rotate(20, -30, 0);
+    CurrentSolid->Redraw();
+    gxObject& s = *CurrentSolid;
+    for (const auto& [p, q] : {std::pair{"A", "B"}, {"C", "C1"}, {"A1", "D1"}})
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, nearMidpoint(s, p, q, {3, -2}));
+    ASSERT_EQ(s.SectionCount, 6);
+    const auto names = [&] {
+        QStringList names;
+        for (const gxObject::NamedPoint& point : s.NamedPoints(s))
+            names << point.name;
+        return names.join(',').toStdString();
+    };
+    EXPECT_EQ(names(), "P,Q,R,K,M,L");
+    press(Qt::Key_F11);
+    ASSERT_TRUE(form->isFullScreen());
+    EXPECT_EQ(names(), "P,Q,R,K,M,L");
+    press(Qt::Key_F11);
+    form->FactsDock->close();
+    EXPECT_EQ(names(), "P,Q,R");
+    press(Qt::Key_F11);
+    EXPECT_EQ(names(), "P,Q,R");
+}
+
 // A panel squeezed by a narrow window is wide enough to read again once the window has room.
 TEST_F(MainWindow, APanelGetsAReadableWidthBackWhenTheWindowGrows)
 {
