@@ -76,9 +76,14 @@ QString PickedPointLabel(int index)
     return QString(QChar(PickedPointLetters[index]));
 }
 
+bool IsNamedVertex(const gxObject& solid, int32_t vertex)
+{
+    return vertex < int32_t(solid.VertexLabels.size()) && !solid.VertexLabels[vertex].isEmpty();
+}
+
 QString VertexName(const gxObject& solid, int32_t vertex)
 {
-    if (vertex < int32_t(solid.VertexLabels.size()) && !solid.VertexLabels[vertex].isEmpty())
+    if (IsNamedVertex(solid, vertex))
         return solid.VertexLabels[vertex];
     return QString("#%1").arg(vertex + 1);
 }

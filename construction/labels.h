@@ -23,6 +23,8 @@ inline constexpr char16_t PickedPointLetters[] = u"PQR";
 // The picked points' names, in the order they were picked: P, Q, R.
 QString PickedPointLabel(int index);
 
+// Whether the vertex has a name: a cone's or cylinder's drawn vertices have none.
+bool IsNamedVertex(const gxObject& solid, int32_t vertex);
 // A vertex's name, or its number where it has none.
 QString VertexName(const gxObject& solid, int32_t vertex);
 

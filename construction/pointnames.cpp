@@ -130,12 +130,20 @@ private:
     Cells cells_;
 };
 
-// A corner's name where it is a vertex or a picked point, else empty.
+// A point picked at a named vertex goes by the vertex's name; any other by its letter.
+bool atNamedVertex(const gxObject& solid, const PointRef& ref)
+{
+    return ref.kind == PointRef::Kind::Vertex && IsNamedVertex(solid, ref.index);
+}
+
+// A corner's name where it is a named vertex or a picked point, else empty. The unnamed vertices
+// of a cone's or cylinder's drawing are no points of the true surface, so a corner there is named
+// as any other.
 QString givenName(const gxObject& solid, const VertexGrid& vertices, const Point3D& p,
                   std::span<const Point3D> picked, const QStringList& pickedNames, double tolerance)
 {
-    if (const int32_t v = vertices.at(p); v >= 0)
-        return VertexName(solid, v);
+    if (const int32_t v = vertices.at(p); v >= 0 && IsNamedVertex(solid, v))
+        return solid.VertexLabels[v];
     for (size_t i = 0; i < picked.size(); ++i)
         if (Length(picked[i] - p) <= tolerance)
             return pickedNames[qsizetype(i)];
@@ -171,8 +179,8 @@ QStringList PickedNames(const gxObject& solid)
 {
     QStringList names;
     for (int32_t i = 0; i < solid.PickedCount; ++i)
-        names << (solid.PickedRefs[i].kind == PointRef::Kind::Vertex ? VertexName(solid, solid.PickedRefs[i].index)
-                                                                     : PickedPointLabel(i));
+        names << (atNamedVertex(solid, solid.PickedRefs[i]) ? solid.VertexLabels[solid.PickedRefs[i].index]
+                                                            : PickedPointLabel(i));
     return names;
 }
 
@@ -253,7 +261,7 @@ std::vector<gxObject::NamedPoint> NamedPointsOf(const gxObject& solid, bool corn
     std::vector<gxObject::NamedPoint> named;
     const QStringList picked = PickedNames(solid);
     for (int32_t i = 0; i < solid.PickedCount; ++i)
-        if (solid.PickedRefs[i].kind != PointRef::Kind::Vertex)
+        if (!atNamedVertex(solid, solid.PickedRefs[i]))
             named.push_back({solid.PickedPoints[i], picked[i]});
     // The corners of a cone's or cylinder's many-sided section are no corners of the true one.
     if (!corners || solid.Kind != 0)

@@ -879,6 +879,8 @@ TEST(SectionFactsTest, ConesAndCylindersAreCutAsTheirTrueSurfaces)
         {"cone, along its axis", ConeEntry, {1, 0, 0}, -0.5, "hyperbolic segment", hyperbolaArea, {s3, 0.7}},
         {"cone, through its apex", ConeEntry, {1, 0, 0}, 0.0, "triangle through the apex", 1.4,
          {std::sqrt(1 + 1.96), std::sqrt(1 + 1.96), 2}},
+        {"cone, through its apex and two of the drawing's vertices", ConeEntry, {0, 0, 1}, 0.0,
+         "triangle through the apex", 1.4, {std::sqrt(1 + 1.96), std::sqrt(1 + 1.96), 2}},
         {"cylinder across its axis", CylinderEntry, {0, 1, 0}, -0.3, "circle", pi, {1, 1}},
         {"cylinder, tilted", CylinderEntry, {std::sin(pi / 6), std::cos(pi / 6), 0}, 0.0, "ellipse",
          pi / std::cos(pi / 6), {1 / std::cos(pi / 6), 1}},
@@ -918,5 +920,7 @@ TEST(SectionFactsTest, ConesAndCylindersAreCutAsTheirTrueSurfaces)
         for (size_t k = 0; k < figures.size(); ++k)
             EXPECT_NEAR(figures[k], c.figures[k], 1e-4 * c.figures[k]) << "figure " << k;
         EXPECT_LE(FactsText(s).size(), 16) << "never a list of fifty sides";
+        for (const QString& name : facts->CornerNames)
+            EXPECT_FALSE(name.startsWith('#')) << "the drawing's vertices are no points to name: " << name.toStdString();
     }
 }
