@@ -1223,15 +1223,8 @@ TEST_F(MainWindow, FullScreenHidesTheBarsAndIsNoPartOfTheStoredLayout)
 // panel speaks of, and a closed panel's corners stay unnamed.
 TEST_F(MainWindow, FullScreenKeepsTheCornerNamesOfTheOpenPanels)
 {
-    open();
+    gxObject& s = cubeWithSectionThroughThreeMidpoints();
     form->FactsDock->show();
-    QTest::mouseClick(child("CubeBt"), Qt::LeftButton);
-    CurrentSolid->Rotate(20, -30, 0);
-    CurrentSolid->Redraw();
-    gxObject& s = *CurrentSolid;
-    for (const auto& [p, q] : {std::pair{"A", "B"}, {"C", "C1"}, {"A1", "D1"}})
-        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, nearMidpoint(s, p, q, {3, -2}));
-    ASSERT_EQ(s.SectionCount, 6);
     const auto names = [&] {
         QStringList names;
         for (const gxObject::NamedPoint& point : s.NamedPoints(s))
