@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 
 namespace {
 
@@ -24,6 +25,17 @@ const QString DisplaySection = "Display";
 const QString WindowSection = "Window";
 // Wide enough for the longest line of facts, an edge's ratio, at the window's font.
 constexpr int FactsPanelWidth = 200;
+
+// The panel wraps long lines, but never inside a ratio ("BQ : QB1 = 1 : 3") nor between a length
+// and its unit ("0.571 r"): a line that starts with ": 1" or "r" reads wrong from the back of a
+// room. The facts elsewhere (--facts, the worksheet's key) keep plain spaces.
+QString keptTogether(QString facts)
+{
+    static const QRegularExpression lengthAndUnit(QStringLiteral("(\\d) ([ar][\u00b2\u00b3]?)(?!\\w)"));
+    facts.replace(QStringLiteral(" : "), QStringLiteral("\u00a0:\u00a0"));
+    facts.replace(lengthAndUnit, QStringLiteral("\\1\u00a0\\2"));
+    return facts;
+}
 
 }
 
@@ -148,11 +160,12 @@ void TForm1::showConstructionState()
     Undo1->setEnabled(practising ? Practising->Work()->steps() > 0 : CurrentSolid && CanUndoPoint(*CurrentSolid));
     Redo1->setEnabled(!practising && CurrentSolid && CanRedoPoint(*CurrentSolid));
     // The facts would give the section away before the pupil has constructed it.
-    const QString facts = practising && !Practising->Work()->finished()
-                              ? tr("The facts of the section show once it is constructed.")
-                              : (CurrentSolid ? ::FactsText(*CurrentSolid)
-                                              : QStringList{tr("No solid yet."), tr("Choose one from the Objects menu.")})
-                                    .join('\n');
+    const QString facts = keptTogether(
+        practising && !Practising->Work()->finished()
+            ? tr("The facts of the section show once it is constructed.")
+            : (CurrentSolid ? ::FactsText(*CurrentSolid)
+                            : QStringList{tr("No solid yet."), tr("Choose one from the Objects menu.")})
+                  .join('\n'));
     if (FactsLabel->text() != facts)
         FactsLabel->setText(facts);
     showPlaneState();

@@ -1513,7 +1513,7 @@ TEST_F(MainWindow, AltArrowsMoveThePlaneAndUndoBringsThePointsBack)
     EXPECT_NEAR(*form->AreaPlot1->current(), *markBefore + 0.05 * std::sqrt(3.0), 1e-9);
     press(Qt::Key_PageDown, Qt::AltModifier);
     EXPECT_EQ(form->PlaneSlider->value(), 450);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->FactsLabel->text().contains(QString::fromUtf8("Area: 1.299 a\u00b2")); }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->FactsLabel->text().contains(QString::fromUtf8("Area: 1.299\u00a0a\u00b2")); }))
         << "the facts follow once the motion settles";
     form->PlaneSlider->setValue(0);
     EXPECT_LT(s.SectionCount, 3) << "the plane only touches the cube at its end";
@@ -1543,7 +1543,7 @@ TEST_F(MainWindow, ClicksNearMidpointsBuildTheHexagonAndTheKeysTakeBackAndPutBac
         EXPECT_EQ(ref.t, 0.5);
     EXPECT_EQ(panel(0), "OK");
     EXPECT_TRUE(form->FactsLabel->text().contains("Shape: regular hexagon"));
-    EXPECT_TRUE(form->FactsLabel->text().contains(QString::fromUtf8("Area: 1.299 a\u00b2")));
+    EXPECT_TRUE(form->FactsLabel->text().contains(QString::fromUtf8("Area: 1.299\u00a0a\u00b2")));
 
     press(Qt::Key_Backspace);
     EXPECT_EQ(s.PickedCount, 2);
@@ -1687,7 +1687,7 @@ TEST_F(MainWindow, PointsTypedByNamePickAsClicksDoAndBadLinesPickNothing)
     EXPECT_EQ(s.SectionCount, 4);
     EXPECT_TRUE(form->PointEntryMessage->text().isEmpty());
     EXPECT_TRUE(form->FactsLabel->text().contains("Shape: rectangle"));
-    EXPECT_TRUE(form->FactsLabel->text().contains("CC1: CR : RC1 = 1 : 3")) << form->FactsLabel->text().toStdString();
+    EXPECT_TRUE(form->FactsLabel->text().contains(QString::fromUtf8("CC1: CR\u00a0:\u00a0RC1 = 1\u00a0:\u00a03"))) << form->FactsLabel->text().toStdString();
     enter("B");
     EXPECT_TRUE(form->PointEntryMessage->text().contains("undo one first"));
 

@@ -234,7 +234,7 @@ TEST_F(RussianWindow, MenusStepsAndFactsSpeakRussian)
     EXPECT_TRUE(steps->item(0)->text().startsWith("1. Точки P и Q лежат в грани ABB1A1, значит, PQ — сторона сечения."))
         << steps->item(0)->text().toStdString();
     EXPECT_TRUE(form->FactsLabel->text().contains("Фигура: пятиугольник")) << form->FactsLabel->text().toStdString();
-    EXPECT_TRUE(form->FactsLabel->text().contains("BB1: BQ : QB1 = 1 : 3"));
+    EXPECT_TRUE(form->FactsLabel->text().contains(QString::fromUtf8("BB1: BQ\u00a0:\u00a0QB1 = 1\u00a0:\u00a03")));
 }
 
 // View > Language keeps the choice in [Display] at once, says so only when the language changes
