@@ -96,6 +96,7 @@ void TForm1::setPresentationSize(int size)
     panelFont.setPointSizeF(panelFont.pointSizeF() * scale);
     for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
         dock->setFont(panelFont);
+    scaleTrueShape(scale);
     keepDocksReadable();
     RefreshBtClick();
 }

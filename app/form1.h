@@ -301,6 +301,7 @@ private:
     void showPlaneFrame();
     void showPlaneState();
     void buildTrueShape();
+    void scaleTrueShape(double scale);
     void showTrueShape();
     void buildConstructionSteps();
     void buildPractise();

@@ -27,7 +27,7 @@ void TForm1::buildTrueShape()
     TrueShapeView = new QLabel;
     TrueShapeView->setObjectName("TrueShapeView");
     TrueShapeView->setAlignment(Qt::AlignCenter);
-    TrueShapeView->setMinimumSize(SmallestPicture, SmallestPicture);
+    scaleTrueShape(1);
     TrueShapeView->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     TrueShapeView->setWordWrap(true);
     TrueShapeDock = new QDockWidget(tr("True shape"), this);
@@ -42,6 +42,13 @@ void TForm1::buildTrueShape()
     TrueShape1->setObjectName("TrueShape1");
     TrueShape1->setStatusTip(tr("Show the section laid flat, at its true size and angles"));
     menuBar()->findChild<QMenu*>("View")->addAction(TrueShape1);
+}
+
+// The figure's least size grows with the presentation size, as its names and lengths do; a panel
+// squeezed by the Section panel above it takes its room from that one, which scrolls.
+void TForm1::scaleTrueShape(double scale)
+{
+    TrueShapeView->setMinimumSize(QSize(SmallestPicture, SmallestPicture) * scale);
 }
 
 // Painted afresh at the panel's size, as an exported picture is, whenever the section changes

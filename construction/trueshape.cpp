@@ -216,10 +216,23 @@ void paintMeasures(const gxObject& figure, TCanvas& canvas, const TrueShape& sha
     const size_t count = shape.sides.size();
     const QString unit = shape.unit.isEmpty() ? QString() : " " + shape.unit;
     std::vector<QRectF> taken;
+    // A text that would overprint one written before is left out, as in a figure too small for its
+    // texts (a narrow panel at a large presentation size): a larger figure shows it.
     const auto write = [&](QPointF at, const QString& text) {
-        taken.push_back(boxAt(at, canvas.TextExtent(text)));
+        const QRectF box = boxAt(at, canvas.TextExtent(text));
+        if (std::ranges::any_of(taken, [&](const QRectF& t) { return t.intersects(box); }))
+            return;
+        taken.push_back(box);
         textAt(canvas, at, text);
     };
+    // The corners' names stand straight out from the middle where they can, as the layout of names
+    // puts them first: the measures keep off those places.
+    for (qsizetype j = 0; j < shape.names.size() && j < qsizetype(shape.outline.size()); ++j) {
+        const QPointF at = pixel(shape.outline[size_t(j)]);
+        const QString& name = shape.names[j];
+        const QSize size = canvas.TextExtent(figure.NameInPicture ? figure.NameInPicture(name) : name);
+        taken.push_back(boxAt(at + unitAlong(at - middle) * (std::hypot(size.width(), size.height()) / 2 + 3), size));
+    }
     for (size_t j = 0; j < count; ++j) {
         const QPointF a = pixel(shape.outline[j]), b = pixel(shape.outline[(j + 1) % count]);
         const QString length = number(shape.sides[j]) + unit;

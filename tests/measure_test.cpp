@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -314,4 +316,43 @@ TEST(TrueShapeTest, ThePictureIsWrittenInEveryFormat)
     }();
     EXPECT_TRUE(svg.contains("0.707 a")) << "the side lengths";
     EXPECT_TRUE(svg.contains("120.00")) << "the angles";
+}
+
+// However small the figure, none of its texts (names, lengths, angles) overprints another: a
+// measure with no room is left out. A roomy figure shows every length and every angle.
+TEST(TrueShapeTest, NoTextOverprintsAnotherAndARoomyFigureShowsEveryMeasure)
+{
+    Scene scene(UPiram4Entry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    pick(s, {vertex(s, "A"), midpoint(s, "C", "D"), vertex(s, "B1")});
+    ASSERT_EQ(s.SectionCount, 4);
+    const std::unique_ptr<gxObject> figure = TrueShapeFigure(*TrueShapeOf(s), s);
+    PictureOptions options;
+    options.WholeArea = true;
+    // The texts of the SVG, each with its box as the canvas measures it: from its baseline up by the
+    // font's ascent.
+    const auto textBoxes = [&](QSize area) {
+        static const QRegularExpression text(R"re(x="([-\d.]+)" y="([-\d.]+)"[^>]* font-size="([\d.]+)"[^>]*>([^<]*)</text>)re");
+        std::vector<std::pair<QString, QRectF>> boxes;
+        const QString svg = QString::fromUtf8(SvgPicture(*figure, area, options));
+        for (const QRegularExpressionMatch& m : text.globalMatch(svg)) {
+            QFont font;
+            font.setPixelSize(m.captured(3).toInt());
+            const QFontMetricsF metrics(font);
+            boxes.push_back({m.captured(4), QRectF(m.captured(1).toDouble(), m.captured(2).toDouble() - metrics.ascent(),
+                                                   metrics.horizontalAdvance(m.captured(4)), metrics.height())});
+        }
+        return boxes;
+    };
+    for (const QSize area : {QSize(250, 200), QSize(180, 150), QSize(600, 500)}) {
+        SCOPED_TRACE(area.width());
+        const auto boxes = textBoxes(area);
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].second.intersects(boxes[j].second))
+                    << boxes[i].first.toStdString() << " and " << boxes[j].first.toStdString();
+        if (area.width() == 600) {
+            EXPECT_EQ(boxes.size(), 12u) << "four names, four lengths, four angles";
+        }
+    }
 }
