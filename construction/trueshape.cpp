@@ -216,14 +216,17 @@ void paintMeasures(const gxObject& figure, TCanvas& canvas, const TrueShape& sha
     const size_t count = shape.sides.size();
     const QString unit = shape.unit.isEmpty() ? QString() : " " + shape.unit;
     std::vector<QRectF> taken;
-    // A text that would overprint one written before is left out, as in a figure too small for its
-    // texts (a narrow panel at a large presentation size): a larger figure shows it.
+    // A text that would overprint one written before or run out of the picture is left out, as in
+    // a figure too small for its texts (a narrow panel at a large presentation size): a larger
+    // figure shows it.
+    const QRectF area(0, 0, figure.CanvasWidth, figure.CanvasHeight);
     const auto write = [&](QPointF at, const QString& text) {
         const QRectF box = boxAt(at, canvas.TextExtent(text));
-        if (std::ranges::any_of(taken, [&](const QRectF& t) { return t.intersects(box); }))
-            return;
+        if (!area.contains(box) || std::ranges::any_of(taken, [&](const QRectF& t) { return t.intersects(box); }))
+            return false;
         taken.push_back(box);
         textAt(canvas, at, text);
+        return true;
     };
     // The corners' names stand straight out from the middle where they can, as the layout of names
     // puts them first: the measures keep off those places.
@@ -249,8 +252,18 @@ void paintMeasures(const gxObject& figure, TCanvas& canvas, const TrueShape& sha
         const QPointF a = pixel(from), b = pixel(to);
         canvas.MoveTo(int(std::lround(a.x())), int(std::lround(a.y())));
         canvas.LineTo(int(std::lround(b.x())), int(std::lround(b.y())));
-        const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
-        textAt(canvas, b + QPointF(0, -away), number(length) + unit);
+        // Beyond one of the axis's ends, out along it just far enough that the text clears the
+        // outline; where neither has room, above the end, across the outline.
+        const QString length = number(std::hypot(to.x() - from.x(), to.y() - from.y())) + unit;
+        const QSize text = canvas.TextExtent(length);
+        const auto beyond = [&](QPointF end, QPointF along) {
+            const double clear = std::abs(along.x()) * text.width() / 2 + std::abs(along.y()) * text.height() / 2;
+            return end + along * (clear + away / 4);
+        };
+        const QPointF along = unitAlong(b - a);
+        for (const QPointF at : {beyond(b, along), beyond(a, -along), b + QPointF(0, -away)})
+            if (write(at, length))
+                break;
     }
     canvas.flush();
 }

@@ -318,9 +318,10 @@ TEST(TrueShapeTest, ThePictureIsWrittenInEveryFormat)
     EXPECT_TRUE(svg.contains("120.00")) << "the angles";
 }
 
-// However small the figure, none of its texts (names, lengths, angles) overprints another: a
-// measure with no room is left out. A roomy figure shows every length and every angle.
-TEST(TrueShapeTest, NoTextOverprintsAnotherAndARoomyFigureShowsEveryMeasure)
+// However small the figure, none of its texts (names, lengths, angles) overprints another or runs
+// out of the picture: a measure with no room is left out. A roomy figure shows every length and
+// every angle.
+TEST(TrueShapeTest, NoTextOverprintsAnotherOrRunsOutAndARoomyFigureShowsEveryMeasure)
 {
     Scene scene(UPiram4Entry, {20, -30, 0});
     gxObject& s = *scene.Solid;
@@ -344,9 +345,11 @@ TEST(TrueShapeTest, NoTextOverprintsAnotherAndARoomyFigureShowsEveryMeasure)
         }
         return boxes;
     };
-    for (const QSize area : {QSize(250, 200), QSize(180, 150), QSize(600, 500)}) {
+    for (const QSize area : {QSize(250, 200), QSize(180, 150), QSize(130, 260), QSize(600, 500)}) {
         SCOPED_TRACE(area.width());
         const auto boxes = textBoxes(area);
+        for (const auto& [text, box] : boxes)
+            EXPECT_TRUE(QRectF(QPointF(), area).contains(box)) << text.toStdString() << " runs out of the picture";
         for (size_t i = 0; i < boxes.size(); ++i)
             for (size_t j = i + 1; j < boxes.size(); ++j)
                 EXPECT_FALSE(boxes[i].second.intersects(boxes[j].second))
