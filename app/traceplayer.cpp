@@ -32,7 +32,12 @@ TracePlayer::TracePlayer(QWidget* parent, std::function<void(const std::function
     auto* layout = new QVBoxLayout(body);
     list_ = new QListWidget;
     list_->setObjectName("ConstructionSteps");
+    // Each step wraps to the panel's width and the list never scrolls sideways: a list lays its
+    // items out at their own width unless it may not scroll, and keeps their heights until it is
+    // told to lay them out again as it is resized.
     list_->setWordWrap(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setResizeMode(QListView::Adjust);
     layout->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
     back_ = new QPushButton(tr("&Back"));
