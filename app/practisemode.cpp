@@ -1,4 +1,5 @@
 #include "app/practisemode.h"
+#include "app/steplist.h"
 #include "construction/practisepicking.h"
 #include "construction/tracepicture.h"
 #include "section/pointplace.h"
@@ -53,9 +54,7 @@ PractiseMode::PractiseMode(QMainWindow* parent, std::function<void(const std::fu
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(message_);
-    list_ = new QListWidget;
-    list_->setObjectName("PractiseSteps");
-    list_->setWordWrap(true);
+    list_ = NewStepList("PractiseSteps");
     layout->addWidget(list_, 1);
     setWidget(body);
 

@@ -1,4 +1,5 @@
 #include "app/traceplayer.h"
+#include "app/steplist.h"
 #include "construction/trace.h"
 #include "construction/tracepicture.h"
 #include "section/pointplace.h"
@@ -30,14 +31,7 @@ TracePlayer::TracePlayer(QWidget* parent, std::function<void(const std::function
     setObjectName("ConstructionDock");
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);
-    list_ = new QListWidget;
-    list_->setObjectName("ConstructionSteps");
-    // Each step wraps to the panel's width and the list never scrolls sideways: a list lays its
-    // items out at their own width unless it may not scroll, and keeps their heights until it is
-    // told to lay them out again as it is resized.
-    list_->setWordWrap(true);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setResizeMode(QListView::Adjust);
+    list_ = NewStepList("ConstructionSteps");
     layout->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
     back_ = new QPushButton(tr("&Back"));
