@@ -44,11 +44,12 @@ void TForm1::buildTrueShape()
     menuBar()->findChild<QMenu*>("View")->addAction(TrueShape1);
 }
 
-// The figure's least size grows with the presentation size, as its names and lengths do; a panel
-// squeezed by the Section panel above it takes its room from that one, which scrolls.
+// The figure's least height grows with the presentation size, as its names and lengths do: a panel
+// squeezed by the Section panel above it takes its room from that one, which scrolls. Its least
+// width stays, so that a small window keeps room for the drawing.
 void TForm1::scaleTrueShape(double scale)
 {
-    TrueShapeView->setMinimumSize(QSize(SmallestPicture, SmallestPicture) * scale);
+    TrueShapeView->setMinimumSize(SmallestPicture, int(SmallestPicture * scale));
 }
 
 // Painted afresh at the panel's size, as an exported picture is, whenever the section changes
