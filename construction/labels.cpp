@@ -92,10 +92,18 @@ QString PlaceText(const gxObject& solid, const PointRef& ref)
 {
     switch (ref.kind) {
     case PointRef::Kind::Vertex:
+        // A cone's or cylinder's drawn vertices have no names: they stand on a base's rim.
+        if (!IsNamedVertex(solid, ref.index))
+            return Places::tr("point on the rim of a base");
         return Places::tr("vertex %1").arg(VertexName(solid, ref.index));
     case PointRef::Kind::Edge: {
-        // Named from the end whose name comes first, as CC1 and AB are.
         const EdgeRecord& e = solid.Edges[ref.index];
+        // A drawn line of a cone or cylinder: a side of its many-sided base, or a generator.
+        if (!IsNamedVertex(solid, e.Vertex1) || !IsNamedVertex(solid, e.Vertex2)) {
+            const bool rim = solid.Faces[e.Face1].Count > 4 || solid.Faces[e.Face2].Count > 4;
+            return rim ? Places::tr("point on the rim of a base") : Places::tr("point on a generator");
+        }
+        // Named from the end whose name comes first, as CC1 and AB are.
         QString from = VertexName(solid, e.Vertex1), to = VertexName(solid, e.Vertex2);
         double t = ref.t;
         if (to < from) {

@@ -383,6 +383,23 @@ TEST(Snapping, TheStatusTextNamesThePlace)
     EXPECT_EQ(PlaceText(s, midpoint(s, "B", "A")), "midpoint of AB");
     EXPECT_EQ(PlaceText(s, onEdge(s, "C1", "C", 2.0 / 3)), "edge CC1, 0.33 from C");
     EXPECT_EQ(PlaceText(s, {PointRef::Kind::Face, 0, 0, {}}), "point on a face");
+    // A cone's drawn lines are its base's rim, drawn as a many-sided polygon, and its generators;
+    // only the apex has a name.
+    const CatalogueEntry coneEntry = ConeEntry();
+    const Scene coneScene(coneEntry, {20, -30, 0});
+    const gxObject& cone = *coneScene.Solid;
+    const int32_t apex = cone.VertexCount - 1;
+    const auto edge = [&](int32_t a, int32_t b, double t) {
+        for (int32_t i = 0; i < cone.EdgeCount; ++i)
+            if (std::minmax(cone.Edges[i].Vertex1, cone.Edges[i].Vertex2) == std::minmax(a, b))
+                return PointRef{PointRef::Kind::Edge, i, t, {}};
+        ADD_FAILURE() << "no edge " << a << "-" << b;
+        return PointRef{};
+    };
+    EXPECT_EQ(PlaceText(cone, {PointRef::Kind::Vertex, apex, 0, {}}), "vertex S");
+    EXPECT_EQ(PlaceText(cone, {PointRef::Kind::Vertex, 3, 0, {}}), "point on the rim of a base");
+    EXPECT_EQ(PlaceText(cone, edge(3, 4, 0.5)), "point on the rim of a base");
+    EXPECT_EQ(PlaceText(cone, edge(3, apex, 0.3)), "point on a generator");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -909,6 +909,14 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
         <source>point on a face</source>
         <translation>Punkt auf einer Fläche</translation>
     </message>
+    <message>
+        <source>point on the rim of a base</source>
+        <translation>Punkt auf dem Rand einer Grundfläche</translation>
+    </message>
+    <message>
+        <source>point on a generator</source>
+        <translation>Punkt auf einer Mantellinie</translation>
+    </message>
 </context>
 <context>
     <name>PointEntry</name>

@@ -910,6 +910,14 @@ h — высоты, r — радиусы.</translation>
         <source>point on a face</source>
         <translation>точка на грани</translation>
     </message>
+    <message>
+        <source>point on the rim of a base</source>
+        <translation>точка на окружности основания</translation>
+    </message>
+    <message>
+        <source>point on a generator</source>
+        <translation>точка на образующей</translation>
+    </message>
 </context>
 <context>
     <name>PointEntry</name>
