@@ -8,7 +8,10 @@ start_xvfb() {
   for _ in $(seq 20); do
     n=$((100 + RANDOM % 800))
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$log" 2>&1 &
+    # -noreset: by default the server starts itself afresh whenever its last client leaves, and a
+    # program that connects in that moment (the next stage's, after the last one's was ended)
+    # finds no display.
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >"$log" 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$n"
     for _ in $(seq 300); do
