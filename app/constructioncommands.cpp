@@ -160,14 +160,16 @@ void TForm1::showConstructionState()
     Undo1->setEnabled(practising ? Practising->Work()->steps() > 0 : CurrentSolid && CanUndoPoint(*CurrentSolid));
     Redo1->setEnabled(!practising && CurrentSolid && CanRedoPoint(*CurrentSolid));
     // The facts would give the section away before the pupil has constructed it.
-    const QString facts = keptTogether(
-        practising && !Practising->Work()->finished()
-            ? tr("The facts of the section show once it is constructed.")
-            : (CurrentSolid ? ::FactsText(*CurrentSolid)
-                            : QStringList{tr("No solid yet."), tr("Choose one from the Objects menu.")})
-                  .join('\n'));
-    if (FactsLabel->text() != facts)
-        FactsLabel->setText(facts);
+    const QString facts = practising && !Practising->Work()->finished()
+                              ? tr("The facts of the section show once it is constructed.")
+                              : (CurrentSolid ? ::FactsText(*CurrentSolid)
+                                              : QStringList{tr("No solid yet."), tr("Choose one from the Objects menu.")})
+                                    .join('\n');
+    // This runs ten times a second while the picture moves; the panel's text is made only anew.
+    if (facts != shownFacts_) {
+        shownFacts_ = facts;
+        FactsLabel->setText(keptTogether(facts));
+    }
     showPlaneState();
     showTrueShape();
 }

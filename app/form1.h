@@ -372,6 +372,8 @@ private:
     QString lastFolder_;
     // The shown solid's vertices as it was loaded, for the standard views.
     std::vector<Point3D> loadedPose_;
+    // The facts the Section panel shows, as FactsText gave them.
+    QString shownFacts_;
     // Full screen fits the solid to the area once the area has grown to the screen.
     bool fitOnResize_ = false;
     QRect boundsBeforeFullScreen_;

@@ -18,10 +18,13 @@ struct LabelSurroundings {
     QPointF centre;
 };
 
+// The least distance from a point to its label's box where no marker sits there.
+inline constexpr double LabelGap = 3;
+
 struct LabelSpot {
-    QPointF at;     // the point named
-    QSizeF size;    // the text's box
-    double gap = 3; // the least distance from the point to the box: more where a marker sits there
+    QPointF at;            // the point named
+    QSizeF size;           // the text's box
+    double gap = LabelGap; // the least distance from the point to the box: more where a marker sits there
 };
 
 // One box per label, of its size beside its point: away from the centre, turned as little as it

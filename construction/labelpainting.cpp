@@ -108,7 +108,7 @@ void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placeme
         if (solid.PickedRefs[i].kind == PointRef::Kind::Vertex)
             marked[solid.PickedRefs[i].index] = true;
     // A label's corner may come this near its point: clear of an edge's end, or of a marker.
-    const double plainGap = 3, markerGap = markerReach(solid) * std::numbers::sqrt2 + 1;
+    const double markerGap = markerReach(solid) * std::numbers::sqrt2 + 1;
     // The names of the vertices and the picked points, where their points show and in which
     // colour; a name beside a picked point keeps clear of its marker.
     std::vector<QStringView> names;
@@ -123,8 +123,8 @@ void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placeme
         colors.push_back(color);
     };
     for (int32_t v = 0; v < solid.VertexCount; ++v)
-        if (v < int32_t(solid.VertexLabels.size()) && !solid.VertexLabels[v].isEmpty() && pixels[size_t(v)])
-            add(solid.VertexLabels[v], *pixels[size_t(v)], marked[v] ? markerGap : plainGap,
+        if (IsNamedVertex(solid, v) && pixels[size_t(v)])
+            add(solid.VertexLabels[v], *pixels[size_t(v)], marked[v] ? markerGap : LabelGap,
                 shown[v] ? solid.VisibleColor : solid.HiddenColor);
     const std::vector<gxObject::NamedPoint> points =
         solid.NamedPoints ? solid.NamedPoints(solid) : std::vector<gxObject::NamedPoint>();

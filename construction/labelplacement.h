@@ -18,6 +18,7 @@ public:
 
     // Without a clock, the machine's steady clock.
     explicit LabelPlacement(Clock clock = {});
+    const Clock& clock() const { return clock_; }
 
     // The texts of this frame's labels: each name as print has it. The same names come back frame
     // after frame, so a name is printed again only where it differs from the frame before's.

@@ -9,10 +9,9 @@ namespace {
 // Each solid keeps its own labels' places, and a copy of it starts afresh: a copy painted
 // elsewhere (a picture, a probe) must not move the shown labels.
 struct OwnPlacement {
-    explicit OwnPlacement(const LabelPlacement::Clock& clock) : clock(clock), placement(clock) {}
-    OwnPlacement(const OwnPlacement& other) : OwnPlacement(other.clock) {}
+    explicit OwnPlacement(const LabelPlacement::Clock& clock) : placement(clock) {}
+    OwnPlacement(const OwnPlacement& other) : placement(other.placement.clock()) {}
     OwnPlacement& operator=(const OwnPlacement&) { return *this; }
-    LabelPlacement::Clock clock;
     LabelPlacement placement;
 };
 

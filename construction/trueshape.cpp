@@ -234,7 +234,7 @@ void paintMeasures(const gxObject& figure, TCanvas& canvas, const TrueShape& sha
         const QPointF at = pixel(shape.outline[size_t(j)]);
         const QString& name = shape.names[j];
         const QSize size = canvas.TextExtent(figure.NameInPicture ? figure.NameInPicture(name) : name);
-        taken.push_back(boxAt(at + unitAlong(at - middle) * (std::hypot(size.width(), size.height()) / 2 + 3), size));
+        taken.push_back(boxAt(at + unitAlong(at - middle) * (std::hypot(size.width(), size.height()) / 2 + LabelGap), size));
     }
     for (size_t j = 0; j < count; ++j) {
         const QPointF a = pixel(shape.outline[j]), b = pixel(shape.outline[(j + 1) % count]);

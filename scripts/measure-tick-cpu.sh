@@ -47,7 +47,6 @@ start_plain() {
   find_window
 }
 
-
 # measure WHICH MODE: prints the milliseconds of CPU per tick.
 measure() {
   local which=$1 mode=$2 hz before after start end
