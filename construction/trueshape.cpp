@@ -234,7 +234,8 @@ void paintMeasures(const gxObject& figure, TCanvas& canvas, const TrueShape& sha
         const QPointF at = pixel(shape.outline[size_t(j)]);
         const QString& name = shape.names[j];
         const QSize size = canvas.TextExtent(figure.NameInPicture ? figure.NameInPicture(name) : name);
-        taken.push_back(boxAt(at + unitAlong(at - middle) * (std::hypot(size.width(), size.height()) / 2 + LabelGap), size));
+        const double reach = std::hypot(size.width(), size.height()) / 2 + LabelGap;
+        taken.push_back(boxAt(at + unitAlong(at - middle) * reach, size));
     }
     for (size_t j = 0; j < count; ++j) {
         const QPointF a = pixel(shape.outline[j]), b = pixel(shape.outline[(j + 1) % count]);
