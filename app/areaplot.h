@@ -1,5 +1,5 @@
 #pragma once
-#include "construction/areacurve.h"
+#include "measure/areacurve.h"
 #include <QWidget>
 #include <optional>
 

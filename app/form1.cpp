@@ -6,7 +6,7 @@
 #include "app/paintbox.h"
 #include "app/statusbar.h"
 #include "app/toolbarpictures.h"
-#include "construction/pointnames.h"
+#include "names/pointnames.h"
 #include "prefs/aboutbox.h"
 #include "prefs/preferencesdialog.h"
 #include "prefs/preferences.h"

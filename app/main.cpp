@@ -2,7 +2,7 @@
 #include "app/form1.h"
 #include "app/objectcommands.h"
 #include "catalogue/revolution.h"
-#include "lesson/commandline.h"
+#include "cli/commandline.h"
 #include "platform/language.h"
 #include "platform/shippedfiles.h"
 #include "prefs/aboutbox.h"

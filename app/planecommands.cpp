@@ -1,7 +1,7 @@
 #include "app/areaplot.h"
 #include "app/form1.h"
 #include "app/statusbar.h"
-#include "construction/areacurve.h"
+#include "measure/areacurve.h"
 #include "construction/planemotion.h"
 #include "solid/solidlist.h"
 #include <QAction>

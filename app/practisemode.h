@@ -1,5 +1,5 @@
 #pragma once
-#include "construction/practise.h"
+#include "practise/practise.h"
 #include <QDockWidget>
 #include <functional>
 #include <memory>

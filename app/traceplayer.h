@@ -1,5 +1,5 @@
 #pragma once
-#include "construction/trace.h"
+#include "trace/trace.h"
 #include "section/pointref.h"
 #include <QDockWidget>
 #include <functional>

@@ -1,5 +1,5 @@
 #include "app/form1.h"
-#include "construction/trueshape.h"
+#include "measure/trueshape.h"
 #include "lesson/picture.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"

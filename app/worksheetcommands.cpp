@@ -1,7 +1,7 @@
 #include "app/form1.h"
 #include "app/statusbar.h"
 #include "app/worksheetdialog.h"
-#include "lesson/worksheetpdf.h"
+#include "worksheet/worksheetpdf.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-#include "lesson/worksheet.h"
+#include "worksheet/worksheet.h"
 #include <QDialog>
 
 class QLineEdit;

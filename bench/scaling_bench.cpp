@@ -3,7 +3,7 @@
 // times to the vertex count and names the closest order of growth ("BigO": N, NlgN, N^2, ...).
 #include "bench/finemesh.h"
 #include "bench/scene.h"
-#include "construction/sectionfacts.h"
+#include "measure/sectionfacts.h"
 #include "construction/snapping.h"
 #include "section/picking.h"
 #include <QString>

@@ -9,7 +9,7 @@
 // Under callgrind (scripts/count-tick-instructions.sh) only the timed loops are counted, so that
 // the tick and its floor can be compared by instructions, whatever else loads the machine.
 #include "bench/scene.h"
-#include "construction/labels.h"
+#include "names/labels.h"
 #include "platform/displaylist.h"
 #include "solid/solidlist.h"
 #if __has_include(<valgrind/callgrind.h>)

@@ -5,8 +5,8 @@
 // counters p99_ms and worst_ms; the benchmark's own time is the whole set.
 #include "bench/scene.h"
 #include "catalogue/sizedsolids.h"
-#include "construction/labels.h"
-#include "construction/trace.h"
+#include "names/labels.h"
+#include "trace/trace.h"
 #include "tests/randomplaces.h"
 #include <algorithm>
 #include <ctime>

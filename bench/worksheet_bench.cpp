@@ -3,7 +3,7 @@
 // floor: one figure exported as --export writes a PDF. The counter s_per_figure is the sheet's time
 // for each of its figures (two per problem); its ratio to ExportFloor's time is the goal's figure.
 #include "lesson/picture.h"
-#include "lesson/worksheetpdf.h"
+#include "worksheet/worksheetpdf.h"
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 

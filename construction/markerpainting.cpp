@@ -1,4 +1,5 @@
 #include "construction/picturelayers.h"
+#include "names/labelpainting.h"
 #include "solid/clipping.h"
 #include "solid/picturegroups.h"
 #include <QLineF>

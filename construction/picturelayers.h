@@ -1,5 +1,5 @@
 #pragma once
-#include "construction/labelplacement.h"
+#include "names/labelplacement.h"
 #include "platform/tcanvas.h"
 #include "solid/gxobject.h"
 
@@ -16,6 +16,3 @@ void AttachPictureLayers(gxObject& solid, const LabelPlacement::Clock& clock = {
 void PaintMarker(const gxObject& solid, TCanvas& canvas, int32_t point);
 // The place under the mouse: its edge thicker, a vertex or midpoint ringed.
 void PaintHover(const gxObject& solid, TCanvas& canvas);
-// Vertex names beside their vertices, hidden ones in the hidden pen's colour; picked points
-// named beside their markers. placement keeps where they stood from frame to frame.
-void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placement);

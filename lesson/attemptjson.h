@@ -1,5 +1,5 @@
 #pragma once
-#include "construction/practise.h"
+#include "practise/practise.h"
 #include <QJsonArray>
 #include <vector>
 

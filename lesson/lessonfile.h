@@ -1,7 +1,7 @@
 #pragma once
 #include "catalogue/catalogue.h"
 #include "catalogue/sizedsolids.h"
-#include "construction/practise.h"
+#include "practise/practise.h"
 #include "lesson/placement.h"
 #include "prefs/preferences.h"
 #include <QByteArray>

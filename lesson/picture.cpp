@@ -1,5 +1,5 @@
 #include "lesson/picture.h"
-#include "construction/trueshape.h"
+#include "measure/trueshape.h"
 #include "lesson/lessonfile.h"
 #include "lesson/scene.h"
 #include "platform/tcanvas.h"

@@ -1,8 +1,8 @@
 #include "lesson/scene.h"
-#include "construction/labels.h"
+#include "names/labels.h"
 #include "construction/picturelayers.h"
 #include "section/vector3.h"
-#include "construction/pointnames.h"
+#include "names/pointnames.h"
 #include "prefs/preferences.h"
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "app/paintbox.h"
 #include "app/statusbar.h"
 #include "prefs/aboutbox.h"
-#include "construction/labels.h"
+#include "names/labels.h"
 #include "prefs/preferences.h"
 #include "section/messages.h"
 #include "section/vector3.h"

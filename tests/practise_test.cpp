@@ -1,7 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/revolution.h"
-#include "construction/practise.h"
-#include "construction/trace.h"
+#include "practise/practise.h"
+#include "trace/trace.h"
 #include "tests/tracefixtures.h"
 #include <gtest/gtest.h>
 #include <string>

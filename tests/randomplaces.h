@@ -3,7 +3,7 @@
 // construction: the same seed gives the same places in both.
 #include "section/pointref.h"
 #include "section/vector3.h"
-#include "construction/trace.h"
+#include "trace/trace.h"
 #include "solid/gxobject.h"
 #include <random>
 

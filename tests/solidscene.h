@@ -1,6 +1,6 @@
 #pragma once
 #include "catalogue/catalogue.h"
-#include "construction/labels.h"
+#include "names/labels.h"
 #include "construction/picturelayers.h"
 #include "platform/tcanvas.h"
 #include "platform/tstatuspanel.h"

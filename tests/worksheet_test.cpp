@@ -1,8 +1,8 @@
 // Worksheets: the choice of problems, their tasks in words, the command line and the PDF.
 #include "construction/pointentry.h"
-#include "construction/trace.h"
-#include "lesson/worksheet.h"
-#include "lesson/worksheettask.h"
+#include "trace/trace.h"
+#include "worksheet/worksheet.h"
+#include "worksheet/worksheettask.h"
 #include "app/statusbar.h"
 #include "tests/programrun.h"
 #include "tests/solidscene.h"

@@ -1,0 +1,284 @@
+#include "cli/commandline.h"
+#include "cli/arguments.h"
+#include "catalogue/catalogue.h"
+#include "measure/areacurve.h"
+#include "construction/pointentry.h"
+#include "practise/practise.h"
+#include "measure/sectionfacts.h"
+#include "trace/trace.h"
+#include "catalogue/revolution.h"
+#include "lesson/lessonfile.h"
+#include "lesson/picture.h"
+#include "lesson/scene.h"
+#include "worksheet/worksheetpdf.h"
+#include "platform/tinifile.h"
+#include "section/onface.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <cmath>
+#include <cstdio>
+
+using namespace cli;
+
+namespace {
+
+// The section's area across the solid as CSV; false, with a line on stderr, when it cannot be written.
+bool writeAreaCurve(const gxObject& solid, const QString& path, int steps, const QString& where)
+{
+    try {
+        DiskStorage()->Replace(path, AreaCurveCsv(AreaCurveOf(solid, steps)).toUtf8());
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vekforge: %s%s\n", qPrintable(where), e.what());
+        return false;
+    }
+}
+
+// The construction of the solid's section, as Copy steps gives it. False, with a line on stderr,
+// when the rules cannot finish it.
+bool printSteps(const gxObject& solid)
+{
+    TraceInput input;
+    std::copy_n(solid.PickedRefs, 3, input.points.begin());
+    input.vertexLabels = solid.VertexLabels;
+    const TraceConstruction construction = ConstructSection(solid, input);
+    if (!construction.complete) {
+        std::fprintf(stderr, "vekforge: %s\n",
+                     qPrintable(CommandLine::tr("the steps of this section cannot be drawn with ruler and pencil")));
+        return false;
+    }
+    std::fputs(qPrintable(StepsText(construction)), stdout);
+    return true;
+}
+
+// A pupil's attempt, carried out again: its steps with the refusals and hints in their places,
+// then how it went.
+bool printAttempt(const gxObject& solid, const std::vector<Practise::Action>& attempt)
+{
+    Practise practise(solid, PickedInput(solid));
+    if (!practise.valid()) {
+        std::fprintf(stderr, "vekforge: %s\n",
+                     qPrintable(CommandLine::tr("the section of this exercise cannot be constructed")));
+        return false;
+    }
+    for (const Practise::Action& action : attempt)
+        practise.apply(action);
+    const QString end = practise.finished() ? practise.closingMessage()
+                                            : QCoreApplication::translate("Practise", "The section is not finished yet.");
+    std::fputs(qPrintable(StepsText(practise.attempt()) + end + '\n'), stdout);
+    return true;
+}
+
+
+}
+
+int ProgramCommandLine::runOutput() const
+{
+    return parser_.isSet(worksheet_) ? runWorksheet() : parser_.isSet(batch_) ? runBatch() : writeFigure({});
+}
+
+int ProgramCommandLine::runWorksheet() const
+{
+    WorksheetRequest request;
+    try {
+        for (const QCommandLineOption& other : {solid_, size_, scale_, turn_, perspective_, points_, batch_, facts_,
+                                                steps_, areaCurve_, exportTrueShape_})
+            if (parser_.isSet(other))
+                throw ArgumentError(CommandLine::tr("--worksheet does not go with --%1").arg(other.names().constFirst()));
+        if (!lessonFile().isEmpty())
+            throw ArgumentError(CommandLine::tr("--worksheet does not go with a lesson file"));
+        if (parser_.values(export_).size() != 1 || PictureFormatOf(parser_.value(export_)) != PictureFormat::Pdf)
+            throw ArgumentError(CommandLine::tr("--worksheet writes one PDF: give one --export SHEET.pdf"));
+        request.Count = parseWorksheetCount(parser_.value(worksheet_));
+        if (parser_.isSet(solids_))
+            request.Solids = parser_.value(solids_).split(',');
+        for (QString& name : request.Solids)
+            name = name.trimmed();
+        if (parser_.isSet(seed_))
+            request.Seed = parseSeed(parser_.value(seed_));
+        CheckWorksheetRequest(request);
+    } catch (const WorksheetError& e) {
+        std::fprintf(stderr, "vekforge: --solids: %s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vekforge: %s\n", e.what());
+        return 2;
+    }
+    // Only read: a worksheet never changes the settings.
+    OpenSettingsFile(hasSettingsFile() ? settingsFile() : DefaultSettingsPath());
+    const QString out = parser_.value(export_);
+    try {
+        WriteWorksheet(out, request, {ReadDrawingPreferences(), ReadDisplayOptions().SmoothLines});
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vekforge: %s\n", qPrintable(CommandLine::tr("cannot write %1: %2").arg(out, e.what())));
+        return 1;
+    }
+    ReleaseGeneratedBuffers();
+    return 0;
+}
+
+int ProgramCommandLine::runBatch() const
+{
+    const QString path = parser_.value(batch_);
+    const auto fail = [](const QString& why) {
+        std::fprintf(stderr, "vekforge: %s\n", qPrintable(why));
+        return 2;
+    };
+    for (const QCommandLineOption& other : {export_, solid_, size_, scale_, turn_, perspective_, points_})
+        if (parser_.isSet(other))
+            return fail(CommandLine::tr("--batch takes its figures from the file; --%1 belongs on its lines")
+                            .arg(other.names().constFirst()));
+    if (parser_.values(batch_).size() > 1 || !parser_.positionalArguments().isEmpty())
+        return fail(CommandLine::tr("--batch takes one file and nothing else besides --settings"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail(CommandLine::tr("cannot read the batch file %1: %2").arg(path, file.errorString()));
+    int status = 0, number = 0;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        ++number;
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QString where = CommandLine::tr("%1 line %2: ").arg(path).arg(number);
+        QStringList arguments = QStringList{"vekforge"} + QProcess::splitCommand(line);
+        ProgramCommandLine figure;
+        int lineStatus = 0;
+        if (!figure.parse(arguments))
+            lineStatus = fail(where + figure.errorText());
+        else if (!figure.parser_.isSet(figure.export_) || figure.wantsHelp() || figure.wantsVersion() ||
+                 figure.parser_.isSet(figure.batch_) || figure.parser_.isSet(figure.worksheet_))
+            lineStatus = fail(where + CommandLine::tr("a line holds one figure's arguments, --export OUT among them"));
+        else {
+            if (!figure.hasSettingsFile() && hasSettingsFile())
+                figure.parse(arguments << "--settings" << settingsFile());
+            lineStatus = figure.writeFigure(where);
+        }
+        status = std::max(status, lineStatus);
+    }
+    return status;
+}
+
+int ProgramCommandLine::writeFigure(const QString& where) const
+{
+    std::unique_ptr<gxObject> figure;
+    std::vector<Practise::Action> attempt;
+    QSize area = DefaultFigureSize;
+    // --size names the figure's size, so a figure shows the whole area it gives.
+    PictureOptions options;
+    options.WholeArea = true;
+    int areaSteps = DefaultAreaSteps;
+    try {
+        if (!hasSolid() && lessonFile().isEmpty())
+            throw ArgumentError(CommandLine::tr("name either a lesson file or --solid NAME"));
+        if (!hasSolid() && (parser_.isSet(turn_) || parser_.isSet(perspective_) || parser_.isSet(points_)))
+            throw ArgumentError(CommandLine::tr("--turn, --perspective and --points go with --solid, not a lesson file"));
+        if (!parser_.isSet(export_) && !parser_.isSet(exportTrueShape_) && (parser_.isSet(size_) || parser_.isSet(scale_)))
+            throw ArgumentError(CommandLine::tr("--size and --scale go with --export"));
+        if (parser_.isSet(size_))
+            area = parseSize(parser_.value(size_));
+        if (parser_.isSet(scale_))
+            options.Scale = parseScale(parser_.value(scale_));
+        if (std::max(area.width(), area.height()) * options.Scale > MaxFigurePixels)
+            throw ArgumentError(CommandLine::tr("the figure would be over %1 pixels on a side").arg(MaxFigurePixels));
+        if (parser_.isSet(areaSteps_))
+            areaSteps = parseAreaSteps(parser_.value(areaSteps_));
+        for (const QString& out : parser_.values(export_))
+            if (!PictureFormatOf(out))
+                throw ArgumentError(CommandLine::tr("--export %1: the name must end in .png, .svg or .pdf").arg(out));
+        for (const QString& out : parser_.values(exportTrueShape_))
+            if (!PictureFormatOf(out))
+                throw ArgumentError(CommandLine::tr("--export-true-shape %1: the name must end in .png, .svg or .pdf").arg(out));
+
+        Lesson lesson;
+        if (hasSolid()) {
+            std::optional<CatalogueEntry> entry;
+            if (NamesSizedSolid(solid())) {
+                try {
+                    lesson.Sizes = ParseSizedSolid(solid());
+                } catch (const std::invalid_argument& e) {
+                    throw ArgumentError(QString("--solid %1: %2").arg(solid(), e.what()));
+                }
+                entry = SizedEntry(*lesson.Sizes);
+            } else if (!(entry = FindCatalogueEntry(solid().toStdString()))) {
+                throw ArgumentError(CommandLine::tr("unknown solid '%1'; one of: %2").arg(solid(), solidNames()));
+            }
+            lesson.Solid = entry->Name;
+            gxObject shown(entry->VertexTable, entry->VertexCount, entry->FaceList, entry->FaceCount);
+            PrepareSolid(shown, *entry, nullptr, area.width(), area.height());
+            if (parser_.isSet(turn_)) {
+                const auto turn = parseTriple(parser_.value(turn_), ',', QStringLiteral("--turn"));
+                shown.Rotate(turn[0], turn[1], turn[2]);
+            }
+            shown.Redraw();
+            lesson.Place = *FitPlacement({entry->VertexTable, size_t(entry->VertexCount)}, shown.Vertices);
+            lesson.Perspective = parser_.isSet(perspective_) ? parseLevel(parser_.value(perspective_))
+                                                             : PerspectiveLevelOf(entry->EyeDistance);
+            if (parser_.isSet(points_)) {
+                const QStringList points = parser_.value(points_).split(',');
+                if (points.size() > 3)
+                    throw ArgumentError(CommandLine::tr("--points names three points at most"));
+                for (const QString& point : points)
+                    lesson.Points.push_back(parsePoint(point.trimmed(), shown, *entry, lesson.Place));
+            }
+            try {
+                CheckLesson(lesson);
+            } catch (const LessonError& e) {
+                throw ArgumentError(QString("--points: ") + e.what());
+            }
+        } else {
+            lesson = ReadLessonFile(lessonFile());
+        }
+        // Only read: a figure never changes the settings.
+        OpenSettingsFile(hasSettingsFile() ? settingsFile() : DefaultSettingsPath());
+        if (parser_.isSet(steps_) && lesson.Points.size() < 3)
+            throw ArgumentError(CommandLine::tr("--steps needs a section: three points, by --points or in the lesson"));
+        if (parser_.isSet(exportTrueShape_) && lesson.Points.size() < 3)
+            throw ArgumentError(CommandLine::tr(
+                "--export-true-shape needs a section: three points, by --points or in the lesson"));
+        if (parser_.isSet(areaCurve_) && lesson.Points.size() < 3)
+            throw ArgumentError(CommandLine::tr(
+                "--area-curve needs a section: three points, by --points or in the lesson"));
+        figure = BuildLessonSolid(lesson, lesson.Preferences.value_or(ReadDrawingPreferences()), nullptr,
+                                 area.width(), area.height());
+        attempt = lesson.Attempt;
+        const DisplayOptions display = ReadDisplayOptions();
+        figure->ShowLabels = display.Labels;
+        options.Smooth = display.SmoothLines;
+    } catch (const LessonError& e) {
+        std::fprintf(stderr, "vekforge: %s%s: %s\n", qPrintable(where), qPrintable(lessonFile()), e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vekforge: %s%s\n", qPrintable(where), e.what());
+        return 2;
+    }
+    int status = 0;
+    PictureOptions trueShape = options;
+    trueShape.TrueShape = true;
+    const auto pictures = [&] {
+        std::vector<std::pair<QString, const PictureOptions*>> all;
+        for (const QString& out : parser_.values(export_))
+            all.emplace_back(out, &options);
+        for (const QString& out : parser_.values(exportTrueShape_))
+            all.emplace_back(out, &trueShape);
+        return all;
+    }();
+    for (const auto& [out, look] : pictures) {
+        try {
+            WritePicture(out, *figure, area, *look);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "vekforge: %s%s\n", qPrintable(where),
+                         qPrintable(CommandLine::tr("cannot write %1: %2").arg(out, e.what())));
+            status = 1;
+        }
+    }
+    if (parser_.isSet(facts_))
+        std::fputs(qPrintable(FactsText(*figure).join('\n') + '\n'), stdout);
+    if (parser_.isSet(steps_) && !(attempt.empty() ? printSteps(*figure) : printAttempt(*figure, attempt)))
+        status = 1;
+    if (parser_.isSet(areaCurve_) && !writeAreaCurve(*figure, parser_.value(areaCurve_), areaSteps, where))
+        status = 1;
+    ReleaseGeneratedBuffers();
+    return status;
+}

@@ -1,0 +1,122 @@
+#include "trace/tracepicture.h"
+#include "names/pointnames.h"
+#include "section/vector3.h"
+#include "solid/clipping.h"
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr TColor DoneColor = clNavy;
+constexpr TColor CurrentColor = clRed;
+constexpr TColor AuxiliaryColor = clGreen;
+constexpr int SideWidth = 2;
+constexpr int PointRadius = 3;
+
+}
+
+TracePicture::TracePicture(const gxObject& solid, TraceConstruction construction)
+    : construction_(std::move(construction))
+{
+    // The first vertex and three more that span a large volume with it, taken one by one.
+    const std::vector<Point3D>& v = solid.Vertices;
+    int32_t far = 0, wide = 0, deep = 0;
+    for (size_t i = 1; i < v.size(); ++i)
+        if (Length(v[i] - v[0]) > Length(v[far] - v[0]))
+            far = int32_t(i);
+    const auto spread = [&](size_t i) { return Length(Cross(v[i] - v[0], v[far] - v[0])); };
+    for (size_t i = 1; i < v.size(); ++i)
+        if (spread(i) > spread(size_t(wide)))
+            wide = int32_t(i);
+    const Point3D n = Cross(v[far] - v[0], v[wide] - v[0]);
+    for (size_t i = 1; i < v.size(); ++i)
+        if (std::abs(Dot(v[i] - v[0], n)) > std::abs(Dot(v[deep] - v[0], n)))
+            deep = int32_t(i);
+    frame_[0] = 0;
+    frame_[1] = far;
+    frame_[2] = wide;
+    frame_[3] = deep;
+    origin_ = v[0];
+    const Point3D a = v[far] - v[0], b = v[wide] - v[0], c = v[deep] - v[0];
+    const double det = Dot(a, Cross(b, c));
+    inverse_[0] = (1.0 / det) * Cross(b, c);
+    inverse_[1] = (1.0 / det) * Cross(c, a);
+    inverse_[2] = (1.0 / det) * Cross(a, b);
+}
+
+void TracePicture::setShown(int steps)
+{
+    shown_ = std::clamp(steps, 0, stepCount());
+}
+
+Point3D TracePicture::pointNow(const gxObject& solid, const Point3D& p) const
+{
+    const std::vector<Point3D>& v = solid.Vertices;
+    const Point3D d = p - origin_;
+    const Point3D& o = v[frame_[0]];
+    return o + Dot(inverse_[0], d) * (v[frame_[1]] - o) + Dot(inverse_[1], d) * (v[frame_[2]] - o) +
+           Dot(inverse_[2], d) * (v[frame_[3]] - o);
+}
+
+void TracePicture::paintStroke(const gxObject& solid, TCanvas& canvas, const TraceStroke& stroke,
+                               bool current) const
+{
+    Point3D a = pointNow(solid, stroke.from), b = pointNow(solid, stroke.to);
+    if (!ClipSegmentToNear(a, b, NearPlaneZ(solid.EyeDist, solid.ScreenDist)))
+        return;
+    QPointF from(a.x, a.y), to(b.x, b.y);
+    solid.Project(from.rx(), from.ry(), a.z);
+    solid.Project(to.rx(), to.ry(), b.z);
+    if (!ClipSegment2D(from, to, DrawingBounds(solid.CanvasWidth, solid.CanvasHeight)))
+        return;
+    const bool hidden = stroke.face >= 0 && solid.Faces[stroke.face].Visible != 1;
+    const bool side = stroke.kind == TraceStroke::Kind::Side;
+    canvas.Pen.setWidth(side ? SideWidth : 1);
+    canvas.Pen.setStyle(hidden ? psDash : side ? psSolid : psDot);
+    canvas.Pen.setColor(current ? CurrentColor : DoneColor);
+    canvas.Brush.setStyle(bsClear);
+    canvas.MoveTo(toPixel(from.x()), toPixel(from.y()));
+    canvas.LineTo(toPixel(to.x()), toPixel(to.y()));
+}
+
+void TracePicture::paintPoint(const gxObject& solid, TCanvas& canvas, const TracePoint& point,
+                              bool current) const
+{
+    const Point3D p = pointNow(solid, point.position);
+    if (p.z > NearPlaneZ(solid.EyeDist, solid.ScreenDist))
+        return;
+    double x = p.x, y = p.y;
+    solid.Project(x, y, p.z);
+    if (!DrawingBounds(solid.CanvasWidth, solid.CanvasHeight).contains(x, y))
+        return;
+    const TColor color = current ? CurrentColor
+                         : point.kind == TracePoint::Kind::Auxiliary ? AuxiliaryColor
+                                                                     : DoneColor;
+    canvas.Pen.setWidth(1);
+    canvas.Pen.setStyle(psSolid);
+    canvas.Pen.setColor(color);
+    canvas.Brush.setColor(color);
+    const int r = canvas.markerRadius(PointRadius);
+    canvas.Ellipse(toPixel(x - r), toPixel(y - r), toPixel(x + r) + 1, toPixel(y + r) + 1);
+    // Where the solid shows its labels it names the section's points itself, with the same
+    // names: only the construction's own points are named here, so no name is printed twice.
+    const bool ownPoint = point.kind == TracePoint::Kind::Auxiliary || point.kind == TracePoint::Kind::Projection;
+    if (solid.ShowLabels && !ownPoint && !namesFound_)
+        return;
+    const QString label = PictureName(point.label);
+    canvas.TextOut(toPixel(x + r + 2), toPixel(y - r - canvas.TextExtent(label).height()), label);
+}
+
+void TracePicture::paint(const gxObject& solid, TCanvas& canvas) const
+{
+    const int current = marksCurrent_ ? shown_ - 1 : -1;
+    for (int k = 0; k < shown_; ++k)
+        for (const TraceStroke& stroke : construction_.steps[k].strokes)
+            paintStroke(solid, canvas, stroke, k == current);
+    if (!solid.ShowLabels)
+        for (int i = 0; i < 3 && i < int(construction_.points.size()); ++i)
+            paintPoint(solid, canvas, construction_.points[i], false);
+    for (int k = 0; k < shown_; ++k)
+        for (const int32_t p : construction_.steps[k].newPoints)
+            paintPoint(solid, canvas, construction_.points[p], k == current);
+}

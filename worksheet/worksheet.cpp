@@ -1,0 +1,304 @@
+#include "worksheet/worksheet.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/revolution.h"
+#include "names/labels.h"
+#include "measure/sectionfacts.h"
+#include "trace/trace.h"
+#include "lesson/scene.h"
+#include "section/onface.h"
+#include "section/vector3.h"
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <random>
+
+namespace {
+
+struct Worksheet {
+    Q_DECLARE_TR_FUNCTIONS(Worksheet)
+};
+
+// Random triples tried for one problem before the closest to what it should be is taken.
+constexpr int TriplesPerProblem = 400;
+// Textbook figures are parallel projections, parallel edges staying parallel on paper, seen from
+// the front right and a little above, so that the top and two sides show (degrees).
+constexpr int ParallelProjection = 4;
+constexpr double TextbookTurn = -30, TextbookTilt = 20;
+// Shares of an edge from its textbook-first end: the midpoint, 1 : 2, 1 : 3 and 2 : 1.
+constexpr double EdgeShares[] = {1.0 / 2, 1.0 / 3, 1.0 / 4, 2.0 / 3};
+// Two planes closer than this (unit normals and offsets, in model units) make the same problem.
+constexpr double SamePlane = 1e-6;
+// A section seen nearly edge-on shows as a line in the key, and given points nearly on top of one
+// another in the picture cannot be told apart: the plane must face the eye at least this much (the
+// cosine of its normal with the line of sight), the points be this far apart across the picture,
+// as a share of the solid's radius.
+constexpr double LeastFacing = 0.3, LeastApart = 0.25;
+// No point of the construction further from the solid's centre than this many radii.
+constexpr double FarthestPoint = 2;
+
+// std::mt19937 gives the same numbers everywhere; the standard's distributions do not, so the
+// mapping to a range is our own.
+class SheetRandom {
+public:
+    explicit SheetRandom(uint32_t seed) : engine_(seed) {}
+    size_t below(size_t n) { return size_t((uint64_t(engine_()) * n) >> 32); }
+
+private:
+    std::mt19937 engine_;
+};
+
+using Triple = std::array<PointRef, 3>;
+
+struct Plane3 {
+    Point3D normal;
+    double offset = 0;
+};
+
+struct Candidate {
+    Triple points;
+    int sides = 0;
+    bool auxiliary = false;
+    Plane3 plane;
+};
+
+// The solid as its button shows it, turned to the textbook's view, without perspective.
+gxObject shownSolid(const CatalogueEntry& entry)
+{
+    gxObject solid(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
+    PrepareSolid(solid, entry, nullptr, 600, 600);
+    solid.SetCamera(ScreenDistance, PerspectiveLevels()[ParallelProjection].EyeDistance);
+    solid.Rotate(0, TextbookTurn, 0);
+    solid.Rotate(TextbookTilt, 0, 0);
+    solid.Redraw();
+    return solid;
+}
+
+// Where textbooks put points: the vertices, and the simple ratios of the edges.
+std::vector<PointRef> textbookPlaces(const gxObject& solid)
+{
+    std::vector<PointRef> places;
+    for (int32_t v = 0; v < solid.VertexCount; ++v)
+        places.push_back({PointRef::Kind::Vertex, v, 0, {}});
+    for (int32_t e = 0; e < solid.EdgeCount; ++e) {
+        const EdgeRecord& edge = solid.Edges[e];
+        const bool fromFirst = TextbookEnds(solid, edge).first == solid.VertexLabels[edge.Vertex1];
+        for (const double share : EdgeShares)
+            places.push_back({PointRef::Kind::Edge, e, fromFirst ? share : 1 - share, {}});
+    }
+    return places;
+}
+
+bool onOneFace(const gxObject& solid, const Triple& points)
+{
+    std::vector<int32_t> common = FacesHolding(solid, points[0]);
+    for (size_t i = 1; i < points.size(); ++i) {
+        const std::vector<int32_t> faces = FacesHolding(solid, points[i]);
+        std::erase_if(common, [&](int32_t f) { return std::ranges::find(faces, f) == faces.end(); });
+    }
+    return !common.empty();
+}
+
+// Whether some edge holds both places, one of them inside it (a vertex lies on each of its edges):
+// the second point then says nothing the first and the edge do not, a problem no textbook sets.
+// Both ends of an edge are fine ("through A, C and C1").
+bool onOneEdge(const gxObject& solid, const PointRef& p, const PointRef& q)
+{
+    if (p.kind == PointRef::Kind::Vertex && q.kind == PointRef::Kind::Vertex)
+        return p.index == q.index;
+    const auto holds = [&](int32_t e, const PointRef& r) {
+        const EdgeRecord& edge = solid.Edges[e];
+        return r.kind == PointRef::Kind::Edge ? r.index == e
+               : r.kind == PointRef::Kind::Vertex ? r.index == edge.Vertex1 || r.index == edge.Vertex2
+                                                  : false;
+    };
+    for (int32_t e = 0; e < solid.EdgeCount; ++e)
+        if (holds(e, p) && holds(e, q))
+            return true;
+    return false;
+}
+
+// The plane's unit normal, turned one way for every plane, and its offset.
+Plane3 planeOf(const gxObject& solid, const Triple& points)
+{
+    const Point3D a = solid.PointAt(points[0]), b = solid.PointAt(points[1]), c = solid.PointAt(points[2]);
+    Point3D n = Cross(b - a, c - a);
+    n = (1 / Length(n)) * n;
+    const double flip = n.x < -SamePlane || (n.x <= SamePlane && (n.y < -SamePlane || (n.y <= SamePlane && n.z < 0)))
+                            ? -1 : 1;
+    n = flip * n;
+    return {n, Dot(n, a)};
+}
+
+// Whether the problem reads in the picture: the section not seen edge-on, the points apart.
+bool readable(const gxObject& solid, const Triple& points, const Plane3& plane)
+{
+    if (std::abs(plane.normal.z) < LeastFacing)
+        return false;
+    const double apart = LeastApart * SolidRadius(solid);
+    for (size_t i = 0; i < points.size(); ++i)
+        for (size_t j = i + 1; j < points.size(); ++j) {
+            const Point3D d = solid.PointAt(points[i]) - solid.PointAt(points[j]);
+            if (std::hypot(d.x, d.y) < apart)
+                return false;
+        }
+    return true;
+}
+
+bool samePlane(const Plane3& p, const Plane3& q)
+{
+    return Length(p.normal - q.normal) < SamePlane && std::abs(p.offset - q.offset) < SamePlane;
+}
+
+// The corners of the section through the three places, or none where the program makes none.
+int sidesThrough(const gxObject& solid, const Triple& points)
+{
+    gxObject probe = solid;
+    probe.ResetSection();
+    for (const PointRef& p : points)
+        probe.PickRef(p);
+    return probe.SectionCount;
+}
+
+// A construction by the trace method, and whether it needs points outside the solid; none where
+// the rules cannot finish it, or where a point of it lies so far out that the key's figure would
+// have to shrink the solid to show it.
+std::optional<bool> constructionNeedsAuxiliary(const gxObject& solid, const Triple& points)
+{
+    TraceInput input;
+    input.points = points;
+    input.vertexLabels = solid.VertexLabels;
+    const TraceConstruction construction = ConstructSection(solid, input);
+    if (!construction.complete)
+        return std::nullopt;
+    Point3D centre;
+    for (const Point3D& v : solid.Vertices)
+        centre = centre + v;
+    centre = (1.0 / double(solid.Vertices.size())) * centre;
+    const double reach = FarthestPoint * SolidRadius(solid);
+    if (std::ranges::any_of(construction.points, [&](const TracePoint& p) { return Length(p.position - centre) > reach; }))
+        return std::nullopt;
+    return std::ranges::any_of(construction.points, [](const TracePoint& p) {
+        return p.kind == TracePoint::Kind::Auxiliary || p.kind == TracePoint::Kind::Projection;
+    });
+}
+
+// How far a candidate is from what the problem should be: sides count double, auxiliary points once.
+int distance(int sides, bool auxiliary, int wantedSides, bool wantedAuxiliary)
+{
+    return 2 * std::abs(sides - wantedSides) + (auxiliary != wantedAuxiliary);
+}
+
+// Random triples of textbook places on the solid; the first that is what the problem should be,
+// else the closest. Planes of earlier problems on this solid are not taken again.
+std::optional<Candidate> chooseProblem(const gxObject& solid, SheetRandom& random, int wantedSides,
+                                       bool wantedAuxiliary, const std::vector<Plane3>& taken)
+{
+    const std::vector<PointRef> places = textbookPlaces(solid);
+    std::optional<Candidate> best;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (int attempt = 0; attempt < TriplesPerProblem && bestDistance > 0; ++attempt) {
+        Triple points;
+        for (PointRef& p : points)
+            p = places[random.below(places.size())];
+        if (onOneFace(solid, points) || onOneEdge(solid, points[0], points[1]) ||
+            onOneEdge(solid, points[0], points[2]) || onOneEdge(solid, points[1], points[2]))
+            continue;
+        const int sides = sidesThrough(solid, points);
+        if (sides < 3 || 2 * std::abs(sides - wantedSides) >= bestDistance)
+            continue;
+        const Plane3 plane = planeOf(solid, points);
+        if (!readable(solid, points, plane) ||
+            std::ranges::any_of(taken, [&](const Plane3& t) { return samePlane(t, plane); }))
+            continue;
+        const std::optional<bool> auxiliary = constructionNeedsAuxiliary(solid, points);
+        if (!auxiliary)
+            continue;
+        if (const int d = distance(sides, *auxiliary, wantedSides, wantedAuxiliary); d < bestDistance) {
+            bestDistance = d;
+            best = Candidate{points, sides, *auxiliary, plane};
+        }
+    }
+    return best;
+}
+
+CatalogueEntry entryNamed(const QString& name)
+{
+    const std::optional<CatalogueEntry> entry = FindCatalogueEntry(name.toStdString());
+    if (!entry)
+        throw WorksheetError(Worksheet::tr("unknown solid '%1'").arg(name));
+    const std::vector<QString> labels = LabelsOf(*entry);
+    if (std::ranges::any_of(labels, &QString::isEmpty))
+        throw WorksheetError(Worksheet::tr("the %1 has no named vertices, so a worksheet cannot name its points")
+                                 .arg(name));
+    return *entry;
+}
+
+// The solids in an order of the seed's, so that sheets of different seeds start differently.
+QStringList shuffled(QStringList names, SheetRandom& random)
+{
+    for (qsizetype i = names.size() - 1; i > 0; --i)
+        names.swapItemsAt(i, qsizetype(random.below(size_t(i) + 1)));
+    return names;
+}
+
+}
+
+QStringList WorksheetSolids()
+{
+    QStringList names;
+    for (const CatalogueMaker make : CatalogueSolids())
+        if (const CatalogueEntry entry = make(); !std::ranges::any_of(LabelsOf(entry), &QString::isEmpty))
+            names << entry.Name;
+    ReleaseGeneratedBuffers();
+    return names;
+}
+
+QStringList DefaultWorksheetSolids()
+{
+    return {"cube", "prism3", "prism5", "pyramid3", "pyramid4", "truncatedpyramid4"};
+}
+
+void CheckWorksheetRequest(const WorksheetRequest& request)
+{
+    if (request.Count < 1 || request.Count > MaxWorksheetProblems)
+        throw WorksheetError(Worksheet::tr("a worksheet has 1 to %1 problems, not %2")
+                                 .arg(MaxWorksheetProblems).arg(request.Count));
+    if (request.Solids.isEmpty())
+        throw WorksheetError(Worksheet::tr("a worksheet needs at least one solid"));
+    for (const QString& name : request.Solids)
+        entryNamed(name);
+}
+
+// Problem k aims at 3 + k mod 4 sides, so that a sheet runs through triangles to hexagons, and
+// takes auxiliary points in a pattern that does not follow the sides'.
+std::vector<WorksheetProblem> MakeWorksheet(const WorksheetRequest& request)
+{
+    CheckWorksheetRequest(request);
+    SheetRandom random(request.Seed);
+    const QStringList solids = shuffled(request.Solids, random);
+    std::map<QString, std::vector<Plane3>> taken;
+    std::vector<WorksheetProblem> problems;
+    for (int k = 0; k < request.Count; ++k) {
+        const QString& name = solids[k % solids.size()];
+        const CatalogueEntry entry = entryNamed(name);
+        gxObject solid = shownSolid(entry);
+        const int wantedSides = 3 + k % 4;
+        const bool wantedAuxiliary = (k + k / 4) % 2 == 1;
+        const std::optional<Candidate> chosen = chooseProblem(solid, random, wantedSides, wantedAuxiliary, taken[name]);
+        if (!chosen)
+            throw WorksheetError(Worksheet::tr("no further problem could be found on the %1").arg(name));
+        taken[name].push_back(chosen->plane);
+        Lesson lesson;
+        lesson.Solid = entry.Name;
+        lesson.Place = *FitPlacement({entry.VertexTable, size_t(entry.VertexCount)}, solid.Vertices);
+        lesson.Perspective = ParallelProjection;
+        lesson.Points.assign(chosen->points.begin(), chosen->points.end());
+        CheckLesson(lesson);
+        problems.push_back({lesson, chosen->sides, chosen->auxiliary});
+    }
+    return problems;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "worksheet/worksheet.h"
+#include "prefs/preferences.h"
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// A worksheet as one PDF document on A4 paper, drawn by the pictures' own painting code: first the
+// problems, several a page, each figure with its three points marked and named and its task in
+// words below it; then the answer key, each figure with its section filled beside the steps of its
+// construction and the section's facts. Texts are measured in the page's fonts and move to the
+// next page where they would run off theirs.
+
+struct WorksheetLook {
+    DrawingPreferencesRecord Preferences = DefaultDrawingPreferences;
+    bool Smooth = true;
+};
+
+QByteArray WorksheetPdf(const WorksheetRequest& request, const std::vector<WorksheetProblem>& problems,
+                        const WorksheetLook& look);
+
+// Makes the request's problems and writes their PDF. Throws WorksheetError for a request that makes
+// no worksheet, LessonError when the file cannot be written.
+void WriteWorksheet(const QString& path, const WorksheetRequest& request, const WorksheetLook& look);
