@@ -1,15 +1,19 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/revolution.h"
+#include "catalogue/sizedsolids.h"
 #include "measure/areacurve.h"
 #include "construction/history.h"
 #include "construction/planemotion.h"
+#include "construction/pointentry.h"
 #include "measure/sectionfacts.h"
 #include "measure/sectionmeasures.h"
 #include "measure/trueshape.h"
 #include "lesson/picture.h"
+#include "lesson/scene.h"
 #include "section/vector3.h"
 #include "planepicks.h"
 #include "solidscene.h"
+#include "tests/namedplaces.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,26 +23,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
-
-PointRef vertex(const gxObject& s, const QString& label)
-{
-    const auto at = std::ranges::find(s.VertexLabels, label);
-    EXPECT_NE(at, s.VertexLabels.end()) << label.toStdString();
-    return {PointRef::Kind::Vertex, int32_t(at - s.VertexLabels.begin()), 0, {}};
-}
-
-PointRef midpoint(const gxObject& s, const QString& from, const QString& to)
-{
-    const int32_t p = vertex(s, from).index, q = vertex(s, to).index;
-    for (int32_t e = 0; e < s.EdgeCount; ++e)
-        if (std::minmax(s.Edges[e].Vertex1, s.Edges[e].Vertex2) == std::minmax(p, q))
-            return {PointRef::Kind::Edge, e, 0.5, {}};
-    ADD_FAILURE() << "no edge " << from.toStdString() << to.toStdString();
-    return {};
-}
 
 void pick(gxObject& s, std::initializer_list<PointRef> refs)
 {
@@ -357,5 +347,232 @@ TEST(TrueShapeTest, NoTextOverprintsAnotherOrRunsOutAndARoomyFigureShowsEveryMea
         if (area.width() == 600) {
             EXPECT_EQ(boxes.size(), 12u) << "four names, four lengths, four angles";
         }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The section's facts
+
+TEST(SectionFactsTest, KnownSectionsAreNamedAndMeasured)
+{
+    struct Case {
+        const char* solid;
+        std::function<PointRef(const gxObject&)> picks[3];
+        QString shape;
+        std::vector<double> sides;
+        double area;
+        QStringList ratios;
+    };
+    const auto v = [](const char* l) { return [l](const gxObject& s) { return vertex(s, l); }; };
+    const auto at = [](const char* p, const char* q, double t) {
+        return [p, q, t](const gxObject& s) { return onEdge(s, p, q, t); };
+    };
+    const double h = std::sqrt(0.5), r2 = std::sqrt(2.0);
+    const Case cases[] = {
+        {"cube", {at("A", "A1", 0.5), at("B", "B1", 0.5), at("C", "C1", 0.5)}, "square", {1, 1, 1, 1}, 1,
+         {"AA1: AP : PA1 = 1 : 1", "BB1: BQ : QB1 = 1 : 1", "CC1: CR : RC1 = 1 : 1", "DD1: DK : KD1 = 1 : 1"}},
+        {"cube", {v("A"), v("C"), v("C1")}, "rectangle", {r2, 1, r2, 1}, r2, {}},
+        {"cube", {at("A", "B", 0.5), at("A", "D", 0.5), v("B1")}, "isosceles trapezoid", {}, 9.0 / 8, {}},
+        {"cube", {at("A", "B", 0.5), at("C", "C1", 0.5), at("A1", "D1", 0.5)}, "regular hexagon",
+         {h, h, h, h, h, h}, 3 * std::sqrt(3.0) / 4, {}},
+        {"cube", {at("A", "B", 0.5), at("B", "C", 0.5), at("B", "B1", 0.5)}, "equilateral triangle", {h, h, h},
+         std::sqrt(3.0) / 8, {}},
+        {"cube", {v("A"), v("C"), at("B", "B1", 1.0 / 3)}, "isosceles triangle", {}, 0, {"BB1: BR : RB1 = 1 : 2"}},
+        {"pyramid3", {at("A", "S", 0.5), at("B", "S", 0.5), at("C", "S", 0.5)}, "equilateral triangle",
+         {0.5, 0.5, 0.5}, std::sqrt(3.0) / 16, {"AS: AP : PS = 1 : 1", "BS: BQ : QS = 1 : 1", "CS: CR : RS = 1 : 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape.toStdString());
+        Scene scene(*FindCatalogueEntry(c.solid), {20, -30, 0});
+        gxObject& s = *scene.Solid;
+        for (const auto& pick : c.picks)
+            s.PickRef(pick(s));
+        const std::optional<SectionFacts> facts = FactsOf(s);
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->Shape, c.shape);
+        EXPECT_EQ(facts->Unit, "a = AB");
+        if (!c.sides.empty()) {
+            std::vector<double> sorted = facts->Sides, expected = c.sides;
+            std::ranges::sort(sorted);
+            std::ranges::sort(expected);
+            ASSERT_EQ(sorted.size(), expected.size());
+            for (size_t j = 0; j < sorted.size(); ++j)
+                EXPECT_NEAR(sorted[j], expected[j], 1e-9);
+        }
+        if (c.area > 0) {
+            EXPECT_NEAR(facts->Area, c.area, 1e-9);
+        }
+        for (const QString& ratio : c.ratios)
+            EXPECT_TRUE(facts->Ratios.contains(ratio)) << ratio.toStdString() << " in "
+                                                       << facts->Ratios.join(", ").toStdString();
+    }
+}
+
+TEST(SectionFactsTest, RatiosAreWholeNumbersWhereTheyAreSimple)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.5, "1 : 1"}, {1.0 / 3, "1 : 2"}, {0.9, "9 : 1"}, {0.1, "1 : 9"}, {0.4, "2 : 3"},
+        {1.0 / 11, "0.100 : 1"}, {1 - std::sqrt(0.5), "0.414 : 1"}, {1.0 / 3 + 1e-8, "0.500 : 1"}};
+    for (const auto& [t, text] : cases)
+        EXPECT_EQ(RatioText(t), text) << t;
+}
+
+TEST(SectionFactsTest, ThePanelTextSaysHowToStartAndThenShowsTheFacts)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    EXPECT_TRUE(FactsText(s).join('\n').startsWith("No section yet."));
+    for (const auto& [p, q] : {std::pair{"A", "B"}, {"C", "C1"}, {"A1", "D1"}})
+        s.PickRef(midpoint(s, p, q));
+    const QString text = FactsText(s).join('\n');
+    for (const char* line : {"Shape: regular hexagon", "Unit: a = AB", "Perimeter: 4.243 a", "Area: 1.299 a\u00b2",
+                             "K = 0.707 a", "CC1: CQ : QC1 = 1 : 1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Solids of given sizes: their facts in their own lengths, recomputed by hand
+
+TEST(SizedSolidFacts, TextbookAnswers)
+{
+    const double r2 = std::sqrt(2.0), r3 = std::sqrt(3.0);
+    struct Case {
+        SolidSizes sizes;
+        const char* picks;  // as typed into the point entry
+        QString shape;
+        std::vector<double> sides;
+        double area;
+    };
+    const Case cases[] = {
+        // Through the midpoints of the three edges at D: half the face DAB's size.
+        {{SizedKind::Tetrahedron, {2}}, "mid:DA,mid:DB,mid:DC", "equilateral triangle", {1, 1, 1}, r3 / 4},
+        // AC = 5 by Pythagoras and CC1 = 5: a rectangle with equal sides, so a square.
+        {{SizedKind::Cuboid, {3, 4, 5}}, "A,C,C1", "square", {5, 5, 5, 5}, 25},
+        // Through the apex and a diagonal: base AC = 6 sqrt 2, height 4; SA = sqrt(18 + 16).
+        {{SizedKind::Pyramid, {4, 6, 4}}, "S,A,C", "isosceles triangle", {std::sqrt(34.0), std::sqrt(34.0), 6 * r2},
+         12 * r2},
+        // Halfway up a regular pyramid: the base's shape at half its size.
+        {{SizedKind::Pyramid, {6, 2, 3}}, "mid:SA,mid:SC,mid:SE", "regular hexagon", {1, 1, 1, 1, 1, 1},
+         3 * r3 / 2},
+        // The base is right-angled at C (3, 4, 5) and SA stands on it, so BC is perpendicular to
+        // the plane SAC: KBC is right-angled at C, with KC = sqrt(4^2 + 3^2) = 5 and KB = sqrt(34).
+        {{SizedKind::Pyramid3SA, {3, 4, 5, 6}}, "B,C,mid:SA", "", {3, 5, std::sqrt(34.0)}, 7.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picks);
+        const CatalogueEntry entry = SizedEntry(c.sizes);
+        gxObject s(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
+        PrepareSolid(s, entry, nullptr, 600, 400);
+        s.Rotate(20, -30, 10);
+        s.Redraw();
+        for (const QString& pick : QString(c.picks).split(','))
+            s.PickRef(ParsePointEntry(pick, {s, entry.Name}));
+        const std::optional<SectionFacts> facts = FactsOf(s);
+        ASSERT_TRUE(facts);
+        EXPECT_TRUE(facts->Unit.isEmpty());
+        if (!c.shape.isEmpty()) {
+            EXPECT_EQ(facts->Shape, c.shape);
+        }
+        std::vector<double> sides = facts->Sides;
+        std::ranges::sort(sides);
+        ASSERT_EQ(sides.size(), c.sides.size());
+        for (size_t j = 0; j < c.sides.size(); ++j)
+            EXPECT_NEAR(sides[j], c.sides[j], 1e-9) << j;
+        EXPECT_NEAR(facts->Area, c.area, 1e-9);
+    }
+}
+
+// Sections of the cone (r = 1, height 1.4), the cylinder (r = 1, height 2) and the truncated cone
+// (r = 1 and 0.5, height 1.5) are named and measured as on the true surfaces, whatever the
+// 50-sided drawing gives; lengths in units of the base's radius.
+TEST(SectionFactsTest, ConesAndCylindersAreCutAsTheirTrueSurfaces)
+{
+    const double pi = std::numbers::pi, s3 = std::sqrt(3.0);
+    // The cone's apex is at y = 0.7, its base at y = -0.7: radius (0.7 - y) / 1.4.
+    const auto coneRadius = [](double y) { return (0.7 - y) / 1.4; };
+    // A plane through the cone's axis point (0, c, 0), turned by phi from the base about z: its
+    // major axis joins the generators x = ±radius in the plane z = 0, its minor axis is a chord of
+    // the circle through the middle of that.
+    const auto tiltedEllipse = [&](double c, double phi) {
+        const auto meet = [&](double side) {  // x = side * (0.7 - y) / 1.4 and y = c + x tan(phi)
+            const double x = side * (0.7 - c) / (1.4 + side * std::tan(phi));
+            return std::pair(x, c + x * std::tan(phi));
+        };
+        const auto [x1, y1] = meet(1);
+        const auto [x2, y2] = meet(-1);
+        const double a = 0.5 * std::hypot(x1 - x2, y1 - y2);
+        const double xm = 0.5 * (x1 + x2), ym = 0.5 * (y1 + y2);
+        const double b = std::sqrt(coneRadius(ym) * coneRadius(ym) - xm * xm);
+        return std::array<double, 3>{a, b, pi * a * b};
+    };
+    const std::array<double, 3> ellipse = tiltedEllipse(-0.2, 0.3);
+    // The plane through (0.5, -0.7, 0) parallel to the generator from (-1, -0.7, 0) to the apex
+    // meets the opposite generator at the parabola's vertex.
+    const double vx = (0.5 * 1.4 + 1.4) / (1.4 + 1.4), vy = 0.7 - 1.4 * vx;
+    const double parabolaHeight = std::hypot(vx - 0.5, vy + 0.7);
+    // The plane x = 0.5 cuts the cone in a hyperbola from the base (chord s3) up to y = 0.
+    const double rootOf = std::sqrt(0.75);
+    const double hyperbolaArea = 2.8 * (0.5 * rootOf - 0.125 * std::log(1 + rootOf) + 0.125 * std::log(0.5));
+    struct Case {
+        const char* name;
+        CatalogueEntry (*entry)();
+        Point3D n;
+        double d;
+        const char* shape;
+        double area;
+        std::vector<double> figures;  // semi-axes, or chords then height, or sides sorted
+    };
+    const Case cases[] = {
+        {"cone across its axis", ConeEntry, {0, 1, 0}, 0.0, "circle", pi / 4, {0.5, 0.5}},
+        {"cone, tilted less than its sides", ConeEntry, {-std::sin(0.3), std::cos(0.3), 0},
+         0.2 * std::cos(0.3), "ellipse", ellipse[2], {ellipse[0], ellipse[1]}},
+        {"cone, parallel to a side", ConeEntry, {1.4, -1, 0}, -(1.4 * 0.5 + 0.7), "parabolic segment",
+         2.0 / 3 * s3 * parabolaHeight, {s3, parabolaHeight}},
+        {"cone, along its axis", ConeEntry, {1, 0, 0}, -0.5, "hyperbolic segment", hyperbolaArea, {s3, 0.7}},
+        {"cone, through its apex", ConeEntry, {1, 0, 0}, 0.0, "triangle through the apex", 1.4,
+         {std::sqrt(1 + 1.96), std::sqrt(1 + 1.96), 2}},
+        {"cone, through its apex and two of the drawing's vertices", ConeEntry, {0, 0, 1}, 0.0,
+         "triangle through the apex", 1.4, {std::sqrt(1 + 1.96), std::sqrt(1 + 1.96), 2}},
+        {"cylinder across its axis", CylinderEntry, {0, 1, 0}, -0.3, "circle", pi, {1, 1}},
+        {"cylinder, tilted", CylinderEntry, {std::sin(pi / 6), std::cos(pi / 6), 0}, 0.0, "ellipse",
+         pi / std::cos(pi / 6), {1 / std::cos(pi / 6), 1}},
+        {"cylinder, tilted through both bases", CylinderEntry, {std::sin(pi / 3), std::cos(pi / 3), 0}, 0.0,
+         "elliptic segment", 0, {std::sqrt(8.0 / 3), std::sqrt(8.0 / 3)}},
+        {"cylinder, along its axis", CylinderEntry, {1, 0, 0}, -0.5, "rectangle along the axis", 2 * s3,
+         {s3, s3, 2, 2}},
+        {"truncated cone, through its axis", TruncatedConeEntry, {0, 0, 1}, 0.0, "trapezoid along the axis",
+         1.5 * 1.5, {1, std::hypot(0.5, 1.5), std::hypot(0.5, 1.5), 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CatalogueEntry entry = c.entry();
+        Scene scene(entry, {20, -30, 0});
+        gxObject& s = *scene.Solid;
+        pickPlane(s, entry, c.n, c.d);
+        ASSERT_EQ(s.PickedCount, 3);
+        ASSERT_GT(s.SectionCount, 2);
+        const std::optional<SectionFacts> facts = FactsOf(s);
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->Shape, c.shape);
+        EXPECT_EQ(facts->Unit, "r = radius of the base");
+        if (c.area > 0) {
+            EXPECT_NEAR(facts->Area, c.area, 1e-4 * c.area);
+        }
+        std::vector<double> figures;
+        if (facts->SemiAxes[0] > 0)
+            figures = {facts->SemiAxes[0], facts->SemiAxes[1]};
+        figures.insert(figures.end(), facts->Chords.begin(), facts->Chords.end());
+        if (facts->Chords.size() == 1 && facts->SemiAxes[0] == 0)
+            figures.push_back(facts->SegmentHeight);
+        if (!facts->Sides.empty()) {
+            figures = facts->Sides;
+            std::ranges::sort(figures);
+        }
+        ASSERT_EQ(figures.size(), c.figures.size());
+        for (size_t k = 0; k < figures.size(); ++k)
+            EXPECT_NEAR(figures[k], c.figures[k], 1e-4 * c.figures[k]) << "figure " << k;
+        EXPECT_LE(FactsText(s).size(), 16) << "never a list of fifty sides";
+        for (const QString& name : facts->CornerNames)
+            EXPECT_FALSE(name.startsWith('#')) << "the drawing's vertices are no points to name: " << name.toStdString();
     }
 }
