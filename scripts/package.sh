@@ -10,6 +10,8 @@ cd "$(dirname "$0")/.."
 built=""
 if [ "${1:-}" = --built ]; then built=1; shift; fi
 dir=${1:-build-package}
+# Any folder, relative to the project or absolute.
+case $dir in /*) ;; *) dir=$PWD/$dir ;; esac
 scripts/setup.sh dpkg-dev file >&2
 if [ -z "$built" ]; then
   scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
@@ -17,4 +19,4 @@ if [ -z "$built" ]; then
 fi
 rm -f "$dir"/vekforge_*.deb
 (cd "$dir" && cpack -G DEB >&2)
-ls "$PWD/$dir"/vekforge_*.deb
+ls "$dir"/vekforge_*.deb
