@@ -199,7 +199,7 @@ void TForm1::PaintBox1PointDrag(int index, int x, int y)
     const bool named = ref.kind == PointRef::Kind::Edge && !VertexName(s, s.Edges[ref.index].Vertex1).startsWith('#') &&
                        !VertexName(s, s.Edges[ref.index].Vertex2).startsWith('#');
     StatusBar1->Panels[2]->setText(named && IsSnapFraction(ref.t)
-                                       ? EdgeRatioText(s, s.Edges[ref.index], ref.t, PickedPointLabel(index))
+                                       ? EdgeRatioText(s, s.Edges[ref.index], ref.t, PickedNames(s)[index])
                                        : QString());
 }
 

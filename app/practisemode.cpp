@@ -1,4 +1,5 @@
 #include "app/practisemode.h"
+#include "names/pointnames.h"
 #include "app/steplist.h"
 #include "practise/practisepicking.h"
 #include "trace/tracepicture.h"
@@ -117,6 +118,7 @@ bool PractiseMode::Start(gxObject& solid, const std::vector<Practise::Action>& a
     std::copy_n(solid.PickedRefs, 3, refs_);
     const TraceInput input = PickedInput(solid);
     auto practise = std::make_unique<Practise>(solid, input);
+    const QStringList given = PickedNames(solid);
     if (solid.PickedCount != 3 || !practise->valid()) {
         setMessage(tr("Pick three points of a section first: the practice constructs it."), true);
         show();
@@ -151,7 +153,7 @@ bool PractiseMode::Start(gxObject& solid, const std::vector<Practise::Action>& a
     Tools->show();
     setMessage(practise_->finished() ? practise_->closingMessage()
                                      : tr("Construct the section through %1, %2 and %3. Choose a tool above the drawing.")
-                                           .arg(input.names[0], input.names[1], input.names[2]),
+                                           .arg(given[0], given[1], given[2]),
                false);
     showWork();
     return true;

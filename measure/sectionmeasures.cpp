@@ -238,18 +238,3 @@ std::vector<int32_t> FacesAlongSides(const gxObject& solid, std::span<const Poin
     }
     return faces;
 }
-
-QString FaceName(const gxObject& solid, int32_t face)
-{
-    const FaceRecord& f = solid.Faces[face];
-    QStringList names;
-    for (int32_t j = 0; j < f.Count; ++j)
-        names << VertexName(solid, f.Index[j]);
-    const qsizetype n = names.size();
-    const qsizetype first = std::ranges::min_element(names) - names.begin();
-    const bool backwards = names[(first + n - 1) % n] < names[(first + 1) % n];
-    QString name;
-    for (qsizetype k = 0; k < n; ++k)
-        name += names[(first + (backwards ? n - k : k)) % n];
-    return name;
-}

@@ -26,6 +26,3 @@ double AngleBetweenPlanes(const Point3D& normal1, const Point3D& normal2);
 // of the sides; faces in the polygon's own plane are left out.
 std::vector<int32_t> FacesAlongSides(const gxObject& solid, std::span<const Point3D> polygon);
 
-// The face named by its vertices as a textbook writes it, from its first name in order round it:
-// "ABB1A1".
-QString FaceName(const gxObject& solid, int32_t face);

@@ -1,4 +1,5 @@
 #include "names/labels.h"
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <QCoreApplication>
@@ -78,7 +79,7 @@ QString PickedPointLabel(int index)
 
 bool IsNamedVertex(const gxObject& solid, int32_t vertex)
 {
-    return vertex < int32_t(solid.VertexLabels.size()) && !solid.VertexLabels[vertex].isEmpty();
+    return vertex >= 0 && vertex < int32_t(solid.VertexLabels.size()) && !solid.VertexLabels[vertex].isEmpty();
 }
 
 QString VertexName(const gxObject& solid, int32_t vertex)
@@ -86,6 +87,27 @@ QString VertexName(const gxObject& solid, int32_t vertex)
     if (IsNamedVertex(solid, vertex))
         return solid.VertexLabels[vertex];
     return QString("#%1").arg(vertex + 1);
+}
+
+QString FaceName(const FaceRecord& face, const std::function<QString(int32_t)>& vertexName)
+{
+    // Enough to tell the face; more would only fill the line.
+    constexpr int32_t LongestFaceName = 6;
+    const int32_t n = face.Count;
+    QStringList names;
+    for (int32_t j = 0; j < n; ++j)
+        names << vertexName(face.Index[j]);
+    const int32_t first = int32_t(std::ranges::min_element(names) - names.begin());
+    const bool backwards = names[(first + n - 1) % n] < names[(first + 1) % n];
+    QString name;
+    for (int32_t k = 0; k < std::min(n, LongestFaceName); ++k)
+        name += names[(first + (backwards ? n - k : k)) % n];
+    return n > LongestFaceName ? name + QStringLiteral("…") : name;
+}
+
+QString FaceName(const gxObject& solid, int32_t face)
+{
+    return FaceName(solid.Faces[face], [&solid](int32_t v) { return VertexName(solid, v); });
 }
 
 QString PlaceText(const gxObject& solid, const PointRef& ref)

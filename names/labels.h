@@ -2,6 +2,7 @@
 #include "catalogue/catalogue.h"
 #include "solid/gxobject.h"
 #include <QString>
+#include <functional>
 #include <vector>
 
 // The names that school textbooks give the solid's vertices, one per vertex of its table, empty
@@ -27,6 +28,12 @@ QString PickedPointLabel(int index);
 bool IsNamedVertex(const gxObject& solid, int32_t vertex);
 // A vertex's name, or its number where it has none.
 QString VertexName(const gxObject& solid, int32_t vertex);
+
+// A face as its vertices' names read round it, as a textbook writes it: from the name that comes
+// first, towards the neighbour that comes first (ABCD, AA1B1B, SAB). A many-sided face (a cone's
+// base) is named by its first six vertices and "…". Every text of the program names faces so.
+QString FaceName(const FaceRecord& face, const std::function<QString(int32_t)>& vertexName);
+QString FaceName(const gxObject& solid, int32_t face);
 
 // What a place is, for the status bar: "vertex D1", "midpoint of AB", "edge CC1, 0.33 from C",
 // "point on a face".

@@ -130,10 +130,20 @@ private:
     Cells cells_;
 };
 
-// A point picked at a named vertex goes by the vertex's name; any other by its letter.
-bool atNamedVertex(const gxObject& solid, const PointRef& ref)
+// The vertex a place is, or -1: a place on an edge or a face can only be one of its own corners.
+int32_t vertexAt(const gxObject& solid, const PointRef& ref, double tolerance)
 {
-    return ref.kind == PointRef::Kind::Vertex && IsNamedVertex(solid, ref.index);
+    if (ref.kind == PointRef::Kind::Vertex)
+        return ref.index;
+    const Point3D p = solid.PointAt(ref);
+    const auto near = [&](int32_t v) { return Length(solid.Vertices[v] - p) <= tolerance; };
+    if (ref.kind == PointRef::Kind::Edge) {
+        const EdgeRecord& e = solid.Edges[ref.index];
+        return near(e.Vertex1) ? e.Vertex1 : near(e.Vertex2) ? e.Vertex2 : -1;
+    }
+    const FaceRecord& f = solid.Faces[ref.index];
+    const auto at = std::find_if(f.Index, f.Index + f.Count, near);
+    return at == f.Index + f.Count ? -1 : *at;
 }
 
 // A corner's name where it is a named vertex or a picked point, else empty. The unnamed vertices
@@ -175,13 +185,21 @@ QString nextFreeName(QStringList& used)
 
 }
 
+QStringList GivenNames(const gxObject& solid, std::span<const PointRef> points)
+{
+    const double tolerance = toleranceOf(solid);
+    QStringList names;
+    int letters = 0;
+    for (const PointRef& ref : points) {
+        const int32_t v = vertexAt(solid, ref, tolerance);
+        names << (v >= 0 && IsNamedVertex(solid, v) ? solid.VertexLabels[v] : PickedPointLabel(letters++));
+    }
+    return names;
+}
+
 QStringList PickedNames(const gxObject& solid)
 {
-    QStringList names;
-    for (int32_t i = 0; i < solid.PickedCount; ++i)
-        names << (atNamedVertex(solid, solid.PickedRefs[i]) ? solid.VertexLabels[solid.PickedRefs[i].index]
-                                                            : PickedPointLabel(i));
-    return names;
+    return GivenNames(solid, {solid.PickedRefs, size_t(solid.PickedCount)});
 }
 
 QStringList CornerNames(const gxObject& solid, std::span<const Point3D> corners,
@@ -260,8 +278,9 @@ std::vector<gxObject::NamedPoint> NamedPointsOf(const gxObject& solid, bool corn
 {
     std::vector<gxObject::NamedPoint> named;
     const QStringList picked = PickedNames(solid);
+    const double tolerance = toleranceOf(solid);
     for (int32_t i = 0; i < solid.PickedCount; ++i)
-        if (!atNamedVertex(solid, solid.PickedRefs[i]))
+        if (!IsNamedVertex(solid, vertexAt(solid, solid.PickedRefs[i], tolerance)))
             named.push_back({solid.PickedPoints[i], picked[i]});
     // The corners of a cone's or cylinder's many-sided section are no corners of the true one.
     if (!corners || solid.Kind != 0)

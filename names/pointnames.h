@@ -7,12 +7,16 @@
 // The one place that names the points of a construction, so that the picture, the Section panel,
 // the construction steps and every copied text call each point the same:
 // - a vertex by its textbook label (A, B1, S), else by its number (#7);
-// - a picked point by the name of the vertex it lies at, else P, Q, R in the order picked;
+// - a given (picked) point by the name of the vertex it lies at, else P, Q, R in the order of
+//   the given points that are not at a vertex;
 // - a corner of the section by the name of the vertex or picked point it is, else K, L, M, ...
 //   (skipping names already taken, then K1, L1, ...), handed out on a walk round the section
 //   that depends on the section alone: however it was found, its corners keep their names.
 // Names are plain text (A1); the picture prints them with subscripts (see PictureName).
 
+// The names of given points, in their order: a point at a named vertex (or so near it that it
+// is the vertex, as BB1 1e-17:1 is B) goes by the vertex's name, the others are P, Q, R in turn.
+QStringList GivenNames(const gxObject& solid, std::span<const PointRef> points);
 // The names of the solid's picked points, in the order picked.
 QStringList PickedNames(const gxObject& solid);
 

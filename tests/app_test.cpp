@@ -1687,7 +1687,7 @@ TEST_F(MainWindow, PointsTypedByNamePickAsClicksDoAndBadLinesPickNothing)
     EXPECT_EQ(s.SectionCount, 4);
     EXPECT_TRUE(form->PointEntryMessage->text().isEmpty());
     EXPECT_TRUE(form->FactsLabel->text().contains("Shape: rectangle"));
-    EXPECT_TRUE(form->FactsLabel->text().contains(QString::fromUtf8("CC1: CR\u00a0:\u00a0RC1 = 1\u00a0:\u00a03"))) << form->FactsLabel->text().toStdString();
+    EXPECT_TRUE(form->FactsLabel->text().contains(QString::fromUtf8("CC1: CP\u00a0:\u00a0PC1 = 1\u00a0:\u00a03"))) << form->FactsLabel->text().toStdString();
     enter("B");
     EXPECT_TRUE(form->PointEntryMessage->text().contains("undo one first"));
 
@@ -1726,7 +1726,7 @@ TEST_F(MainWindow, DraggingAlongAnEdgeSnapsToAThirdAndTheStatusBarGivesTheRatio)
     const QPoint third = pixel(fromC);
     drag(Qt::LeftButton, pixel(0.5), third + QPoint(2, 0) - pixel(0.5));
     EXPECT_EQ(s.PickedRefs[2].t, fromC);
-    EXPECT_EQ(panel(2), "CR : RC1 = 1 : 2");
+    EXPECT_EQ(panel(2), "CP : PC1 = 1 : 2");
     // Without snapping it stays where it was let go.
     form->Snap1->trigger();
     drag(Qt::LeftButton, third, QPoint(2, 12));

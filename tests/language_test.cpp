@@ -73,37 +73,37 @@ struct PinnedSteps {
 
 const PinnedSteps Pinned[] = {
     {"en", false,
-     "1. P and Q lie in face ABB1A1, so PQ is a side of the section.\n"
+     "1. P and Q lie in face AA1B1B, so PQ is a side of the section.\n"
      "2. Line PQ meets line AB at X; X lies in plane ABCD too.\n"
      "3. R and X lie in plane ABCD: line RX meets BC at K, so RK is a side of the section.\n"
-     "4. Q and K lie in face BCC1B1, so QK is a side of the section.\n"
-     "5. Line RX meets line AD at Y; Y lies in plane ADD1A1 too.\n"
-     "6. P and Y lie in plane ADD1A1: line PY meets DD1 at L, so PL is a side of the section.\n"
-     "7. R and L lie in face CDD1C1, so RL is a side of the section. The section is the pentagon PQKRL.\n"},
+     "4. Q and K lie in face BB1C1C, so QK is a side of the section.\n"
+     "5. Line RX meets line AD at Y; Y lies in plane AA1D1D too.\n"
+     "6. P and Y lie in plane AA1D1D: line PY meets DD1 at L, so PL is a side of the section.\n"
+     "7. R and L lie in face CC1D1D, so RL is a side of the section. The section is the pentagon PQKRL.\n"},
     {"ru", false,
-     "1. Точки P и Q лежат в грани ABB1A1, значит, PQ — сторона сечения.\n"
+     "1. Точки P и Q лежат в грани AA1B1B, значит, PQ — сторона сечения.\n"
      "2. Прямая PQ пересекает прямую AB в точке X; точка X лежит и в плоскости ABCD.\n"
      "3. Точки R и X лежат в плоскости ABCD: прямая RX пересекает BC в точке K, значит, RK — сторона сечения.\n"
-     "4. Точки Q и K лежат в грани BCC1B1, значит, QK — сторона сечения.\n"
-     "5. Прямая RX пересекает прямую AD в точке Y; точка Y лежит и в плоскости ADD1A1.\n"
-     "6. Точки P и Y лежат в плоскости ADD1A1: прямая PY пересекает DD1 в точке L, значит, PL — сторона сечения.\n"
-     "7. Точки R и L лежат в грани CDD1C1, значит, RL — сторона сечения. Сечение — пятиугольник PQKRL.\n"},
+     "4. Точки Q и K лежат в грани BB1C1C, значит, QK — сторона сечения.\n"
+     "5. Прямая RX пересекает прямую AD в точке Y; точка Y лежит и в плоскости AA1D1D.\n"
+     "6. Точки P и Y лежат в плоскости AA1D1D: прямая PY пересекает DD1 в точке L, значит, PL — сторона сечения.\n"
+     "7. Точки R и L лежат в грани CC1D1D, значит, RL — сторона сечения. Сечение — пятиугольник PQKRL.\n"},
     {"de", false,
-     "1. P und Q liegen in der Seitenfläche ABB1A1, also ist PQ eine Seite des Schnitts.\n"
+     "1. P und Q liegen in der Seitenfläche AA1B1B, also ist PQ eine Seite des Schnitts.\n"
      "2. Die Gerade PQ schneidet die Gerade AB in X; X liegt auch in der Ebene ABCD.\n"
      "3. R und X liegen in der Ebene ABCD: Die Gerade RX schneidet BC in K, also ist RK eine Seite des Schnitts.\n"
-     "4. Q und K liegen in der Seitenfläche BCC1B1, also ist QK eine Seite des Schnitts.\n"
-     "5. Die Gerade RX schneidet die Gerade AD in Y; Y liegt auch in der Ebene ADD1A1.\n"
-     "6. P und Y liegen in der Ebene ADD1A1: Die Gerade PY schneidet DD1 in L, also ist PL eine Seite des Schnitts.\n"
-     "7. R und L liegen in der Seitenfläche CDD1C1, also ist RL eine Seite des Schnitts. Der Schnitt ist das Fünfeck "
+     "4. Q und K liegen in der Seitenfläche BB1C1C, also ist QK eine Seite des Schnitts.\n"
+     "5. Die Gerade RX schneidet die Gerade AD in Y; Y liegt auch in der Ebene AA1D1D.\n"
+     "6. P und Y liegen in der Ebene AA1D1D: Die Gerade PY schneidet DD1 in L, also ist PL eine Seite des Schnitts.\n"
+     "7. R und L liegen in der Seitenfläche CC1D1D, also ist RL eine Seite des Schnitts. Der Schnitt ist das Fünfeck "
      "PQKRL.\n"},
     {"ru", true,
-     "1. Точки P и Q лежат в грани ABB1A1, значит, PQ — сторона сечения.\n"
-     "2. Грани ABB1A1 и CDD1C1 параллельны, поэтому след в грани CDD1C1 параллелен PQ; проведённый через R, он "
+     "1. Точки P и Q лежат в грани AA1B1B, значит, PQ — сторона сечения.\n"
+     "2. Грани AA1B1B и CC1D1D параллельны, поэтому след в грани CC1D1D параллелен PQ; проведённый через R, он "
      "пересекает DD1 в точке L, значит, RL — сторона сечения.\n"},
     {"de", true,
-     "1. P und Q liegen in der Seitenfläche ABB1A1, also ist PQ eine Seite des Schnitts.\n"
-     "2. Die Seitenflächen ABB1A1 und CDD1C1 sind parallel, also ist die Spur in CDD1C1 parallel zu PQ; die Spur "
+     "1. P und Q liegen in der Seitenfläche AA1B1B, also ist PQ eine Seite des Schnitts.\n"
+     "2. Die Seitenflächen AA1B1B und CC1D1D sind parallel, also ist die Spur in CC1D1D parallel zu PQ; die Spur "
      "durch R schneidet DD1 in L, also ist RL eine Seite des Schnitts.\n"},
 };
 
@@ -231,7 +231,7 @@ TEST_F(RussianWindow, MenusStepsAndFactsSpeakRussian)
     const QListWidget* steps = form->ConstructionSteps->findChild<QListWidget*>();
     ASSERT_NE(steps, nullptr);
     ASSERT_GE(steps->count(), 2);
-    EXPECT_TRUE(steps->item(0)->text().startsWith("1. Точки P и Q лежат в грани ABB1A1, значит, PQ — сторона сечения."))
+    EXPECT_TRUE(steps->item(0)->text().startsWith("1. Точки P и Q лежат в грани AA1B1B, значит, PQ — сторона сечения."))
         << steps->item(0)->text().toStdString();
     EXPECT_TRUE(form->FactsLabel->text().contains("Фигура: пятиугольник")) << form->FactsLabel->text().toStdString();
     EXPECT_TRUE(form->FactsLabel->text().contains(QString::fromUtf8("BB1: BQ\u00a0:\u00a0QB1 = 1\u00a0:\u00a03")));

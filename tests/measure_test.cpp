@@ -377,7 +377,7 @@ TEST(SectionFactsTest, KnownSectionsAreNamedAndMeasured)
          {h, h, h, h, h, h}, 3 * std::sqrt(3.0) / 4, {}},
         {"cube", {at("A", "B", 0.5), at("B", "C", 0.5), at("B", "B1", 0.5)}, "equilateral triangle", {h, h, h},
          std::sqrt(3.0) / 8, {}},
-        {"cube", {v("A"), v("C"), at("B", "B1", 1.0 / 3)}, "isosceles triangle", {}, 0, {"BB1: BR : RB1 = 1 : 2"}},
+        {"cube", {v("A"), v("C"), at("B", "B1", 1.0 / 3)}, "isosceles triangle", {}, 0, {"BB1: BP : PB1 = 1 : 2"}},
         {"pyramid3", {at("A", "S", 0.5), at("B", "S", 0.5), at("C", "S", 0.5)}, "equilateral triangle",
          {0.5, 0.5, 0.5}, std::sqrt(3.0) / 16, {"AS: AP : PS = 1 : 1", "BS: BQ : QS = 1 : 1", "CS: CR : RS = 1 : 1"}},
     };

@@ -185,10 +185,10 @@ TEST(Practise, WorkedCubeFromHintsToTheClosingMessage)
     ASSERT_TRUE(p.valid());
     const int32_t front = cube.face({A, B, B1});
     ASSERT_TRUE(p.hint());
-    EXPECT_EQ(p.hint()->text, "Draw line PQ: P and Q lie in plane ABB1A1.");
+    EXPECT_EQ(p.hint()->text, "Draw line PQ: P and Q lie in plane AA1B1B.");
     EXPECT_EQ(p.apply(drawLine(point(0), point(1))).text,
-              "P and Q lie in face ABB1A1: line PQ is the trace of the cutting plane there.");
-    EXPECT_EQ(p.hint()->text, "Mark the side that line PQ gives in face ABB1A1.");
+              "P and Q lie in face AA1B1B: line PQ is the trace of the cutting plane there.");
+    EXPECT_EQ(p.hint()->text, "Mark the side that line PQ gives in face AA1B1B.");
     EXPECT_EQ(p.apply(side(traceIn(front))).text, "PQ is a side of the section.");
     EXPECT_EQ(p.hint()->text, "Extend PQ until it meets line AB.");
     EXPECT_TRUE(p.takeHint().text.startsWith("Line PQ meets line AB at X;"));

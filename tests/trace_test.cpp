@@ -4,6 +4,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/revolution.h"
 #include "construction/history.h"
+#include "names/labels.h"
 #include "names/pointnames.h"
 #include "measure/sectionfacts.h"
 #include "trace/trace.h"
@@ -19,11 +20,13 @@
 #include "catalogue/sizedsolids.h"
 #include "tests/randomplaces.h"
 #include "tests/tracefixtures.h"
+#include "tests/namedplaces.h"
 #include <QApplication>
 #include <QDomDocument>
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
@@ -467,7 +470,7 @@ TEST(TraceConstruction, APartialConstructionIsCompletedFromWhereItStands)
     EXPECT_EQ(StepsText(builder.finish(*whole)), StepsText(shortest));
     EXPECT_EQ(StepsText(builder.finish(*builder.completeFrom(*whole))), StepsText(shortest));
 
-    // P and Q joined in face ABB1A1, then the extension the rules like least.
+    // P and Q joined in face AA1B1B, then the extension the rules like least.
     const auto abb1 = std::ranges::find_if(s.Faces, [](const FaceRecord& f) {
         const std::array<int32_t, 4> v{A, B, B1, A1};
         return std::ranges::all_of(v, [&](int32_t i) { return std::find(f.Index, f.Index + f.Count, i) != f.Index + f.Count; });
@@ -616,7 +619,7 @@ TEST(PointNames, ThePanelTheStepsAndThePictureNameEachPointAlike)
         {"worked cube pentagon", &CubeEntry, {{{A, A1, 0.5}, {B, B1, 0.25}, {C, D, 0.5}}}, "K L P Q R"},
         {"hexagon through three midpoints", &CubeEntry, {{{A, B, 0.5}, {C, C1, 0.5}, {A1, D1, 0.5}}}, "K L M P Q R"},
         {"plane through three vertices", &CubeEntry, {{{A, A, 0}, {C, C, 0}, {C1, C1, 0}}}, "B B1 D D1"},
-        {"pyramid through an edge of its base", &Piram4Entry, {{{B, B, 0}, {C, C, 0}, {4, A, 0.5}}}, "B C K R"},
+        {"pyramid through an edge of its base", &Piram4Entry, {{{B, B, 0}, {C, C, 0}, {4, A, 0.5}}}, "B C K P"},
     };
     QImage image(600, 400, QImage::Format_RGB32);
     TCanvas canvas(&image);
@@ -642,8 +645,6 @@ TEST(PointNames, ThePanelTheStepsAndThePictureNameEachPointAlike)
             for (int i = 0; i < 3; ++i)
                 in.points[i] = s.PickedRefs[i];
             in.vertexLabels = s.VertexLabels;
-            const QStringList picked = PickedNames(s);
-            std::ranges::copy(picked, in.names.begin());
             in.parallels = parallels;
             TracePicture picture(s, ConstructSection(s, in));
             const TraceConstruction& c = picture.construction();
@@ -663,4 +664,91 @@ TEST(PointNames, ThePanelTheStepsAndThePictureNameEachPointAlike)
                 EXPECT_TRUE(printed.contains(name)) << name.toStdString() << " not in the picture";
         }
     }
+}
+
+// Every text names a point one way: the steps' section has the corners the facts name (a given
+// point at a vertex, or so near one that it is the vertex, by the vertex's name; P, Q, R only for
+// the others, in their order), and a face is spelt as the facts spell it, in every view, with
+// parallel traces and without.
+TEST(PointNames, TheStepsNameTheGivenPointsAndTheFacesAsTheFactsDo)
+{
+    using Places = std::function<std::array<PointRef, 3>(const gxObject&)>;
+    struct Case {
+        const char* name;
+        const CatalogueEntry* solid;
+        Places points;
+        const char* corners; // sorted
+    };
+    const Case cases[] = {
+        {"cube through A1, B, D", &CubeEntry,
+         [](const gxObject& s) { return std::array{vertex(s, "A1"), vertex(s, "B"), vertex(s, "D")}; }, "A1 B D"},
+        {"cube through A, C, C1", &CubeEntry,
+         [](const gxObject& s) { return std::array{vertex(s, "A"), vertex(s, "C"), vertex(s, "C1")}; }, "A A1 C C1"},
+        {"cube through a vertex and two midpoints", &CubeEntry,
+         [](const gxObject& s) { return std::array{vertex(s, "C1"), midpoint(s, "A", "B"), midpoint(s, "A", "D")}; },
+         "C1 K L P Q"},
+        {"cube through three midpoints, a hexagon", &CubeEntry,
+         [](const gxObject& s) { return std::array{midpoint(s, "A", "B"), midpoint(s, "B", "C"), midpoint(s, "C", "C1")}; },
+         "K L M P Q R"},
+        {"the worked pentagon", &CubeEntry,
+         [](const gxObject& s) {
+             return std::array{midpoint(s, "A", "A1"), onEdge(s, "B", "B1", 0.25), midpoint(s, "C", "D")};
+         },
+         "K L P Q R"},
+        {"a ratio that rounds onto B1", &CubeEntry,
+         [](const gxObject& s) { return std::array{vertex(s, "A"), onEdge(s, "B", "B1", 1 - 1e-17), vertex(s, "D1")}; },
+         "A B1 D1"},
+        {"a ratio that rounds onto B", &CubeEntry,
+         [](const gxObject& s) { return std::array{midpoint(s, "A", "A1"), onEdge(s, "B", "B1", 1e-17), midpoint(s, "C", "C1")}; },
+         "B D1 P Q"},
+        {"pyramid through a base edge and a point of SA", &Piram4Entry,
+         [](const gxObject& s) { return std::array{vertex(s, "B"), vertex(s, "C"), onEdge(s, "S", "A", 0.5)}; },
+         "B C K P"},
+        {"prism through A, B1 and the midpoint of CC1", &Prism3Entry,
+         [](const gxObject& s) { return std::array{vertex(s, "A"), vertex(s, "B1"), midpoint(s, "C", "C1")}; },
+         "A B1 P"},
+    };
+    const std::array<double, 3> views[] = {{20, -30, 0}, {-35, 50, 10}, {70, 15, -20}, {-10, 160, 30}};
+    QImage image(600, 400, QImage::Format_RGB32);
+    TCanvas canvas(&image);
+    for (const Case& tc : cases)
+        for (const auto& view : views) {
+            SCOPED_TRACE(tc.name + QStringLiteral(", view %1 %2 %3").arg(view[0]).arg(view[1]).arg(view[2]).toStdString());
+            gxObject s(tc.solid->VertexTable, tc.solid->VertexCount, tc.solid->FaceList, tc.solid->FaceCount);
+            PrepareSolid(s, *tc.solid, &canvas, 600, 400);
+            s.Rotate(view[0], view[1], view[2]);
+            s.Redraw();
+            for (const PointRef& p : tc.points(s))
+                s.PickRef(p);
+            ASSERT_GT(s.SectionCount, 0);
+            QStringList facts = FactsOf(s)->CornerNames;
+            facts.sort();
+            EXPECT_EQ(facts.join(' '), tc.corners);
+            for (const bool parallels : {true, false}) {
+                SCOPED_TRACE(parallels ? "parallel traces" : "no parallel traces");
+                const TraceConstruction c = ConstructSection(s, PickedInput(s, parallels));
+                ASSERT_TRUE(c.complete);
+                QStringList steps;
+                for (const int32_t p : c.polygon)
+                    steps << c.points[p].label;
+                steps.sort();
+                const QString text = StepsText(c);
+                EXPECT_EQ(steps, facts) << text.toStdString();
+                // Any spelling of a face round it, other than the facts', is a second name.
+                for (int32_t f = 0; f < s.FaceCount; ++f) {
+                    const FaceRecord& face = s.Faces[f];
+                    const QString named = FaceName(s, f);
+                    for (int32_t start = 0; start < face.Count; ++start)
+                        for (const int step : {1, face.Count - 1}) {
+                            QString spelt;
+                            for (int32_t k = 0; k < face.Count; ++k)
+                                spelt += VertexName(s, face.Index[(start + k * step) % face.Count]);
+                            if (spelt == named)
+                                continue;
+                            EXPECT_FALSE(text.contains(QRegularExpression("(?<![A-Z0-9])" + spelt + "(?![0-9])")))
+                                << spelt.toStdString() << " for " << named.toStdString() << " in\n" << text.toStdString();
+                        }
+                }
+            }
+        }
 }

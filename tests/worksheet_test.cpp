@@ -125,10 +125,10 @@ TEST(Worksheet, TheTaskNamesVerticesMidpointsAndRatiosAsThePictureDoes)
          "of AA₁, Q lies on BB₁ with BQ : QB₁ = 1 : 3 and R is the midpoint of CD."},
         {CubeEntry, "cube", {"A", "C", "C1"}, "Construct the section of the cube ABCDA₁B₁C₁D₁ by the plane through A, C and C₁."},
         {CubeEntry, "cube", {"D1", "mid:AB", "B1C1 2:1"},
-         "Construct the section of the cube ABCDA₁B₁C₁D₁ by the plane through D₁, Q and R, where Q is the midpoint of "
-         "AB and R lies on B₁C₁ with B₁R : RC₁ = 2 : 1."},
+         "Construct the section of the cube ABCDA₁B₁C₁D₁ by the plane through D₁, P and Q, where P is the midpoint of "
+         "AB and Q lies on B₁C₁ with B₁Q : QC₁ = 2 : 1."},
         {Piram4Entry, "pyramid4", {"A", "B", "mid:CS"},
-         "Construct the section of the quadrilateral pyramid SABCD by the plane through A, B and R, where R is the "
+         "Construct the section of the quadrilateral pyramid SABCD by the plane through A, B and P, where P is the "
          "midpoint of CS."},
         {Prism3Entry, "prism3", {"AA1 1:2", "B", "C1"},
          "Construct the section of the triangular prism ABCA₁B₁C₁ by the plane through P, B and C₁, where P lies on "

@@ -1,5 +1,4 @@
 #include "trace/trace.h"
-#include "names/pointnames.h"
 #include "trace/tracebuilder.h"
 #include "section/plane.h"
 
@@ -17,8 +16,6 @@ TraceInput PickedInput(const gxObject& solid, bool parallels)
     TraceInput input;
     std::copy_n(solid.PickedRefs, 3, input.points.begin());
     input.vertexLabels = solid.VertexLabels;
-    const QStringList names = PickedNames(solid);
-    std::copy_n(names.begin(), std::min<qsizetype>(names.size(), 3), input.names.begin());
     input.parallels = parallels;
     return input;
 }

@@ -64,8 +64,6 @@ struct TraceInput {
     std::array<PointRef, 3> points;
     // A label per vertex of the solid; a vertex without one goes by its number (#1, #2, ...).
     std::vector<QString> vertexLabels;
-    // The points' names, as PickedNames gives them; the section's corners are named to match.
-    std::array<QString, 3> names{QStringLiteral("P"), QStringLiteral("Q"), QStringLiteral("R")};
     // Whether parallel traces may be drawn wherever they shorten the construction; without, they
     // are drawn only where no join or extension leads on (a plane along two parallel edges).
     bool parallels = true;

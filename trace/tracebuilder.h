@@ -112,6 +112,8 @@ private:
     const TraceInput& input_;
     SolidFacts facts_;
     TraceNames names_;
+    // The given points' names, as every other text names them (GivenNames).
+    QStringList givenNames_;
     UnitPlane cut_;
     Target target_;
     // The section's corners named as everywhere else, in the order of target_.points.

@@ -1,4 +1,5 @@
 #include "trace/tracenames.h"
+#include "names/labels.h"
 #include <QSet>
 #include <algorithm>
 #include <QCoreApplication>
@@ -8,9 +9,6 @@ namespace {
 struct Steps {
     Q_DECLARE_TR_FUNCTIONS(Steps)
 };
-
-// A many-sided face (the base of a cone) is named by its first vertices only.
-constexpr int32_t LongestFaceName = 6;
 
 }
 
@@ -25,7 +23,7 @@ TraceNames::TraceNames(const gxObject& solid, std::vector<QString> vertexLabels)
     for (const EdgeRecord& edge : solid.Edges)
         edges_.push_back(edgeName(edge));
     for (const FaceRecord& face : solid.Faces)
-        faces_.push_back(faceName(face));
+        faces_.push_back(FaceName(face, [this](int32_t v) { return labels_[v]; }));
 }
 
 // Whether label a comes before b as a textbook reads them: plain letters before indexed ones
@@ -41,21 +39,6 @@ QString TraceNames::edgeName(const EdgeRecord& edge) const
 {
     const bool forward = before(edge.Vertex1, edge.Vertex2);
     return labels_[forward ? edge.Vertex1 : edge.Vertex2] + labels_[forward ? edge.Vertex2 : edge.Vertex1];
-}
-
-QString TraceNames::faceName(const FaceRecord& face) const
-{
-    const int32_t n = face.Count;
-    int32_t first = 0;
-    for (int32_t j = 1; j < n; ++j)
-        if (before(face.Index[j], face.Index[first]))
-            first = j;
-    // Read towards the neighbour that comes first, so that ABB1A1 does not come out as AA1B1B.
-    const int32_t step = before(face.Index[(first + 1) % n], face.Index[(first + n - 1) % n]) ? 1 : n - 1;
-    QString name;
-    for (int32_t j = 0; j < std::min(n, LongestFaceName); ++j)
-        name += labels_[face.Index[(first + j * step) % n]];
-    return n > LongestFaceName ? name + QStringLiteral("…") : name;
 }
 
 QStringList TraceNames::auxiliaryNames(size_t count, const QStringList& taken) const

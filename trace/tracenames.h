@@ -5,7 +5,7 @@
 #include <vector>
 
 // How the construction speaks of the solid: vertices by their labels, an edge as its two ends, a
-// face as its vertices read round from the label that comes first, as ABB1A1 is on the board.
+// face as FaceName names it everywhere.
 class TraceNames {
 public:
     TraceNames(const gxObject& solid, std::vector<QString> vertexLabels);
@@ -21,7 +21,6 @@ public:
 private:
     bool before(int32_t a, int32_t b) const;
     QString edgeName(const EdgeRecord& edge) const;
-    QString faceName(const FaceRecord& face) const;
 
     std::vector<QString> labels_;
     // Named once: a search tells of the same edges and faces again and again.

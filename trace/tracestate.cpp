@@ -199,7 +199,8 @@ void State::setTrace(int32_t f, const TraceLine& line)
 }
 
 TraceBuilder::TraceBuilder(const gxObject& solid, const TraceInput& input, const Plane& plane)
-    : solid_(solid), input_(input), facts_(solid), names_(solid, input.vertexLabels)
+    : solid_(solid), input_(input), facts_(solid), names_(solid, input.vertexLabels),
+      givenNames_(GivenNames(solid, input.points))
 {
     const double l = NormalLength(plane);
     cut_ = {{plane.a / l, plane.b / l, plane.c / l}, plane.d / l};
@@ -207,7 +208,7 @@ TraceBuilder::TraceBuilder(const gxObject& solid, const TraceInput& input, const
     std::vector<Point3D> given;
     for (const PointRef& p : input.points)
         given.push_back(solid.PointAt(p));
-    cornerNames_ = CornerNames(solid, target_.points, given, {input.names.begin(), input.names.end()});
+    cornerNames_ = CornerNames(solid, target_.points, given, givenNames_);
     for (const EdgeRecord& e : solid.Edges) {
         const Point3D& p = solid.Vertices[e.Vertex1];
         const Point3D dir = solid.Vertices[e.Vertex2] - p;
@@ -222,8 +223,7 @@ TraceBuilder::TraceBuilder(const gxObject& solid, const TraceInput& input, const
     QStringList taken = cornerNames_;
     for (size_t v = 0; v < solid.Vertices.size(); ++v)
         taken << names_.vertex(int32_t(v));
-    for (const QString& name : input.names)
-        taken << name;
+    taken << givenNames_;
     // An auxiliary point is where the cutting plane meets an edge's line or a face's plane, each
     // found once at the most.
     auxiliaryNames_ = names_.auxiliaryNames(solid.Edges.size() + solid.Faces.size(), taken);
@@ -298,7 +298,7 @@ State TraceBuilder::initialState() const
     s.targetKnown.assign(target_.points.size(), -1);
     s.cutKnown.assign(solid_.Edges.size(), -1);
     for (int i = 0; i < 3; ++i) {
-        TracePoint p{TracePoint::Kind::Given, solid_.PointAt(input_.points[i]), input_.names[i]};
+        TracePoint p{TracePoint::Kind::Given, solid_.PointAt(input_.points[i]), givenNames_[i]};
         addPoint(s, p, FacesThrough(solid_, input_.points[i]));
     }
     return s;
