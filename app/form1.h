@@ -217,11 +217,9 @@ public:
     // reported and the scene stays as it was.
     void OpenLesson(const QString& path);
     void ExamplesClick();
-    // The list of the examples in the folder; the one chosen is opened.
+    // The list of the examples in the folder, once unsaved changes are dealt with; the one chosen
+    // is shown as an untitled lesson: saving asks for a name, so that the shipped file stays as it is.
     void ChooseExample(const QString& folder);
-    // Shows the example as an untitled lesson: saving asks for a name, so that the shipped file
-    // stays as it is.
-    void OpenExample(const QString& path);
     // Returns whether the lesson was written; a failure is reported and the old file stays.
     bool SaveLessonTo(const QString& path);
     void ExportPictureTo(const QString& path, const PictureOptions& options);
@@ -273,7 +271,10 @@ private:
     bool saveLessonAs();
     // The scene is no lesson's any more (another solid was loaded).
     void forgetLesson();
-    // Shows the lesson of the file unless the user keeps the scene; false when nothing changed.
+    // Shows the lesson of the file and makes it the current lesson, once unsaved changes are
+    // dealt with.
+    void openLessonFile(const QString& path);
+    // Shows the lesson of the file; false, with the reason shown, when it cannot be read.
     bool showLessonFile(const QString& path);
     // A catalogue command: another solid, once the user has dealt with unsaved changes.
     void loadAnother(const CatalogueEntry& entry);

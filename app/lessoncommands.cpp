@@ -109,17 +109,27 @@ void TForm1::forgetLesson()
     exercise_ = false;
 }
 
+// Unsaved work is asked about before a file is chosen: a user who cancels there has chosen for
+// nothing.
 void TForm1::OpenLessonClick()
 {
+    if (!mayDiscardLesson())
+        return;
     const QString path =
         QFileDialog::getOpenFileName(this, tr("Open lesson"), QFileInfo(offeredPath(LessonSuffix)).path(), LessonFilter);
     if (path.isEmpty())
         return;
     rememberFolder(path);
-    OpenLesson(path);
+    openLessonFile(path);
 }
 
 void TForm1::OpenLesson(const QString& path)
+{
+    if (mayDiscardLesson())
+        openLessonFile(path);
+}
+
+void TForm1::openLessonFile(const QString& path)
 {
     if (!showLessonFile(path))
         return;
@@ -142,20 +152,14 @@ void TForm1::ChooseExample(const QString& folder)
                                                     .arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    if (examples.exec() == QDialog::Accepted)
-        OpenExample(examples.chosenPath());
-}
-
-void TForm1::OpenExample(const QString& path)
-{
-    if (showLessonFile(path))
+    if (!mayDiscardLesson())
+        return;
+    if (examples.exec() == QDialog::Accepted && showLessonFile(examples.chosenPath()))
         lessonPath_.clear();
 }
 
 bool TForm1::showLessonFile(const QString& path)
 {
-    if (!mayDiscardLesson())
-        return false;
     Lesson lesson;
     try {
         lesson = ReadLessonFile(path);

@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "construction/history.h"
 #include "app/practisemode.h"
 #include "app/paintbox.h"
 #include "solid/solidlist.h"
@@ -73,7 +74,7 @@ void TForm1::RefreshBtClick()
 void TForm1::ResetBtClick()
 {
     if (CurrentSolid)
-        CurrentSolid->ResetSection();
+        ResetSectionUndoably(*CurrentSolid);
     if (!CurrentSolid)
         CubeBtClick();
 }

@@ -9,6 +9,7 @@ void gxObject::ResetSection()
     PickedCount = 0;
     UndonePoints.clear();
     Moved.reset();
+    Cleared.reset();
     // Erasing the markers and the fill has painted over parts of the edges.
     PaintEdges(false);
     ShowSectionMessage(StatusPanel, "");

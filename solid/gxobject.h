@@ -104,6 +104,13 @@ public:
         double Offset = 0;
     };
     std::optional<MovedPlane> Moved;
+    // What the user's Reset cleared, for undo to bring back: the picked points and the moved plane.
+    struct ClearedSection {
+        PointRef Picked[3] = {};
+        int32_t Count = 0;
+        std::optional<MovedPlane> Moved;
+    };
+    std::optional<ClearedSection> Cleared;
     // The vertices' names as textbooks give them, empty where a vertex has none; drawn beside the
     // vertices while ShowLabels is set, with the picked points named P, Q, R.
     std::vector<QString> VertexLabels;

@@ -2,6 +2,7 @@
 #include "catalogue/revolution.h"
 #include "construction/dragging.h"
 #include "construction/history.h"
+#include "construction/planemotion.h"
 #include "names/labelplacement.h"
 #include "names/labels.h"
 #include "construction/pointentry.h"
@@ -89,7 +90,7 @@ TEST(ExactPlaces, ThePlacesOfThreePointsDecideWhetherTheyMakeASection)
         const Point3D a = s.PointAt(vertex(s, "A")), b = s.PointAt(vertex(s, "B"));
         return PointRef{PointRef::Kind::Face, 0, 0, a + 0.25 * (b - a)};
     };
-    // Halfway up, a little beyond the front face ABB1A1, on no face at all (given as a point of
+    // Halfway up, a little beyond the front face AA1B1B, on no face at all (given as a point of
     // the top).
     const auto beyondTheFront = [](const gxObject& s) {
         const Point3D a = s.PointAt(vertex(s, "A")), b = s.PointAt(vertex(s, "B"));
@@ -285,6 +286,53 @@ TEST(History, UndoTakesTheSectionAndItsLastPointAndRedoBringsThemBack)
     const QPointF a = imageOf(s, s.PointAt(vertex(s, "A")));
     PickAt(s, a.x(), a.y(), true);
     EXPECT_FALSE(CanRedoPoint(s));
+}
+
+// Reset clears the points and the section, or a plane moved off them, and one undo brings back
+// exactly what was there; a Reset with nothing picked leaves nothing to undo.
+TEST(History, UndoBringsBackWhatResetCleared)
+{
+    struct Case {
+        const char* name;
+        int points;     // picked before the Reset
+        double offset;  // the plane moved by this share of the solid's range after the third point
+    };
+    for (const Case& c : {Case{"a section", 3, 0}, Case{"two points", 2, 0}, Case{"a moved plane", 3, 0.2}}) {
+        SCOPED_TRACE(c.name);
+        Scene scene(CubeEntry, {20, -30, 0});
+        gxObject& s = *scene.Solid;
+        const QImage empty = scene.picture().copy();
+        EXPECT_FALSE(CanUndoPoint(s));
+        ResetSectionUndoably(s);
+        EXPECT_FALSE(CanUndoPoint(s)) << "nothing was cleared";
+        const PointRef points[] = {midpoint(s, "A", "B"), midpoint(s, "C", "C1"), midpoint(s, "A1", "D1")};
+        for (int i = 0; i < c.points; ++i)
+            s.PickRef(points[i]);
+        if (c.offset != 0) {
+            const OffsetRange range = OffsetRangeOf(s);
+            MovePlaneTo(s, range.low + c.offset * range.span());
+        }
+        const int32_t picked = s.PickedCount, corners = s.SectionCount;
+        const std::vector<Point3D> section(s.SectionPolygon.begin(), s.SectionPolygon.begin() + corners);
+        const QImage before = scene.picture().copy();
+
+        ResetSectionUndoably(s);
+        EXPECT_EQ(s.PickedCount, 0);
+        EXPECT_EQ(s.SectionCount, 0);
+        EXPECT_EQ(scene.picture(), empty);
+        ASSERT_TRUE(CanUndoPoint(s));
+        ASSERT_TRUE(UndoPoint(s));
+        EXPECT_EQ(s.PickedCount, picked);
+        ASSERT_EQ(s.SectionCount, corners);
+        EXPECT_TRUE(std::equal(section.begin(), section.end(), s.SectionPolygon.begin()));
+        EXPECT_EQ(PlaneOffsetOf(s) != 0, c.offset != 0);
+        EXPECT_EQ(scene.picture(), before);
+        // And the undo goes on from there as it would have before the Reset.
+        while (UndoPoint(s)) {
+        }
+        EXPECT_EQ(s.PickedCount, 0);
+        EXPECT_EQ(scene.picture(), empty);
+    }
 }
 
 // Each move rebuilds the section with the point where the cursor is, and the picture is the one

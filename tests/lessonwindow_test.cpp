@@ -276,6 +276,38 @@ TEST_F(LessonWindow, EveryWayOfClosingAsksAboutUnsavedWork)
     }
 }
 
+// Nothing is lost by one key: Enter resets the section, and Ctrl+Z brings the points and the
+// section back; File > Open lesson asks about unsaved work before a file is chosen, and Cancel
+// there opens no file dialog.
+TEST_F(LessonWindow, ResetIsUndoneAndOpenAsksBeforeTheFileDialog)
+{
+    open();
+    showCubeWithSection();
+    const Lesson scene = LessonOfSolid(*CurrentSolid, "cube", DrawingPreferences);
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    EXPECT_EQ(CurrentSolid->PickedCount, 0);
+    EXPECT_EQ(CurrentSolid->SectionCount, 0);
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(LessonOfSolid(*CurrentSolid, "cube", DrawingPreferences), scene);
+
+    QStringList modals;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            modals << "question";
+            box->button(QMessageBox::Cancel)->click();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            modals << "files";
+            files->reject();
+        }
+    });
+    timer.start(10);
+    form->Run(&TForm1::OpenLessonClick);
+    EXPECT_EQ(modals, QStringList{"question"});
+    EXPECT_EQ(LessonOfSolid(*CurrentSolid, "cube", DrawingPreferences), scene);
+}
+
 // Loading another solid or opening a lesson asks as closing does; the new scene is no lesson's
 // and the title says so.
 TEST_F(LessonWindow, AnotherSolidOrLessonAsksBeforeUnsavedWorkGoes)
