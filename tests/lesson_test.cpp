@@ -982,11 +982,9 @@ TEST_F(CommandLine, ABatchTakesNoFigureArgumentsOfItsOwn)
 TEST_F(CommandLine, AnOutputThatIsNoRegularFileIsWrittenInPlaceOrRefused)
 {
     const QStringList section = {"--solid", "cube", "--points", "A,C,C1"};
-    const auto device = [](MemoryDevice d) { return [d](const QString& p) { return MakeDevice(p, d); }; };
-    const auto folder = [](const QString& p) { return QDir().mkpath(p); };
     const struct {
         const char* name;
-        std::function<bool(const QString&)> make;
+        MakeNode make;
         QStringList arguments;
         int status;
         const char* error;  // after "vekforge: cannot write NAME: "
@@ -995,12 +993,12 @@ TEST_F(CommandLine, AnOutputThatIsNoRegularFileIsWrittenInPlaceOrRefused)
         {"curve.csv", MakeFifo, {"--area-curve", "curve.csv"}, 0, "", "offset,area,sides,shape\n"},
         {"figure.png", MakeFifo, {"--export", "figure.png"}, 0, "", "\x89PNG"},
         {"shape.svg", MakeFifo, {"--export-true-shape", "shape.svg"}, 0, "", "<?xml"},
-        {"null.csv", device(MemoryDevice::Null), {"--area-curve", "null.csv"}, 0, "", nullptr},
-        {"full.csv", device(MemoryDevice::Full), {"--area-curve", "full.csv"}, 1, "No space left on device", nullptr},
-        {"full.png", device(MemoryDevice::Full), {"--export", "full.png"}, 1, "No space left on device", nullptr},
-        {"full.pdf", device(MemoryDevice::Full), {"--export-true-shape", "full.pdf"}, 1, "No space left on device",
+        {"null.csv", DeviceNode(MemoryDevice::Null), {"--area-curve", "null.csv"}, 0, "", nullptr},
+        {"full.csv", DeviceNode(MemoryDevice::Full), {"--area-curve", "full.csv"}, 1, "No space left on device", nullptr},
+        {"full.png", DeviceNode(MemoryDevice::Full), {"--export", "full.png"}, 1, "No space left on device", nullptr},
+        {"full.pdf", DeviceNode(MemoryDevice::Full), {"--export-true-shape", "full.pdf"}, 1, "No space left on device",
          nullptr},
-        {"folder.csv", folder, {"--area-curve", "folder.csv"}, 1, "Is a directory", nullptr},
+        {"folder.csv", MakeFolder, {"--area-curve", "folder.csv"}, 1, "Is a directory", nullptr},
         {"socket.png", MakeSocket, {"--export", "socket.png"}, 1, "it is a socket, not a file", nullptr},
     };
     for (const auto& c : cases) {
@@ -1073,19 +1071,18 @@ TEST_F(CommandLine, ABatchIsReadFromAPipeAsFromAFileAndRefusedPastItsLimits)
     EXPECT_TRUE(QFile::remove(path("one.png")));
     EXPECT_TRUE(QFile::remove(path("two.png")));
 
-    const auto file = [](const QByteArray& bytes) { return [bytes](const QString& p) { return WriteBytes(p, bytes); }; };
     const struct {
         const char* name;
-        std::function<bool(const QString&)> make;
+        MakeNode make;
         const char* error;
     } refused[] = {
-        {"zero.txt", [](const QString& p) { return MakeDevice(p, MemoryDevice::Zero); },
+        {"zero.txt", DeviceNode(MemoryDevice::Zero),
          "cannot read the batch file zero.txt: it is larger than 1 MB, far more than any batch of figures"},
-        {"big.txt", file(line + QByteArray(1024 * 1024, '#')),
+        {"big.txt", FileNode(line + QByteArray(1024 * 1024, '#')),
          "cannot read the batch file big.txt: it is larger than 1 MB, far more than any batch of figures"},
-        {"long.txt", file(line + QByteArray(64 * 1024 + 1, ' ') + "\n" + line),
+        {"long.txt", FileNode(line + QByteArray(64 * 1024 + 1, ' ') + "\n" + line),
          "long.txt line 2: it is longer than 64 KB, far more than one figure's arguments"},
-        {"folder.txt", [](const QString& p) { return QDir().mkpath(p); },
+        {"folder.txt", MakeFolder,
          "cannot read the batch file folder.txt: Is a directory"},
     };
     for (const auto& c : refused) {
@@ -1123,7 +1120,8 @@ TEST_F(CommandLine, HelpAndVersion)
     const Result help = run({"--help"});
     EXPECT_EQ(help.Status, 0);
     for (const char* option : {"--export", "--size", "--scale", "--solid", "--turn", "--perspective", "--points",
-                               "--settings", "--batch", "--worksheet", "FILE.vekplane", "truncatedcone"})
+                               "--settings", "--batch", "--worksheet", "FILE.vekplane", "truncatedcone",
+                               "--area-curve OUT.csv|-", "a named pipe with no writer yet is waited for"})
         EXPECT_TRUE(help.Output.contains(option)) << option;
     const Result version = run({"--version"});
     EXPECT_EQ(version.Status, 0);

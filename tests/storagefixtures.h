@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/tinifile.h"
+#include <QDir>
 #include <QFile>
+#include <functional>
 #include <fcntl.h>
 #include <algorithm>
 #include <sys/socket.h>
@@ -60,6 +62,24 @@ inline bool MakeSocket(const QString& path)
     if (fd >= 0)
         ::close(fd);
     return bound;
+}
+
+// What a test's table makes at a path, before the program meets it there; false where it could not.
+using MakeNode = std::function<bool(const QString&)>;
+
+inline MakeNode DeviceNode(MemoryDevice device)
+{
+    return [device](const QString& path) { return MakeDevice(path, device); };
+}
+
+inline MakeNode FileNode(const QByteArray& bytes)
+{
+    return [bytes](const QString& path) { return WriteBytes(path, bytes); };
+}
+
+inline bool MakeFolder(const QString& path)
+{
+    return QDir().mkpath(path);
 }
 
 // The far end of a named pipe, on a thread of its own: reads until every writer has closed it.
