@@ -130,9 +130,9 @@ void replaceRegular(const QString& target, const struct stat* old, const QByteAr
 
 // A device or a named pipe takes the bytes as they come; it cannot be replaced, only written.
 // Returns false where a regular file took the node's place before it was opened.
-bool writeInPlace(const QString& target, const QByteArray& bytes)
+bool writeInPlace(const QString& path, const QByteArray& bytes)
 {
-    Descriptor fd(::open(QFile::encodeName(target).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    Descriptor fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     struct stat info {};
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0)
         fail(errno);
@@ -147,16 +147,17 @@ bool writeInPlace(const QString& target, const QByteArray& bytes)
 
 void ReplaceFileContent(const QString& path, const QByteArray& bytes)
 {
-    const QString target = finalTarget(path);
     struct stat old {};
-    if (::stat(QFile::encodeName(target).constData(), &old) != 0) {
-        replaceRegular(target, nullptr, bytes);
+    // The system follows every link here, also those of /proc/self/fd (as /dev/stdout is), whose
+    // text names no file.
+    if (::stat(QFile::encodeName(path).constData(), &old) != 0) {
+        replaceRegular(finalTarget(path), nullptr, bytes);
         return;
     }
     if (S_ISDIR(old.st_mode))
         fail(EISDIR);
     if (S_ISSOCK(old.st_mode))
         throw FileWriteError(QCoreApplication::translate("FileWrite", "it is a socket, not a file"));
-    if (S_ISREG(old.st_mode) || !writeInPlace(target, bytes))
-        replaceRegular(target, &old, bytes);
+    if (S_ISREG(old.st_mode) || !writeInPlace(path, bytes))
+        replaceRegular(finalTarget(path), &old, bytes);
 }

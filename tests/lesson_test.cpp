@@ -1040,6 +1040,11 @@ TEST_F(CommandLine, TextGoesToStandardOutputAndItsFailureIsStatusOne)
     const QStringList lines = both.Output.split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size() - lines.indexOf("offset,area,sides,shape"), 4) << "a heading and both ends of two steps";
     EXPECT_FALSE(QFile::exists(path("-")));
+    // As "--area-curve /dev/stdout" does: a link into /proc/self/fd, whose text names no file.
+    ASSERT_TRUE(QFile::link("/proc/self/fd/1", path("stdout.csv")));
+    const Result linked = run(section + QStringList{"--area-curve", "stdout.csv"});
+    EXPECT_EQ(linked.Status, 0) << linked.Error.toStdString();
+    EXPECT_TRUE(linked.Output.startsWith("offset,area,sides,shape\n")) << linked.Output.toStdString();
 
     ASSERT_TRUE(MakeDevice(path("full"), MemoryDevice::Full));
     for (const QStringList& asked : {QStringList{"--facts"}, QStringList{"--steps"}, QStringList{"--area-curve", "-"}}) {

@@ -250,6 +250,17 @@ TEST_F(FileWrite, ANodeThatIsNoRegularFileIsWrittenInPlaceAndStays)
     EXPECT_EQ(kind("pipe"), S_IFIFO);
     EXPECT_EQ(kind("link-to-pipe"), S_IFLNK);
     EXPECT_EQ(entries().size(), 4) << entries().join(' ').toStdString();
+
+    // A link into /proc/self/fd, as /dev/stdout is: its text ("pipe:[N]") names no file.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_TRUE(QFile::link(QString("/proc/self/fd/%1").arg(ends[1]), path("link-to-descriptor")));
+    EXPECT_EQ(failureOf(path("link-to-descriptor"), "a,b\n"), "");
+    ::close(ends[1]);
+    char received[16] = {};
+    EXPECT_EQ(::read(ends[0], received, sizeof received), 4);
+    EXPECT_STREQ(received, "a,b\n");
+    ::close(ends[0]);
 }
 
 TEST_F(FileWrite, AFolderOrASocketIsRefusedWithAReason)
