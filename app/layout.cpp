@@ -104,7 +104,10 @@ void TForm1::FormClose()
     layout.WriteFloat(Section, "Top", bounds.y());
     layout.WriteFloat(Section, "Width", bounds.width());
     layout.WriteFloat(Section, "Height", bounds.height());
-    SettingsFile->Write(layout);
+    // A settings file that cannot be read was reported when the window opened and is never
+    // replaced: asking again at close, only to be told to close without saving, would help nobody.
+    if (SettingsFile->ReadError().isEmpty())
+        SettingsFile->Write(layout);
     ReleaseGeneratedBuffers();
 }
 

@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 #include "cli/arguments.h"
+#include "cli/batchfile.h"
 #include "catalogue/catalogue.h"
 #include "measure/areacurve.h"
 #include "construction/pointentry.h"
@@ -11,12 +12,15 @@
 #include "lesson/picture.h"
 #include "lesson/scene.h"
 #include "worksheet/worksheetpdf.h"
+#include "platform/filewrite.h"
+#include "platform/systemcalls.h"
 #include "platform/tinifile.h"
 #include "section/onface.h"
 #include <QCoreApplication>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -24,16 +28,38 @@ using namespace cli;
 
 namespace {
 
-// The section's area across the solid as CSV; false, with a line on stderr, when it cannot be written.
+void reportUnwritten(const QString& where, const QString& path, const QString& reason)
+{
+    std::fprintf(stderr, "vekforge: %s%s\n", qPrintable(where),
+                 qPrintable(CommandLine::tr("cannot write %1: %2").arg(path, reason)));
+}
+
+// The section's area across the solid as CSV, to standard output for "-"; false, with a line on
+// stderr, when it cannot be written.
 bool writeAreaCurve(const gxObject& solid, const QString& path, int steps, const QString& where)
 {
+    const QByteArray csv = AreaCurveCsv(AreaCurveOf(solid, steps)).toUtf8();
     try {
-        DiskStorage()->Replace(path, AreaCurveCsv(AreaCurveOf(solid, steps)).toUtf8());
+        // A failure of standard output stays with the stream and is told at the end of the run.
+        if (path == "-")
+            std::fwrite(csv.constData(), 1, size_t(csv.size()), stdout);
+        else
+            ReplaceFileContent(path, csv);
         return true;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "vekforge: %s%s\n", qPrintable(where), e.what());
+    } catch (const FileWriteError& e) {
+        reportUnwritten(where, path, e.Reason());
         return false;
     }
+}
+
+// Everything printed reaches standard output, or the run fails: a full disk or a closed pipe must
+// not pass for success. Returns the exit status it adds.
+int flushStandardOutput()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    reportUnwritten({}, CommandLine::tr("standard output"), SystemReason(errno));
+    return 1;
 }
 
 // The construction of the solid's section, as Copy steps gives it. False, with a line on stderr,
@@ -76,7 +102,24 @@ bool printAttempt(const gxObject& solid, const std::vector<Practise::Action>& at
 
 int ProgramCommandLine::runOutput() const
 {
-    return parser_.isSet(worksheet_) ? runWorksheet() : parser_.isSet(batch_) ? runBatch() : writeFigure({});
+    warnIfSettingsUnreadable();
+    const int status = parser_.isSet(worksheet_) ? runWorksheet() : parser_.isSet(batch_) ? runBatch() : writeFigure({});
+    return std::max(status, flushStandardOutput());
+}
+
+QString ProgramCommandLine::settingsPath() const
+{
+    return hasSettingsFile() ? settingsFile() : DefaultSettingsPath();
+}
+
+// Said once for the whole run, a batch's lines and all: each figure then uses the defaults.
+void ProgramCommandLine::warnIfSettingsUnreadable() const
+{
+    const QString cause = TIniFile(settingsPath()).ReadError();
+    if (!cause.isEmpty())
+        std::fprintf(stderr, "vekforge: %s\n",
+                     qPrintable(CommandLine::tr("cannot read the settings file %1: %2; the default settings are used")
+                                    .arg(settingsPath(), cause)));
 }
 
 int ProgramCommandLine::runWorksheet() const
@@ -107,12 +150,12 @@ int ProgramCommandLine::runWorksheet() const
         return 2;
     }
     // Only read: a worksheet never changes the settings.
-    OpenSettingsFile(hasSettingsFile() ? settingsFile() : DefaultSettingsPath());
+    OpenSettingsFile(settingsPath());
     const QString out = parser_.value(export_);
     try {
         WriteWorksheet(out, request, {ReadDrawingPreferences(), ReadDisplayOptions().SmoothLines});
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "vekforge: %s\n", qPrintable(CommandLine::tr("cannot write %1: %2").arg(out, e.what())));
+        reportUnwritten({}, out, e.what());
         return 1;
     }
     ReleaseGeneratedBuffers();
@@ -132,12 +175,15 @@ int ProgramCommandLine::runBatch() const
                             .arg(other.names().constFirst()));
     if (parser_.values(batch_).size() > 1 || !parser_.positionalArguments().isEmpty())
         return fail(CommandLine::tr("--batch takes one file and nothing else besides --settings"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return fail(CommandLine::tr("cannot read the batch file %1: %2").arg(path, file.errorString()));
+    QStringList lines;
+    try {
+        lines = ReadBatchLines(path);
+    } catch (const ArgumentError& e) {
+        return fail(e.what());
+    }
     int status = 0, number = 0;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QString& text : lines) {
+        const QString line = text.trimmed();
         ++number;
         if (line.isEmpty() || line.startsWith('#'))
             continue;
@@ -231,7 +277,7 @@ int ProgramCommandLine::writeFigure(const QString& where) const
             lesson = ReadLessonFile(lessonFile());
         }
         // Only read: a figure never changes the settings.
-        OpenSettingsFile(hasSettingsFile() ? settingsFile() : DefaultSettingsPath());
+        OpenSettingsFile(settingsPath());
         if (parser_.isSet(steps_) && lesson.Points.size() < 3)
             throw ArgumentError(CommandLine::tr("--steps needs a section: three points, by --points or in the lesson"));
         if (parser_.isSet(exportTrueShape_) && lesson.Points.size() < 3)
@@ -268,8 +314,7 @@ int ProgramCommandLine::writeFigure(const QString& where) const
         try {
             WritePicture(out, *figure, area, *look);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "vekforge: %s%s\n", qPrintable(where),
-                         qPrintable(CommandLine::tr("cannot write %1: %2").arg(out, e.what())));
+            reportUnwritten(where, out, e.what());
             status = 1;
         }
     }

@@ -43,6 +43,9 @@ private:
     int runBatch() const;
     int runWorksheet() const;
     QString firstFault() const;
+    // The --settings file, or the user's.
+    QString settingsPath() const;
+    void warnIfSettingsUnreadable() const;
 
     QCommandLineParser parser_;
     QString error_;

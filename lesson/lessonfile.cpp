@@ -1,4 +1,5 @@
 #include "lesson/lessonfile.h"
+#include "platform/filewrite.h"
 #include "lesson/attemptjson.h"
 #include "lesson/scene.h"
 #include "section/onface.h"
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -484,18 +484,13 @@ void WriteLessonFile(const QString& path, const Lesson& lesson)
     WriteWholeFile(path, LessonToJson(lesson));
 }
 
-// QSaveFile's commit reports success after a short write (a full disk, a file size limit), so
-// the data is flushed, and checked, before the old file is replaced.
 void WriteWholeFile(const QString& path, const QByteArray& data)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush() && file.commit())
-        return;
-    const QString why = file.error() == QFileDevice::NoError || file.errorString() == "Unknown error"
-                            ? Lessons::tr("the disk did not take all of it")
-                            : file.errorString();
-    file.cancelWriting();
-    reject(why);
+    try {
+        ReplaceFileContent(path, data);
+    } catch (const FileWriteError& e) {
+        reject(e.Reason());
+    }
 }
 
 void PlaceLesson(gxObject& solid, const Lesson& lesson)

@@ -90,9 +90,10 @@ void CheckLesson(const Lesson& lesson);
 
 // Throw LessonError with the reason; the caller names the file.
 Lesson ReadLessonFile(const QString& path);
-// Through QSaveFile: a failed save keeps the old file.
+// A failed save keeps the old file.
 void WriteLessonFile(const QString& path, const Lesson& lesson);
-// The file holds data, all of it, or it is as it was. Throws LessonError.
+// The file holds data, all of it, or it is as it was; a device or a pipe is written in place (see
+// ReplaceFileContent). Throws LessonError.
 void WriteWholeFile(const QString& path, const QByteArray& data);
 
 // Puts a solid of the lesson's catalogue entry where the lesson has it: vertices, camera, picked

@@ -42,9 +42,10 @@ public:
     virtual void Replace(const QString& fileName, const QByteArray& bytes) = 0;
 };
 
-// The file system: a replacement is written beside the file, synced and renamed over it, so a crash
-// or a full disk never leaves half a file. A symbolic link is written through, to its target, and
-// stays a link.
+// The file system, through ReplaceFileContent (platform/filewrite.h): a replacement is written beside
+// the file, synced and renamed over it, so a crash or a full disk never leaves half a file. A
+// symbolic link is written through, to its target, and stays a link. Only a regular file of at most
+// 1 MB is read: anything else (a device, a pipe) reads as unreadable, so it is never replaced.
 std::shared_ptr<TIniStorage> DiskStorage();
 
 // Keys to be written together, collected with the same calls as single writes and stored by

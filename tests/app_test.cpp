@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -924,18 +925,45 @@ TEST_F(MainWindow, CloseStoresTheLayoutInOneReplacement)
               "[Window]\nMToolBar=1\nOToolBar=1\nStatusBar=1\nSectionFacts=0\nTrueShape=0\nLeft=162\nTop=17\nWidth=497\nHeight=544\n");
 }
 
+// Said once, as the window opens; the window runs on the defaults and closes without asking, and
+// the file is left as it was.
 TEST_F(MainWindow, AnUnreadableSettingsFileIsReportedOnceAndLeftAlone)
 {
-    ASSERT_TRUE(QDir().mkpath(settingsPath));  // a folder cannot be read as a file, not even by root
-    const QStringList texts = answerMessageBoxes([&] {
-        open();
-        QTest::qWait(100);
-    }, {[](QMessageBox* b) { b->accept(); }});
-    ASSERT_EQ(texts.size(), 1);
-    EXPECT_EQ(texts.front(), "Unable to read " + settingsPath + "\nIs a directory\n"
-                             "The default settings are used, and the file will not be overwritten.");
-    EXPECT_EQ(QRect(form->pos(), form->size()), QRect(162, 17, 497, 544));
-    EXPECT_FALSE(form->ToolBar1->isHidden());
+    const struct {
+        const char* name;
+        MakeNode make;
+        const char* cause;
+    } cases[] = {
+        // a folder cannot be read as a file, not even by root
+        {"a folder", MakeFolder, "Is a directory"},
+        {"a named pipe", MakeFifo,
+         "it is not a regular file (a pipe, a device or a socket)"},
+        {"a file over 1 MB", FileNode(QByteArray(1024 * 1024 + 1, ';')),
+         "it is larger than 1 MB, far more than any settings file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make(settingsPath));
+        const QFileInfo before(settingsPath);
+        const QStringList texts = answerMessageBoxes([&] {
+            open();
+            QTest::qWait(100);
+        }, {[](QMessageBox* b) { b->accept(); }});
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_EQ(texts.front(), "Unable to read " + settingsPath + "\n" + c.cause +
+                                 "\nThe default settings are used, and the file will not be overwritten.");
+        EXPECT_EQ(QRect(form->pos(), form->size()), QRect(162, 17, 497, 544));
+        EXPECT_FALSE(form->ToolBar1->isHidden());
+        const QStringList atClose = answerMessageBoxes([&] { EXPECT_TRUE(form->close()); }, {});
+        EXPECT_TRUE(atClose.isEmpty()) << atClose.join(", ").toStdString();
+        const QFileInfo after(settingsPath);
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.lastModified(), before.lastModified());
+        form.reset();
+        forgetSolid();
+        ASSERT_TRUE(QFile::remove(settingsPath) || QDir(settingsPath).removeRecursively());
+    }
 }
 
 // Picks made with the mouse in the real window: the section appears, turns with the solid, and

@@ -8,7 +8,9 @@
 #include "platform/tcanvas.h"
 #include "solid/picturegroups.h"
 #include "tests/programrun.h"
+#include "tests/storagefixtures.h"
 #include <QDomDocument>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +23,8 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <optional>
+#include <thread>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
@@ -973,12 +977,156 @@ TEST_F(CommandLine, ABatchTakesNoFigureArgumentsOfItsOwn)
     }
 }
 
+// A device or a named pipe named as an output is written as "cat > NAME" would write it, and stays
+// what it was; a folder or a socket is refused. Each file is a private node of the test's folder.
+TEST_F(CommandLine, AnOutputThatIsNoRegularFileIsWrittenInPlaceOrRefused)
+{
+    const QStringList section = {"--solid", "cube", "--points", "A,C,C1"};
+    const struct {
+        const char* name;
+        MakeNode make;
+        QStringList arguments;
+        int status;
+        const char* error;  // after "vekforge: cannot write NAME: "
+        const char* piped;  // what a reader of the pipe receives first
+    } cases[] = {
+        {"curve.csv", MakeFifo, {"--area-curve", "curve.csv"}, 0, "", "offset,area,sides,shape\n"},
+        {"figure.png", MakeFifo, {"--export", "figure.png"}, 0, "", "\x89PNG"},
+        {"shape.svg", MakeFifo, {"--export-true-shape", "shape.svg"}, 0, "", "<?xml"},
+        {"null.csv", DeviceNode(MemoryDevice::Null), {"--area-curve", "null.csv"}, 0, "", nullptr},
+        {"full.csv", DeviceNode(MemoryDevice::Full), {"--area-curve", "full.csv"}, 1, "No space left on device", nullptr},
+        {"full.png", DeviceNode(MemoryDevice::Full), {"--export", "full.png"}, 1, "No space left on device", nullptr},
+        {"full.pdf", DeviceNode(MemoryDevice::Full), {"--export-true-shape", "full.pdf"}, 1, "No space left on device",
+         nullptr},
+        {"folder.csv", MakeFolder, {"--area-curve", "folder.csv"}, 1, "Is a directory", nullptr},
+        {"socket.png", MakeSocket, {"--export", "socket.png"}, 1, "it is a socket, not a file", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make(path(c.name)));
+        struct stat before {}, after {};
+        ASSERT_EQ(::stat(QFile::encodeName(path(c.name)).constData(), &before), 0);
+        std::optional<PipeReader> reader;
+        if (c.piped)
+            reader.emplace(path(c.name));
+        const Result r = run(section + c.arguments);
+        EXPECT_EQ(r.Status, c.status);
+        EXPECT_EQ(r.Error, c.status ? QString("vekforge: cannot write %1: %2").arg(c.name, c.error) : "");
+        if (reader) {
+            EXPECT_TRUE(reader->bytes().startsWith(c.piped));
+        }
+        ASSERT_EQ(::stat(QFile::encodeName(path(c.name)).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    const QStringList temporary = QDir(dir.path()).entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(temporary.isEmpty()) << temporary.join(' ').toStdString();
+
+    ASSERT_TRUE(MakeDevice(path("sheet.pdf"), MemoryDevice::Full));
+    const Result sheet = run({"--worksheet", "1", "--export", "sheet.pdf"});
+    EXPECT_EQ(sheet.Status, 1);
+    EXPECT_EQ(sheet.Error, "vekforge: cannot write sheet.pdf: No space left on device");
+}
+
+// "-" is standard output for the area curve, as for the facts and steps; what standard output does
+// not take is a failure, not a success.
+TEST_F(CommandLine, TextGoesToStandardOutputAndItsFailureIsStatusOne)
+{
+    const QStringList section = {"--solid", "cube", "--points", "A,C,C1"};
+    const Result both = run(section + QStringList{"--facts", "--area-curve", "-", "--area-steps", "2"});
+    EXPECT_EQ(both.Status, 0) << both.Error.toStdString();
+    EXPECT_TRUE(both.Output.startsWith("Shape: rectangle\n")) << both.Output.toStdString();
+    EXPECT_TRUE(both.Output.contains("\noffset,area,sides,shape\n")) << both.Output.toStdString();
+    const QStringList lines = both.Output.split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size() - lines.indexOf("offset,area,sides,shape"), 4) << "a heading and both ends of two steps";
+    EXPECT_FALSE(QFile::exists(path("-")));
+    // As "--area-curve /dev/stdout" does: a link into /proc/self/fd, whose text names no file.
+    ASSERT_TRUE(QFile::link("/proc/self/fd/1", path("stdout.csv")));
+    const Result linked = run(section + QStringList{"--area-curve", "stdout.csv"});
+    EXPECT_EQ(linked.Status, 0) << linked.Error.toStdString();
+    EXPECT_TRUE(linked.Output.startsWith("offset,area,sides,shape\n")) << linked.Output.toStdString();
+
+    ASSERT_TRUE(MakeDevice(path("full"), MemoryDevice::Full));
+    for (const QStringList& asked : {QStringList{"--facts"}, QStringList{"--steps"}, QStringList{"--area-curve", "-"}}) {
+        SCOPED_TRACE(asked.join(' ').toStdString());
+        const Result r = runInShell("exec >full;", section + asked);
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_EQ(r.Error, "vekforge: cannot write standard output: No space left on device");
+    }
+}
+
+// A batch from a pipe is read as from a file; one that cannot be read whole, or holds a line no
+// figure needs, is refused before any figure is written.
+TEST_F(CommandLine, ABatchIsReadFromAPipeAsFromAFileAndRefusedPastItsLimits)
+{
+    const QByteArray line = "--solid cube --export one.png\n";
+    const Result piped = runInShell("echo '--solid cube --export one.png' |", {"--batch", "-"});
+    EXPECT_EQ(piped.Status, 0) << piped.Error.toStdString();
+    EXPECT_TRUE(QFile::remove(path("one.png")));
+
+    ASSERT_TRUE(MakeFifo(path("fifo.txt")));
+    std::thread writer([&] {
+        QFile fifo(path("fifo.txt"));
+        if (fifo.open(QIODevice::WriteOnly))
+            fifo.write(line + "--solid cone --export two.png\n");
+    });
+    const Result named = run({"--batch", "fifo.txt"});
+    writer.join();
+    EXPECT_EQ(named.Status, 0) << named.Error.toStdString();
+    EXPECT_TRUE(QFile::remove(path("one.png")));
+    EXPECT_TRUE(QFile::remove(path("two.png")));
+
+    const struct {
+        const char* name;
+        MakeNode make;
+        const char* error;
+    } refused[] = {
+        {"zero.txt", DeviceNode(MemoryDevice::Zero),
+         "cannot read the batch file zero.txt: it is larger than 1 MB, far more than any batch of figures"},
+        {"big.txt", FileNode(line + QByteArray(1024 * 1024, '#')),
+         "cannot read the batch file big.txt: it is larger than 1 MB, far more than any batch of figures"},
+        {"long.txt", FileNode(line + QByteArray(64 * 1024 + 1, ' ') + "\n" + line),
+         "long.txt line 2: it is longer than 64 KB, far more than one figure's arguments"},
+        {"folder.txt", MakeFolder,
+         "cannot read the batch file folder.txt: Is a directory"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make(path(c.name)));
+        const Result r = run({"--batch", c.name});
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_EQ(r.Error, QString("vekforge: ") + c.error);
+        EXPECT_FALSE(QFile::exists(path("one.png")));
+    }
+}
+
+// Said once for the whole run, however many figures read it; the figures use the defaults.
+TEST_F(CommandLine, ASettingsFileThatIsNoRegularFileIsNotReadAndSaidOnce)
+{
+    ASSERT_TRUE(MakeDevice(path("zero.ini"), MemoryDevice::Zero));
+    ASSERT_TRUE(MakeFifo(path("pipe.ini")));
+    QFile batch(path("figures.txt"));
+    ASSERT_TRUE(batch.open(QIODevice::WriteOnly));
+    batch.write("--solid cube --export one.png\n--solid cone --export two.png\n");
+    batch.close();
+    for (const char* settings : {"zero.ini", "pipe.ini"}) {
+        SCOPED_TRACE(settings);
+        const Result r = run({"--batch", "figures.txt", "--settings", settings});
+        EXPECT_EQ(r.Status, 0);
+        EXPECT_EQ(r.Error, QString("vekforge: cannot read the settings file %1: it is not a regular file (a pipe, a "
+                                   "device or a socket); the default settings are used").arg(settings));
+        EXPECT_TRUE(QFile::remove(path("one.png")));
+        EXPECT_TRUE(QFile::remove(path("two.png")));
+    }
+}
+
 TEST_F(CommandLine, HelpAndVersion)
 {
     const Result help = run({"--help"});
     EXPECT_EQ(help.Status, 0);
     for (const char* option : {"--export", "--size", "--scale", "--solid", "--turn", "--perspective", "--points",
-                               "--settings", "--batch", "--worksheet", "FILE.vekplane", "truncatedcone"})
+                               "--settings", "--batch", "--worksheet", "FILE.vekplane", "truncatedcone",
+                               "--area-curve OUT.csv|-", "a named pipe with no writer yet is waited for"})
         EXPECT_TRUE(help.Output.contains(option)) << option;
     const Result version = run({"--version"});
     EXPECT_EQ(version.Status, 0);

@@ -1,9 +1,16 @@
 #include "platform/displaylist.h"
+#include "platform/filewrite.h"
 #include "platform/region.h"
 #include "platform/tcanvas.h"
+#include <QDir>
 #include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QRegion>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include "storagefixtures.h"
 
 namespace {
 
@@ -188,4 +195,133 @@ TEST(DisplayList, ReplayShowsWhatPaintingShows)
             onList.ErasePainted(clWhite);
             EXPECT_TRUE(list.isEmpty());
         }
+}
+
+// Writing a whole file: regular files are replaced at once, everything else is written in place.
+class FileWrite : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir.filePath(name); }
+
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+
+    // The reason of a write that fails, empty for one that succeeds.
+    static QString failureOf(const QString& path, const QByteArray& bytes)
+    {
+        try {
+            ReplaceFileContent(path, bytes);
+            return {};
+        } catch (const FileWriteError& e) {
+            return e.Reason();
+        }
+    }
+
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileWrite, ANodeThatIsNoRegularFileIsWrittenInPlaceAndStays)
+{
+    ASSERT_TRUE(MakeDevice(path("full"), MemoryDevice::Full));
+    ASSERT_TRUE(MakeDevice(path("null"), MemoryDevice::Null));
+    ASSERT_TRUE(MakeFifo(path("pipe")));
+    ASSERT_TRUE(QFile::link(path("pipe"), path("link-to-pipe")));
+    EXPECT_EQ(failureOf(path("full"), "a,b\n"), "No space left on device");
+    EXPECT_EQ(failureOf(path("null"), "a,b\n"), "");
+    for (const char* name : {"pipe", "link-to-pipe"}) {
+        PipeReader reader(path("pipe"));
+        EXPECT_EQ(failureOf(path(name), "a,b\n"), "") << name;
+        EXPECT_EQ(reader.bytes(), "a,b\n") << name;
+    }
+    const auto kind = [&](const char* name) {
+        struct stat info {};
+        EXPECT_EQ(::lstat(QFile::encodeName(path(name)).constData(), &info), 0) << name;
+        return info.st_mode & S_IFMT;
+    };
+    EXPECT_EQ(kind("full"), S_IFCHR);
+    EXPECT_EQ(kind("null"), S_IFCHR);
+    EXPECT_EQ(kind("pipe"), S_IFIFO);
+    EXPECT_EQ(kind("link-to-pipe"), S_IFLNK);
+    EXPECT_EQ(entries().size(), 4) << entries().join(' ').toStdString();
+
+    // A link into /proc/self/fd, as /dev/stdout is: its text ("pipe:[N]") names no file.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_TRUE(QFile::link(QString("/proc/self/fd/%1").arg(ends[1]), path("link-to-descriptor")));
+    EXPECT_EQ(failureOf(path("link-to-descriptor"), "a,b\n"), "");
+    ::close(ends[1]);
+    char received[16] = {};
+    EXPECT_EQ(::read(ends[0], received, sizeof received), 4);
+    EXPECT_STREQ(received, "a,b\n");
+    ::close(ends[0]);
+}
+
+TEST_F(FileWrite, AFolderOrASocketIsRefusedWithAReason)
+{
+    ASSERT_TRUE(QDir().mkpath(path("folder.png")));
+    ASSERT_TRUE(MakeSocket(path("socket.png")));
+    EXPECT_EQ(failureOf(path("folder.png"), "x"), "Is a directory");
+    EXPECT_EQ(failureOf(path("socket.png"), "x"), "it is a socket, not a file");
+    EXPECT_EQ(entries(), QStringList({"folder.png", "socket.png"}));
+}
+
+TEST_F(FileWrite, ARegularFileIsReplacedByARenameAndKeepsItsPermissions)
+{
+    QFile old(path("w.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old and longer");
+    old.close();
+    ASSERT_TRUE(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("w.pdf")).constData(), &before), 0);
+    EXPECT_EQ(failureOf(path("w.pdf"), "new"), "");
+    ASSERT_EQ(::stat(QFile::encodeName(path("w.pdf")).constData(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the old one's name";
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(contentOf(path("w.pdf")), "new");
+    EXPECT_EQ(entries(), QStringList{"w.pdf"});
+}
+
+// Every file a write creates on its way is hidden and named after its target.
+TEST_F(FileWrite, TheTemporaryFileIsHiddenBesideItsTarget)
+{
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_CREATE), 0);
+    EXPECT_EQ(failureOf(path("w.pdf"), "new"), "");
+    EXPECT_EQ(failureOf(path("w.pdf"), "newer"), "");
+    QStringList created;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+        for (const char* p = events; p < events + n; p += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(p)->len)
+            created << QFile::decodeName(reinterpret_cast<const inotify_event*>(p)->name);
+    ::close(watch);
+    ASSERT_EQ(created.size(), 2);
+    for (const QString& name : created)
+        EXPECT_TRUE(QRegularExpression("^\\.w\\.pdf\\.[A-Za-z0-9]{6}$").match(name).hasMatch()) << name.toStdString();
+    EXPECT_EQ(contentOf(path("w.pdf")), "newer");
+}
+
+// The temporary files of writers that were killed go with the next write to the same name; one
+// that a running writer holds (locked) stays, and so does every other name.
+TEST_F(FileWrite, AWriteRemovesTheStaleTemporaryFilesOfItsTarget)
+{
+    const char* const names[] = {".w.pdf.k1LL3d", ".w.pdf.Ab3dEf", ".w.pdf.held99", ".w.pdf.short", ".x.pdf.k1LL3d",
+                                 "w.pdf.k1LL3d"};
+    for (const char* name : names) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const int held = ::open(QFile::encodeName(path(".w.pdf.held99")).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_EQ(failureOf(path("w.pdf"), "new"), "");
+    ::close(held);
+    EXPECT_EQ(entries(), QStringList({".w.pdf.held99", ".w.pdf.short", ".x.pdf.k1LL3d", "w.pdf", "w.pdf.k1LL3d"}));
 }

@@ -41,12 +41,7 @@ protected:
         DrawingPreferences = {};
     }
 
-    void writeFile(const QByteArray& bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    void writeFile(const QByteArray& bytes) { ASSERT_TRUE(WriteBytes(path, bytes)); }
     QByteArray readFile() const
     {
         QFile f(path);
@@ -356,6 +351,40 @@ TEST_F(IniFile, AFileThatCannotBeReadReadsAsDefaultsAndIsNeverReplaced)
     writeFile("[Main]\npRad=6\n");
     EXPECT_EQ(TIniFile(path).ReadError(), "");
     EXPECT_EQ(TIniFile(dir.filePath("missing.ini")).ReadError(), "");
+}
+
+// A device or a pipe may never end and loses what is read from it; a file past 1 MB is none of
+// ours. Neither is read, and neither is ever replaced.
+TEST_F(IniFile, OnlyARegularFileOfAtMostOneMegabyteIsRead)
+{
+    const QByteArray settings = "[Main]\npRad=6\n";
+    const QByteArray oneMegabyte = settings + QByteArray(1024 * 1024 - settings.size(), ';');
+    const struct {
+        const char* name;
+        MakeNode make;
+        const char* cause;
+    } cases[] = {
+        {"zero.ini", DeviceNode(MemoryDevice::Zero),
+         "it is not a regular file (a pipe, a device or a socket)"},
+        {"pipe.ini", MakeFifo, "it is not a regular file (a pipe, a device or a socket)"},
+        {"big.ini", FileNode(oneMegabyte + ';'),
+         "it is larger than 1 MB, far more than any settings file"},
+        {"full.ini", FileNode(oneMegabyte), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(c.name);
+        ASSERT_TRUE(c.make(file));
+        TIniFile ini(file);
+        EXPECT_EQ(ini.ReadError(), c.cause);
+        EXPECT_EQ(ini.ReadFloat("Main", "pRad", 3), *c.cause ? 3 : 6);
+        if (!*c.cause)
+            continue;
+        const QFileInfo before(file);
+        EXPECT_THROW(ini.WriteFloat("Main", "pRad", 7), EIniFileException);
+        EXPECT_EQ(QFileInfo(file).isFile(), before.isFile());
+        EXPECT_EQ(QFileInfo(file).size(), before.size());
+    }
 }
 
 // Whatever bytes the file holds, a written key reads back and other keys read as before.
