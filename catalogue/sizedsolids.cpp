@@ -72,8 +72,9 @@ QString lengthsProblem(const SizedKindInfo& info, std::span<const double> length
 {
     const int first = info.SizeCount - int(lengths.size());
     for (size_t i = 0; i < lengths.size(); ++i)
-        if (!(std::isfinite(lengths[i]) && lengths[i] > 0))
-            return SizedSolids::tr("%1 must be a positive number, not %2").arg(sizeName(info.Captions[first + i])).arg(lengths[i]);
+        if (!(lengths[i] >= MinLength && lengths[i] <= MaxLength))
+            return SizedSolids::tr("%1 must be a length from %2 to %3, not %4")
+                .arg(sizeName(info.Captions[first + i])).arg(MinLength).arg(MaxLength).arg(lengths[i], 0, 'g', 10);
     const auto [least, most] = std::ranges::minmax(lengths);
     if (most > MaxSizeRatio * least)
         return SizedSolids::tr("the sizes are more than %1 times apart: the solid would be too flat to draw").arg(MaxSizeRatio);

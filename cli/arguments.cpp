@@ -69,7 +69,7 @@ QString description()
         "Solids: %1.\n\n"
         "Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a\n"
         "regular base (3 to 12); a and b are edges (a pyramid3sa's a, b, c are its base sides BC, CA,\n"
-        "AB), h heights, r radii.").arg(solidNames(), kindNames());
+        "AB), h heights, r radii, each from %3 to %4.").arg(solidNames(), kindNames()).arg(MinLength).arg(MaxLength);
 }
 
 }
