@@ -224,7 +224,7 @@ QString SizesProblem(const SolidSizes& sizes)
     const SizedKindInfo& info = InfoOf(sizes.Kind);
     const std::vector<double>& v = sizes.Values;
     if (int(v.size()) != info.SizeCount)
-        return SizedSolids::tr("a %1 takes %2 sizes, not %3").arg(info.Name).arg(info.SizeCount).arg(v.size());
+        return SizedSolids::tr("a %1 takes %n sizes, not %2", nullptr, info.SizeCount).arg(info.Name).arg(v.size());
     const bool sides = hasSides(sizes.Kind);
     if (sides && !(v[0] >= MinSides && v[0] <= MaxSides && v[0] == std::floor(v[0])))
         return SizedSolids::tr("the number of sides must be a whole number from %1 to %2, not %3")

@@ -846,6 +846,13 @@ TEST_F(CommandLine, BadArgumentsGetOneLineAndStatusTwo)
         {{"--export", "a.png", "--solid", "cube", "--solid", "cone"}, "--solid is given more than once"},
         {{"--export", "a.png", "--solid", "cube", "--points", "A", "--points", "B,C1"}, "--points is given more than once"},
         {{"--export", "a.png", "pipe.vekplane"}, "pipe.vekplane: it is not a regular file"},
+        {{"--export", "a.png", "--solid", "cuboid:1e-300,1e-300,1e-300"}, "AB must be a length from 0.001 to 1000"},
+        {{"--export", "a.png", "--solid", "tetrahedron:1,2"}, "a tetrahedron takes 1 size, not 2"},
+        {{"--export", "a.png", "--solid", "cuboid:3,4"}, "a cuboid takes 3 sizes, not 2"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "A,BB1 1e308:1e308"},
+         "the numbers of the ratio '1e308:1e308' are too large"},
+        {{"--worksheet", "2", "--solids", "cube,cuboid:3,4,5", "--export", "a.pdf"},
+         "--solids: cuboid is a solid of given sizes, and a worksheet takes only the catalogue's solids: cube, "},
         // The window's arguments are checked before it asks for a display.
         {{"--bogus"}, "Unknown option 'bogus'"},
         {{"--solid", "hypercube"}, "unknown solid 'hypercube'"},
@@ -861,6 +868,51 @@ TEST_F(CommandLine, BadArgumentsGetOneLineAndStatusTwo)
         EXPECT_TRUE(r.Error.contains(c.Error)) << r.Error.toStdString();
         EXPECT_FALSE(r.Error.contains('\n')) << r.Error.toStdString();
         EXPECT_FALSE(QFile::exists(path("a.png")));
+        EXPECT_FALSE(QFile::exists(path("a.pdf")));
+    }
+}
+
+// Without XDG_RUNTIME_DIR, as under su or in a container: what the program says is all of its
+// standard error.
+TEST_F(CommandLine, ARunPrintsOnlyItsOwnLines)
+{
+    const struct {
+        QStringList Arguments;
+        const char* Error;
+    } cases[] = {
+        {{"--export", "a.png", "--solid", "cube"}, ""},
+        {{"--solid", "cube", "--points", "A,C,C1", "--facts"}, ""},
+        {{"--export", "a.png", "--solid", "hypercube"}, "vekforge: unknown solid 'hypercube'; one of: "},
+        {{"--export", "a.png", "--solid", "cuboid:0,1,1"}, "vekforge: --solid cuboid:0,1,1: AB must be a length"},
+        {{"--solid", "cube", "--points", "A,C", "--steps"}, "vekforge: --steps needs a section"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const Result r = runInShell("unset XDG_RUNTIME_DIR;", c.Arguments);
+        EXPECT_TRUE(*c.Error ? r.Error.startsWith(c.Error) : r.Error.isEmpty()) << r.Error.toStdString();
+        EXPECT_FALSE(r.Error.contains('\n')) << r.Error.toStdString();
+    }
+}
+
+// The sizes that once made a placement "scale the solid by less than 1/100 or more than 100": a
+// circumradius past 260 or below 0.026.
+TEST_F(CommandLine, SolidsOfLargeAndSmallSizesGiveTheirFactsAndFigures)
+{
+    const struct {
+        const char* Solid;
+        const char* Points;
+    } cases[] = {
+        {"cuboid:300,400,500", "A,C,C1"},
+        {"cuboid:0.01,0.02,0.015", "A,C,C1"},
+        {"prism:12,1000,1000", "A,C,B1"},
+        {"pyramid3sa:0.003,0.004,0.005,0.006", "mid:AB,mid:BC,S"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Solid);
+        const Result r = run({"--export", "a.png", "--solid", c.Solid, "--points", c.Points, "--facts"});
+        EXPECT_EQ(r.Status, 0) << r.Error.toStdString();
+        EXPECT_TRUE(r.Output.startsWith("Shape: ")) << r.Output.toStdString();
+        EXPECT_EQ(QImage(path("a.png")).size(), QSize(600, 600));
     }
 }
 
@@ -1028,7 +1080,8 @@ TEST_F(CommandLine, HelpAndVersion)
     const Result help = run({"--help"});
     EXPECT_EQ(help.Status, 0);
     for (const char* option : {"--export", "--size", "--scale", "--solid", "--turn", "--perspective", "--points",
-                               "--settings", "--batch", "--worksheet", "FILE.vekplane", "truncatedcone"})
+                               "--settings", "--batch", "--worksheet", "FILE.vekplane", "truncatedcone", "BB1 1:3",
+                               "from 0.001 to 1000"})
         EXPECT_TRUE(help.Output.contains(option)) << option;
     const Result version = run({"--version"});
     EXPECT_EQ(version.Status, 0);
