@@ -4,5 +4,5 @@
 
 void ShowException(const QString& message)
 {
-    QMessageBox::critical(QApplication::activeWindow(), ApplicationTitle, message);
+    QMessageBox::critical(QApplication::activeWindow(), WindowCaption, message);
 }

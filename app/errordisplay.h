@@ -2,8 +2,10 @@
 #include <QString>
 #include <exception>
 
-// The application's title: the caption of its message boxes and its name towards the desktop.
+// The application's name towards the desktop, as the task bar shows it.
 inline constexpr char ApplicationTitle[] = "3D Planeforge";
+// The main window's caption; its message boxes are titled as it is, so that they read as its own.
+inline constexpr char WindowCaption[] = "Vek Planeforge";
 
 // Shows an error message in a modal box; the program goes on afterwards.
 void ShowException(const QString& message);

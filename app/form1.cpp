@@ -113,7 +113,7 @@ struct MenuItem {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("Form1");
-    setWindowTitle("Vek Planeforge");
+    setWindowTitle(WindowCaption);
     setWindowIcon(QIcon(ProgramIcon()));
     // The classic dialog font: 8 point, 11 pixels high.
     QFont font("MS Sans Serif");

@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/errordisplay.h"
 #include "app/examplesdialog.h"
 #include "platform/shippedfiles.h"
 #include "app/paintbox.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr const char* RecentSection = "Recent";
 constexpr int RecentCount = 8;
 constexpr const char* LessonFilter = QT_TRANSLATE_NOOP("TForm1", "Lessons (*.vekplane)");
-constexpr const char* WindowCaption = "Vek Planeforge";
 constexpr const char* UntitledLesson = QT_TRANSLATE_NOOP("TForm1", "Untitled lesson");
 
 QString recentKey(int i)

@@ -57,6 +57,16 @@ void printVersion()
                                                                : QDir::toNativeSeparators(examples))));
 }
 
+// A run without a window prints its own lines only. Qt's start looks up a file in the runtime
+// folder (QStandardPaths::locate, from QGuiApplication's choice of platform, even with offscreen
+// named) and warns when XDG_RUNTIME_DIR is not set, as under su or in a container; notes of that
+// kind say nothing to whoever asked for a figure. A fatal message still says why Qt stops.
+void printFatalOnly(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 bool isSet(const char* variable)
 {
     const char* value = std::getenv(variable);
@@ -108,6 +118,7 @@ int main(int argc, char** argv)
     // they run where there is none at all.
     if (commandLine.needsNoDisplay()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(printFatalOnly);
     } else if (!hasDisplay()) {
         std::fprintf(stderr, "vekforge: %s\n",
                      qPrintable(QCoreApplication::translate("main", "the window needs a display, and none is set; "

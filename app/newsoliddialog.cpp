@@ -15,8 +15,6 @@ namespace {
 
 // The preview is a button's picture at this many times its size.
 constexpr int PreviewMagnification = 5;
-// Room for any length a problem gives, to three decimals.
-constexpr double LargestSize = 1000;
 
 }
 
@@ -83,7 +81,7 @@ void NewSolidDialog::showKind()
         const bool sides = QLatin1String(info.Keys[i]) == QLatin1String("n");
         const QSignalBlocker quiet(values_[i]);
         values_[i]->setDecimals(sides ? 0 : 3);
-        values_[i]->setRange(sides ? MinSides : 0.001, sides ? MaxSides : LargestSize);
+        values_[i]->setRange(sides ? MinSides : MinLength, sides ? MaxSides : MaxLength);
         values_[i]->setValue(info.Defaults[i]);
         captions_[i]->setText(tr("&%1:").arg(QCoreApplication::translate("SizedSolids", info.Captions[i])));
     }

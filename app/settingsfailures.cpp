@@ -14,7 +14,7 @@ enum class FailedSaveAnswer { CloseWithoutSaving, Retry, Cancel };
 // Cancel is the default, so that Enter keeps the window, as it always did.
 FailedSaveAnswer askAfterFailedSave(QWidget* parent, const EIniFileException& error)
 {
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle, QString::fromLocal8Bit(error.what()),
+    QMessageBox box(QMessageBox::Warning, WindowCaption, QString::fromLocal8Bit(error.what()),
                     QMessageBox::NoButton, parent);
     box.setInformativeText(TForm1::tr("Close without saving ends the program; the window's place, size and "
                                       "bars are not kept."));
@@ -70,6 +70,6 @@ void TForm1::warnIfSettingsUnreadable()
     const QString text = tr("Unable to read %1\n%2\nThe default settings are used, and the file will not be "
                             "overwritten.").arg(SettingsFile->FileName(), cause);
     QTimer::singleShot(0, this, [this, text] {
-        QMessageBox::warning(this, ApplicationTitle, text);
+        QMessageBox::warning(this, WindowCaption, text);
     });
 }

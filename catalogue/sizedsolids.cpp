@@ -72,8 +72,9 @@ QString lengthsProblem(const SizedKindInfo& info, std::span<const double> length
 {
     const int first = info.SizeCount - int(lengths.size());
     for (size_t i = 0; i < lengths.size(); ++i)
-        if (!(std::isfinite(lengths[i]) && lengths[i] > 0))
-            return SizedSolids::tr("%1 must be a positive number, not %2").arg(sizeName(info.Captions[first + i])).arg(lengths[i]);
+        if (!(lengths[i] >= MinLength && lengths[i] <= MaxLength))
+            return SizedSolids::tr("%1 must be a length from %2 to %3, not %4")
+                .arg(sizeName(info.Captions[first + i])).arg(MinLength).arg(MaxLength).arg(lengths[i], 0, 'g', 10);
     const auto [least, most] = std::ranges::minmax(lengths);
     if (most > MaxSizeRatio * least)
         return SizedSolids::tr("the sizes are more than %1 times apart: the solid would be too flat to draw").arg(MaxSizeRatio);
@@ -223,7 +224,7 @@ QString SizesProblem(const SolidSizes& sizes)
     const SizedKindInfo& info = InfoOf(sizes.Kind);
     const std::vector<double>& v = sizes.Values;
     if (int(v.size()) != info.SizeCount)
-        return SizedSolids::tr("a %1 takes %2 sizes, not %3").arg(info.Name).arg(info.SizeCount).arg(v.size());
+        return SizedSolids::tr("a %1 takes %n sizes, not %2", nullptr, info.SizeCount).arg(info.Name).arg(v.size());
     const bool sides = hasSides(sizes.Kind);
     if (sides && !(v[0] >= MinSides && v[0] <= MaxSides && v[0] == std::floor(v[0])))
         return SizedSolids::tr("the number of sides must be a whole number from %1 to %2, not %3")

@@ -33,6 +33,9 @@ const SizedKindInfo* SizedKindNamed(QStringView name);
 
 // The number of sides of a regular base.
 inline constexpr int MinSides = 3, MaxSides = 12;
+// The lengths a solid may have, in the units of its problem: room for any length a problem gives,
+// to three decimals. The New solid dialog, the command line and lesson files all take these.
+inline constexpr double MinLength = 0.001, MaxLength = 1000;
 // Sizes further apart than this make a solid too flat to draw or to cut reliably.
 inline constexpr double MaxSizeRatio = 1000;
 

@@ -54,7 +54,8 @@ QString description()
         "           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])\n"
         "POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by\n"
         "its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way\n"
-        "from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the\n"
+        "from its first-named end (CC1@1/3, CC1@0.25) or by the ratio in which it divides the edge\n"
+        "(\"BB1 1:3\": BQ : QB1 = 1 : 3; quoted for its space), or X:Y:Z, a point on the surface in the\n"
         "solid's own coordinates before its scale and turns (for solids without named vertices).\n"
         "  vekforge --batch FILE [--settings FILE]\n"
         "           (FILE holds one figure's arguments per line, as above, \"double quotes\" around an\n"
@@ -70,7 +71,7 @@ QString description()
         "Solids: %1.\n\n"
         "Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a\n"
         "regular base (3 to 12); a and b are edges (a pyramid3sa's a, b, c are its base sides BC, CA,\n"
-        "AB), h heights, r radii.").arg(solidNames(), kindNames());
+        "AB), h heights, r radii, each from %3 to %4.").arg(solidNames(), kindNames()).arg(MinLength).arg(MaxLength);
 }
 
 }

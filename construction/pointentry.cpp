@@ -69,8 +69,11 @@ double ratio(const QString& text)
     bool ok = parts.size() == 2;
     const double m = ok ? parts[0].trimmed().toDouble(&ok) : 0;
     const double n = ok ? parts[1].trimmed().toDouble(&ok) : 0;
-    if (!ok || !(m > 0 && n > 0) || !std::isfinite(m + n))
+    if (!ok || !(m > 0 && n > 0) || !std::isfinite(m) || !std::isfinite(n))
         refuse(PointEntry::tr("a ratio needs two positive numbers, as 1:3, not '%1'").arg(text));
+    // Their sum gives the share of the way; past the largest number there is none.
+    if (!std::isfinite(m + n))
+        refuse(PointEntry::tr("the numbers of the ratio '%1' are too large").arg(text));
     return m / (m + n);
 }
 

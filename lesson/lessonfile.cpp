@@ -188,6 +188,14 @@ SolidSizes sizesFromJson(const QJsonObject& o)
     return sizes;
 }
 
+// The scale that shows the solid's table at its usual size. A table in the solid's own lengths is
+// loaded at the scale that makes it as large as the catalogue's cube; the catalogue's tables are
+// made at about that size, and their lessons have always been judged at 1.
+double usualScale(const CatalogueEntry& entry)
+{
+    return entry.OwnLengths ? entry.Scale : 1;
+}
+
 bool samePlace(const PointRef& a, const PointRef& b)
 {
     return a.kind == b.kind && a.index == b.index && a.t == b.t && a.point == b.point;
@@ -311,7 +319,7 @@ CatalogueEntry EntryOf(const Lesson& lesson)
 
 void CheckLesson(const Lesson& lesson)
 {
-    if (const char* fault = PlacementFault(lesson.Place))
+    if (const char* fault = PlacementFault(lesson.Place, usualScale(EntryOf(lesson))))
         reject(Lessons::tr(fault));
     const std::unique_ptr<gxObject> solid =
         BuildLessonSolid(lesson, DefaultDrawingPreferences, nullptr, 600, 600);

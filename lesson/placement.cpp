@@ -102,13 +102,17 @@ double Placement::determinant() const
            m[2] * (m[4] * m[9] - m[5] * m[8]);
 }
 
-const char* PlacementFault(const Placement& place)
+const char* PlacementFault(const Placement& place, double usualScale)
 {
-    // The catalogue's own scales lie between 1 and 3; nothing the window does changes them.
+    // Against the usual scale; the catalogue's lie between 1 and 3, and nothing the window does
+    // changes them.
     constexpr double MinScale = 1e-2, MaxScale = 1e2;
     // The rounding of many turns leaves the columns this far from square and equal, relatively.
     constexpr double Squareness = 1e-6;
-    const double det = place.determinant();
+    Placement relative = place;
+    for (double& v : relative.m)
+        v /= usualScale;
+    const double det = relative.determinant();
     if (!(std::abs(det) > 1e-9))
         return QT_TRANSLATE_NOOP("Lessons", "its placement flattens the solid");
     if (det < 0)
@@ -116,7 +120,7 @@ const char* PlacementFault(const Placement& place)
     const double scale = std::cbrt(det);
     if (!(scale >= MinScale && scale <= MaxScale))
         return QT_TRANSLATE_NOOP("Lessons", "its placement scales the solid by less than 1/100 or more than 100");
-    const auto column = [&](int c) { return Point3D{place.m[c], place.m[4 + c], place.m[8 + c]}; };
+    const auto column = [&](int c) { return Point3D{relative.m[c], relative.m[4 + c], relative.m[8 + c]}; };
     for (int a = 0; a < 3; ++a)
         for (int b = a; b < 3; ++b) {
             const Point3D u = column(a), v = column(b);

@@ -17,8 +17,10 @@ struct Placement {
 
 // A placement is a turn, one positive scale the same in every direction, and a move, as the
 // window's commands make it. Why this one is not, or nullptr: a map that flattens, mirrors,
-// stretches or shears the solid, or scales it out of all sense.
-const char* PlacementFault(const Placement& place);
+// stretches or shears the solid, or scales it out of all sense. The scale is judged against
+// usualScale, the one that shows the solid's table at its usual size: a table in a solid's own
+// lengths may be 1000 across or a thousandth.
+const char* PlacementFault(const Placement& place, double usualScale);
 
 // The affine map that takes each from[i] to to[i] best in the least-squares sense; none when the
 // points of from lie in one plane (no solid does) or the two lists differ in length.

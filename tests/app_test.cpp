@@ -1774,6 +1774,9 @@ TEST_F(MainWindow, TheNewSolidDialogOffersOnlySizesThatMakeASolidAndTheSolidKeep
     EXPECT_TRUE(dialog.sizes() == (SolidSizes{SizedKind::Cuboid, {3, 4, 5}}));
     EXPECT_FALSE(preview->pixmap().isNull());
     EXPECT_TRUE(ok->isEnabled());
+    // Its lengths are those the command line and lesson files take.
+    for (const int i : {1, 2, 3})
+        EXPECT_TRUE(size(i)->minimum() == MinLength && size(i)->maximum() == MaxLength) << i;
 
     kind->setCurrentIndex(int(SizedKind::Pyramid3SA));
     EXPECT_TRUE(size(4)->isVisibleTo(&dialog));

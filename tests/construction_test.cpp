@@ -422,6 +422,8 @@ TEST(PointEntry, BadLinesSayWhatIsWrong)
         {"BB1 -1:3", "a ratio needs two positive numbers"},
         {"BB1 1:3:4", "a ratio needs two positive numbers"},
         {"BB1 1/3", "a ratio needs two positive numbers"},
+        {"BB1 inf:1", "a ratio needs two positive numbers"},
+        {"BB1 1e308:1e308", "the numbers of the ratio '1e308:1e308' are too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);

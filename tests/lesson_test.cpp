@@ -130,13 +130,39 @@ TEST(LessonFile, ReopeningGivesTheSameSolidPointsSectionAndPicture)
     ReleaseGeneratedBuffers();
 }
 
-// Every kind at a textbook's sizes, turned and with a section where it has named vertices: the
-// file names the kind and its sizes, and brings back the same solid.
+// Every kind at a textbook's sizes, and at both ends of the lengths the New solid dialog takes
+// (with the fewest and the most sides), its lengths scaled from the textbook's.
+std::vector<SolidSizes> sizesToKeep()
+{
+    std::vector<SolidSizes> all;
+    for (const SizedKindInfo& info : SizedKinds()) {
+        const SolidSizes usual{info.Kind, {info.Defaults.begin(), info.Defaults.begin() + info.SizeCount}};
+        all.push_back(usual);
+        const bool sides = QLatin1String(info.Keys[0]) == QLatin1String("n");
+        const auto lengths = std::span(usual.Values).subspan(sides ? 1 : 0);
+        const auto [least, most] = std::ranges::minmax(lengths);
+        for (const double scale : {MinLength / least, MaxLength / most})
+            for (const int n : sides ? std::vector{MinSides, MaxSides} : std::vector{0}) {
+                SolidSizes end{info.Kind, {}};
+                if (sides)
+                    end.Values.push_back(n);
+                for (const double length : lengths)
+                    end.Values.push_back(length * scale);
+                all.push_back(end);
+            }
+    }
+    return all;
+}
+
+// Each turned and with a section where it has named vertices: the file names the kind and its
+// sizes, opens again as the same solid, and its figure is drawn.
 TEST(LessonFile, SolidsOfGivenSizesComeBackWithTheirSizes)
 {
-    for (const SizedKindInfo& info : SizedKinds()) {
-        SCOPED_TRACE(info.Name);
-        const SolidSizes sizes{info.Kind, {info.Defaults.begin(), info.Defaults.begin() + info.SizeCount}};
+    QTemporaryDir dir;
+    for (const SolidSizes& sizes : sizesToKeep()) {
+        const SizedKindInfo& info = InfoOf(sizes.Kind);
+        SCOPED_TRACE(SizesText(sizes).toStdString());
+        ASSERT_EQ(SizesProblem(sizes), "");
         const CatalogueEntry entry = SizedEntry(sizes);
         gxObject shown(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
         PrepareSolid(shown, entry, nullptr, Area.width(), Area.height());
@@ -146,13 +172,19 @@ TEST(LessonFile, SolidsOfGivenSizesComeBackWithTheirSizes)
             for (const QString& point : {QString("mid:AB"), QString("mid:BC"), shown.VertexLabels.back()})
                 shown.PickRef(ParsePointEntry(point, {shown, info.Name}));
         const Lesson lesson = LessonOfSolid(shown, info.Name, std::nullopt, sizes);
-        const QByteArray json = LessonToJson(lesson);
-        const QJsonObject o = QJsonDocument::fromJson(json).object();
+        const QJsonObject o = QJsonDocument::fromJson(LessonToJson(lesson)).object();
         EXPECT_EQ(o.value("version").toInt(), 2);
         const QJsonObject solid = o.value("solid").toObject();
         EXPECT_EQ(solid.value("kind").toString(), info.Name);
-        EXPECT_EQ(solid.value(info.Keys[info.SizeCount - 1]).toDouble(), info.Defaults[info.SizeCount - 1]);
-        const Lesson back = LessonFromJson(json);
+        EXPECT_EQ(solid.value(info.Keys[info.SizeCount - 1]).toDouble(), sizes.Values.back());
+        const QString path = dir.filePath("sized.vekplane");
+        WriteLessonFile(path, lesson);
+        Lesson back;
+        try {
+            back = ReadLessonFile(path);
+        } catch (const LessonError& e) {
+            FAIL() << e.what();
+        }
         EXPECT_TRUE(back == lesson);
         const std::unique_ptr<gxObject> reopened = BuildLessonSolid(back, DefaultDrawingPreferences, nullptr,
                                                                     Area.width(), Area.height());
@@ -161,6 +193,14 @@ TEST(LessonFile, SolidsOfGivenSizesComeBackWithTheirSizes)
         for (int32_t i = 0; i < shown.VertexCount; ++i)
             expectSame(reopened->Vertices[i], shown.Vertices[i], "vertex " + std::to_string(i));
         EXPECT_EQ(reopened->OwnFirstEdgeLength, shown.OwnFirstEdgeLength);
+        const QString png = dir.filePath("sized.png");
+        WritePicture(png, *reopened, Area, {});
+        const QImage figure(png);
+        int drawn = 0;
+        for (int y = 0; y < figure.height(); ++y)
+            for (int x = 0; x < figure.width(); ++x)
+                drawn += qGray(figure.pixel(x, y)) < 128;
+        EXPECT_GT(drawn, 400) << "the figure shows the solid, not a dot";
     }
     ReleaseGeneratedBuffers();
 }
@@ -256,11 +296,19 @@ const BadLesson BadLessons[] = {
     {"missing size", [] { return sized(2, {{"kind", "cuboid"}, {"a", 3}, {"b", 4}}); },
      "the size c of the cuboid is not a number"},
     {"negative size", [] { return sized(2, {{"kind", "cuboid"}, {"a", 3}, {"b", -4}, {"c", 5}}); },
-     "its cuboid cannot be made: AD must be a positive number"},
+     "its cuboid cannot be made: AD must be a length from 0.001 to 1000, not -4"},
+    {"size too small to draw", [] { return sized(2, {{"kind", "cuboid"}, {"a", 1e-300}, {"b", 1e-300}, {"c", 1e-300}}); },
+     "its cuboid cannot be made: AB must be a length from 0.001 to 1000, not 1e-300"},
+    // The cube's placement, twice its table: over a hundred times the usual scale for these lengths.
+    {"placement large for the solid's own lengths",
+     [] { return sized(2, {{"kind", "cuboid"}, {"a", 300}, {"b", 400}, {"c", 500}}); },
+     "its placement scales the solid by less than 1/100 or more than 100"},
+    {"size past the dialog's", [] { return sized(2, {{"kind", "cylinder"}, {"r", 1}, {"h", 1000.5}}); },
+     "its cylinder cannot be made: the height must be a length from 0.001 to 1000, not 1000.5"},
     {"too many sides", [] { return sized(2, {{"kind", "prism"}, {"n", 13}, {"a", 1}, {"h", 1}}); },
      "whole number from 3 to 12"},
     {"apex in the base plane", [] { return sized(2, {{"kind", "pyramid"}, {"n", 4}, {"a", 6}, {"h", 0}}); },
-     "the height must be a positive number"},
+     "the height must be a length from 0.001 to 1000, not 0"},
     {"no base triangle", [] { return sized(2, {{"kind", "pyramid3sa"}, {"a", 1}, {"b", 1}, {"c", 5}, {"sa", 1}}); },
      "make no triangle"},
     {"face out of range",
@@ -801,9 +849,17 @@ TEST_F(CommandLine, BadArgumentsGetOneLineAndStatusTwo)
         {{"--export", "a.png", "--solid", "cube", "--solid", "cone"}, "--solid is given more than once"},
         {{"--export", "a.png", "--solid", "cube", "--points", "A", "--points", "B,C1"}, "--points is given more than once"},
         {{"--export", "a.png", "pipe.vekplane"}, "pipe.vekplane: it is not a regular file"},
+        {{"--export", "a.png", "--solid", "cuboid:1e-300,1e-300,1e-300"}, "AB must be a length from 0.001 to 1000"},
+        {{"--export", "a.png", "--solid", "tetrahedron:1,2"}, "a tetrahedron takes 1 size, not 2"},
+        {{"--export", "a.png", "--solid", "cuboid:3,4"}, "a cuboid takes 3 sizes, not 2"},
+        {{"--export", "a.png", "--solid", "cube", "--points", "A,BB1 1e308:1e308"},
+         "the numbers of the ratio '1e308:1e308' are too large"},
+        {{"--worksheet", "2", "--solids", "cube,cuboid:3,4,5", "--export", "a.pdf"},
+         "--solids: cuboid is a solid of given sizes, and a worksheet takes only the catalogue's solids: prism3, "},
         // The window's arguments are checked before it asks for a display.
         {{"--bogus"}, "Unknown option 'bogus'"},
         {{"--solid", "hypercube"}, "unknown solid 'hypercube'"},
+        {{"--solid", "cuboid:2000,1000,1000"}, "AB must be a length from 0.001 to 1000, not 2000"},
         {{"--solid", "cube", "--turn", "1,2,3"}, "go with --export"},
         {{"notes.vekplane", "pipe.vekplane"}, "one lesson file at most"},
     };
@@ -815,6 +871,51 @@ TEST_F(CommandLine, BadArgumentsGetOneLineAndStatusTwo)
         EXPECT_TRUE(r.Error.contains(c.Error)) << r.Error.toStdString();
         EXPECT_FALSE(r.Error.contains('\n')) << r.Error.toStdString();
         EXPECT_FALSE(QFile::exists(path("a.png")));
+        EXPECT_FALSE(QFile::exists(path("a.pdf")));
+    }
+}
+
+// Without XDG_RUNTIME_DIR, as under su or in a container: what the program says is all of its
+// standard error.
+TEST_F(CommandLine, ARunPrintsOnlyItsOwnLines)
+{
+    const struct {
+        QStringList Arguments;
+        const char* Error;
+    } cases[] = {
+        {{"--export", "a.png", "--solid", "cube"}, ""},
+        {{"--solid", "cube", "--points", "A,C,C1", "--facts"}, ""},
+        {{"--export", "a.png", "--solid", "hypercube"}, "vekforge: unknown solid 'hypercube'; one of: "},
+        {{"--export", "a.png", "--solid", "cuboid:0,1,1"}, "vekforge: --solid cuboid:0,1,1: AB must be a length"},
+        {{"--solid", "cube", "--points", "A,C", "--steps"}, "vekforge: --steps needs a section"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const Result r = runInShell("unset XDG_RUNTIME_DIR;", c.Arguments);
+        EXPECT_TRUE(*c.Error ? r.Error.startsWith(c.Error) : r.Error.isEmpty()) << r.Error.toStdString();
+        EXPECT_FALSE(r.Error.contains('\n')) << r.Error.toStdString();
+    }
+}
+
+// The sizes that once made a placement "scale the solid by less than 1/100 or more than 100": a
+// circumradius past 260 or below 0.026.
+TEST_F(CommandLine, SolidsOfLargeAndSmallSizesGiveTheirFactsAndFigures)
+{
+    const struct {
+        const char* Solid;
+        const char* Points;
+    } cases[] = {
+        {"cuboid:300,400,500", "A,C,C1"},
+        {"cuboid:0.01,0.02,0.015", "A,C,C1"},
+        {"prism:12,1000,1000", "A,C,B1"},
+        {"pyramid3sa:0.003,0.004,0.005,0.006", "mid:AB,mid:BC,S"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Solid);
+        const Result r = run({"--export", "a.png", "--solid", c.Solid, "--points", c.Points, "--facts"});
+        EXPECT_EQ(r.Status, 0) << r.Error.toStdString();
+        EXPECT_TRUE(r.Output.startsWith("Shape: ")) << r.Output.toStdString();
+        EXPECT_EQ(QImage(path("a.png")).size(), QSize(600, 600));
     }
 }
 
@@ -1125,8 +1226,8 @@ TEST_F(CommandLine, HelpAndVersion)
     const Result help = run({"--help"});
     EXPECT_EQ(help.Status, 0);
     for (const char* option : {"--export", "--size", "--scale", "--solid", "--turn", "--perspective", "--points",
-                               "--settings", "--batch", "--worksheet", "FILE.vekplane", "truncatedcone",
-                               "--area-curve OUT.csv|-", "a named pipe with no writer yet is waited for"})
+                               "--settings", "--batch", "--worksheet", "FILE.vekplane", "truncatedcone", "BB1 1:3",
+                               "from 0.001 to 1000", "--area-curve OUT.csv|-", "a named pipe with no writer yet is waited for"})
         EXPECT_TRUE(help.Output.contains(option)) << option;
     const Result version = run({"--version"});
     EXPECT_EQ(version.Status, 0);

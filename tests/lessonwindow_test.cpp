@@ -1,6 +1,8 @@
 #include "catalogue/revolution.h"
 #include "app/exportdialog.h"
 #include "app/form1.h"
+#include "app/newsoliddialog.h"
+#include "construction/pointentry.h"
 #include "app/paintbox.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
@@ -48,7 +50,7 @@ protected:
     }
 
     // Runs action while a message box it opens is answered with the button that choose picks;
-    // returns the box's text.
+    // returns the box's text, and keeps its title in answeredTitle.
     QString answering(const std::function<QAbstractButton*(QMessageBox&)>& choose,
                       const std::function<void()>& action)
     {
@@ -57,6 +59,7 @@ protected:
         QObject::connect(&timer, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 text = box->text();
+                answeredTitle = box->windowTitle();
                 choose(*box)->click();
             }
         });
@@ -88,6 +91,7 @@ protected:
 
     QAction* item(const char* name) const { return form->findChild<QAction*>(name); }
 
+    QString answeredTitle;
 };
 
 TEST_F(LessonWindow, FileMenuComesFirstWithItsKeys)
@@ -151,6 +155,57 @@ TEST_F(LessonWindow, SavedLessonReopensWithTheSamePicture)
     EXPECT_TRUE(picture() == saved);
     EXPECT_EQ(form->windowTitle(), "sections.vekplane[*] - Vek Planeforge");
     EXPECT_FALSE(form->isWindowModified());
+}
+
+// Objects > New solid..., a cuboid 300 x 400 x 500 with the section ACC1, as a teacher makes it
+// for a problem in centimetres: saved, it opens again as it was.
+TEST_F(LessonWindow, ASolidOfLargeSizesFromTheNewSolidDialogOpensAgain)
+{
+    open();
+    const SolidSizes sizes{SizedKind::Cuboid, {300, 400, 500}};
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<NewSolidDialog*>(QApplication::activeModalWidget())) {
+            dialog->setSizes(sizes);
+            dialog->accept();
+        }
+    });
+    timer.start(10);
+    form->Run(&TForm1::NewsolidClick);
+    timer.stop();
+    ASSERT_TRUE(form->ShownSizes == sizes);
+    form->Run([] {
+        for (const char* point : {"A", "C", "C1"})
+            CurrentSolid->PickRef(ParsePointEntry(point, {*CurrentSolid, "cuboid"}));
+    });
+    ASSERT_EQ(CurrentSolid->SectionCount, 4);
+    const QString path = dir.filePath("cuboid.vekplane");
+    ASSERT_TRUE(form->SaveLessonTo(path));
+    const std::vector<Point3D> vertices = CurrentSolid->Vertices;
+    const QImage saved = picture();
+
+    open();
+    EXPECT_EQ(answering(button(QMessageBox::Ok), [&] { form->Run([&] { form->OpenLesson(path); }); }), "");
+    EXPECT_TRUE(form->ShownSizes == sizes);
+    ASSERT_EQ(CurrentSolid->Vertices.size(), vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Point3D& v = CurrentSolid->Vertices[i];
+        EXPECT_NEAR(std::hypot(v.x - vertices[i].x, v.y - vertices[i].y, v.z - vertices[i].z), 0, 1e-12) << i;
+    }
+    EXPECT_EQ(CurrentSolid->SectionCount, 4);
+    EXPECT_TRUE(picture() == saved);
+}
+
+// The boxes of the window's errors carry its caption, not the application's name.
+TEST_F(LessonWindow, AnErrorBoxIsTitledAsTheWindow)
+{
+    open();
+    const QString text = answering(button(QMessageBox::Ok), [&] {
+        form->Run([] { throw std::runtime_error("the disk went away"); });
+    });
+    EXPECT_EQ(text, "the disk went away");
+    EXPECT_EQ(answeredTitle, form->windowTitle());
+    EXPECT_EQ(answeredTitle, "Vek Planeforge");
 }
 
 // A file that cannot be shown is named with its reason, and the scene stays as it was.

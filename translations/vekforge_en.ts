@@ -67,6 +67,16 @@
     </message>
 </context>
 <context>
+    <name>SizedSolids</name>
+    <message numerus="yes">
+        <source>a %1 takes %n sizes, not %2</source>
+        <translation>
+            <numerusform>a %1 takes %n size, not %2</numerusform>
+            <numerusform>a %1 takes %n sizes, not %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message numerus="yes">
         <source>Sections of solids: %n problem(s)</source>

@@ -1,6 +1,7 @@
 #include "worksheet/worksheet.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/revolution.h"
+#include "catalogue/sizedsolids.h"
 #include "names/labels.h"
 #include "measure/sectionfacts.h"
 #include "trace/trace.h"
@@ -228,6 +229,10 @@ std::optional<Candidate> chooseProblem(const gxObject& solid, SheetRandom& rando
 CatalogueEntry entryNamed(const QString& name)
 {
     const std::optional<CatalogueEntry> entry = FindCatalogueEntry(name.toStdString());
+    // "cuboid:3,4,5" comes here cut at its commas, as "cuboid:3": its kind says what was meant.
+    if (const QString kind = name.section(':', 0, 0); !entry && name.contains(':') && SizedKindNamed(kind))
+        throw WorksheetError(Worksheet::tr("%1 is a solid of given sizes, and a worksheet takes only the "
+                                           "catalogue's solids: %2").arg(kind, WorksheetSolids().join(", ")));
     if (!entry)
         throw WorksheetError(Worksheet::tr("unknown solid '%1'").arg(name));
     const std::vector<QString> labels = LabelsOf(*entry);
