@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
-sources=(app prefs lesson construction catalogue solid section platform)
+sources=(platform solid section catalogue prefs names construction measure trace practise lesson worksheet cli app)
 for code in "$@"; do
   [ -e "translations/vekforge_$code.ts" ] || "$lupdate" -silent -no-obsolete -locations none -I . \
     -target-language "$code" "${sources[@]}" -ts "translations/vekforge_$code.ts"

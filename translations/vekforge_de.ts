@@ -265,61 +265,6 @@
         <translation>Die nummerierten Schritte der Konstruktion des Schnitts ausgeben; bei einer Lektion mit dem Versuch eines Schülers dessen Schritte und wie er verlief.</translation>
     </message>
     <message>
-        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
-
-Figures and answers without a window (no display needed):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
-its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
-from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the
-solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
-  vekforge --batch FILE [--settings FILE]
-           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
-           argument with spaces; all are written by one process, far faster than one run
-           each. Empty lines and lines starting with # are skipped; a bad line is reported
-           with its number and the others are written.)
-  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
-           (N section problems with their answer key in one PDF; the same seed makes the same
-           sheet.)
-Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
-arguments or lesson file.
-
-Solids: %1.
-
-Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
-regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
-AB), h heights, r radii.</source>
-        <translation>Ein Lehrmittel für Raumgeometrie. Ohne --export, --facts oder --steps öffnet es sein Fenster und zeigt die Lektion DATEI.vekplane, wenn eine genannt ist.
-
-Figuren und Antworten ohne Fenster (keine Anzeige nötig):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: bis zu drei Punkte, durch Kommas getrennt; drei ergeben den Schnitt. Ein Punkt ist eine
-Ecke mit ihrem Namen (D1), der Mittelpunkt einer Kante (mid:AB), eine Stelle auf einer Kante als
-Anteil des Weges vom zuerst genannten Ende (CC1@1/3, CC1@0.25) oder X:Y:Z, ein Punkt der
-Oberfläche in den eigenen Koordinaten des Körpers vor Skalierung und Drehung (für Körper ohne
-benannte Ecken).
-  vekforge --batch FILE [--settings FILE]
-           (FILE enthält je Zeile die Argumente einer Figur wie oben, &quot;doppelte Anführungszeichen&quot;
-           um Argumente mit Leerzeichen; alle werden von einem Prozess geschrieben, weit schneller
-           als je ein Aufruf. Leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen; eine
-           fehlerhafte Zeile wird mit ihrer Nummer gemeldet, die übrigen werden geschrieben.)
-  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
-           (N Schnittaufgaben mit ihren Lösungen in einem PDF; derselbe Startwert ergibt dasselbe
-           Blatt.)
-Rückgabewert: 0 erledigt, 1 eine Datei konnte nicht geschrieben werden oder keine Anzeige für das
-Fenster, 2 fehlerhafte Argumente oder Lektionsdatei.
-
-Körper: %1.
-
-Körper mit gegebenen Maßen, NAME als ART:MASSE (cuboid:3,4,5): %2. n ist die Zahl der Seiten einer
-regelmäßigen Grundfläche (3 bis 12); a und b sind Kanten (bei pyramid3sa sind a, b, c die
-Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
-    </message>
-    <message>
         <source>--worksheet wants a whole number from 1 to %1, not &apos;%2&apos;</source>
         <translation>--worksheet erwartet eine ganze Zahl von 1 bis %1, nicht &apos;%2&apos;</translation>
     </message>
@@ -354,6 +299,82 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
     <message>
         <source>--worksheet writes one PDF: give one --export SHEET.pdf</source>
         <translation>--worksheet schreibt ein PDF: ein --export BLATT.pdf angeben</translation>
+    </message>
+    <message>
+        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
+
+Figures and answers without a window (no display needed):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv|- [--area-steps N]]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
+its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
+from its first-named end (CC1@1/3, CC1@0.25) or by the ratio in which it divides the edge
+(&quot;BB1 1:3&quot;: BQ : QB1 = 1 : 3; quoted for its space), or X:Y:Z, a point on the surface in the
+solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
+  vekforge --batch FILE [--settings FILE]
+           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
+           argument with spaces; all are written by one process, far faster than one run
+           each. Empty lines and lines starting with # are skipped; a bad line is reported
+           with its number and the others are written. FILE may be - for standard input or a
+           pipe; a named pipe with no writer yet is waited for, as cat would.)
+  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
+           (N section problems with their answer key in one PDF; the same seed makes the same
+           sheet.)
+Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
+arguments or lesson file.
+
+Solids: %1.
+
+Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
+regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
+AB), h heights, r radii, each from %3 to %4.</source>
+        <translation>Ein Lehrmittel für Raumgeometrie. Ohne --export, --facts oder --steps öffnet es sein Fenster und zeigt die Lektion DATEI.vekplane, wenn eine genannt ist.
+
+Figuren und Antworten ohne Fenster (keine Anzeige nötig):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv|- [--area-steps N]]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: bis zu drei Punkte, durch Kommas getrennt; drei ergeben den Schnitt. Ein Punkt ist eine
+Ecke mit ihrem Namen (D1), der Mittelpunkt einer Kante (mid:AB), eine Stelle auf einer Kante als
+Anteil des Weges vom zuerst genannten Ende (CC1@1/3, CC1@0.25) oder durch das Verhältnis, in dem
+sie die Kante teilt (&quot;BB1 1:3&quot;: BQ : QB1 = 1 : 3; wegen des Leerzeichens in Anführungszeichen),
+oder X:Y:Z, ein Punkt der Oberfläche in den eigenen Koordinaten des Körpers vor Skalierung und
+Drehung (für Körper ohne benannte Ecken).
+  vekforge --batch FILE [--settings FILE]
+           (FILE enthält je Zeile die Argumente einer Figur wie oben, &quot;doppelte Anführungszeichen&quot;
+           um Argumente mit Leerzeichen; alle werden von einem Prozess geschrieben, weit schneller
+           als je ein Aufruf. Leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen; eine
+           fehlerhafte Zeile wird mit ihrer Nummer gemeldet, die übrigen werden geschrieben. FILE
+           darf - für die Standardeingabe oder eine Pipe sein; auf eine benannte Pipe ohne
+           Schreiber wird gewartet, wie cat es tut.)
+  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
+           (N Schnittaufgaben mit ihren Lösungen in einem PDF; derselbe Startwert ergibt dasselbe
+           Blatt.)
+Rückgabewert: 0 erledigt, 1 eine Datei konnte nicht geschrieben werden oder keine Anzeige für das
+Fenster, 2 fehlerhafte Argumente oder Lektionsdatei.
+
+Körper: %1.
+
+Körper mit gegebenen Maßen, NAME als ART:MASSE (cuboid:3,4,5): %2. n ist die Zahl der Seiten einer
+regelmäßigen Grundfläche (3 bis 12); a und b sind Kanten (bei pyramid3sa sind a, b, c die
+Grundseiten BC, CA, AB), h Höhen, r Radien, jeweils von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB, far more than any batch of figures</source>
+        <translation>sie ist größer als 1 MB, weit mehr als jeder Stapel von Figuren</translation>
+    </message>
+    <message>
+        <source>%1 line %2: it is longer than 64 KB, far more than one figure&apos;s arguments</source>
+        <translation>%1 Zeile %2: sie ist länger als 64 KB, weit mehr als die Argumente einer Figur</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>cannot read the settings file %1: %2; the default settings are used</source>
+        <translation>die Einstellungsdatei %1 kann nicht gelesen werden: %2; die Standardeinstellungen werden verwendet</translation>
     </message>
 </context>
 <context>
@@ -621,6 +642,13 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
     </message>
 </context>
 <context>
+    <name>FileWrite</name>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>sie ist ein Socket, keine Datei</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>%1 is not a number</source>
@@ -799,10 +827,6 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
         <translation>sie ist größer als %1 KB, weit mehr als jede Lektion</translation>
     </message>
     <message>
-        <source>the disk did not take all of it</source>
-        <translation>der Datenträger hat nicht alles aufgenommen</translation>
-    </message>
-    <message>
         <source>its placement flattens the solid</source>
         <translation>ihre Lage plättet den Körper</translation>
     </message>
@@ -943,6 +967,10 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
     <message>
         <source>&apos;%1&apos; is no vertex of the %2; its vertices: %3</source>
         <translation>&apos;%1&apos; ist keine Ecke von %2; seine Ecken: %3</translation>
+    </message>
+    <message>
+        <source>the numbers of the ratio &apos;%1&apos; are too large</source>
+        <translation>die Zahlen des Verhältnisses &apos;%1&apos; sind zu groß</translation>
     </message>
 </context>
 <context>
@@ -1407,20 +1435,12 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
         <translation>der obere Radius</translation>
     </message>
     <message>
-        <source>%1 must be a positive number, not %2</source>
-        <translation>%1 muss eine positive Zahl sein, nicht %2</translation>
-    </message>
-    <message>
         <source>the sizes are more than %1 times apart: the solid would be too flat to draw</source>
         <translation>die Maße unterscheiden sich um mehr als das %1-Fache: der Körper wäre zu flach zum Zeichnen</translation>
     </message>
     <message>
         <source>the base sides make no triangle: each must be shorter than the other two together</source>
         <translation>die Grundseiten ergeben kein Dreieck: jede muss kürzer sein als die beiden anderen zusammen</translation>
-    </message>
-    <message>
-        <source>a %1 takes %2 sizes, not %3</source>
-        <translation>%1 braucht %2 Maße, nicht %3</translation>
     </message>
     <message>
         <source>the number of sides must be a whole number from %1 to %2, not %3</source>
@@ -1433,6 +1453,17 @@ Grundseiten BC, CA, AB), h Höhen, r Radien.</translation>
     <message>
         <source>the upper radius must be smaller than the lower radius</source>
         <translation>der obere Radius muss kleiner sein als der untere</translation>
+    </message>
+    <message>
+        <source>%1 must be a length from %2 to %3, not %4</source>
+        <translation>%1 muss eine Länge von %2 bis %3 sein, nicht %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>a %1 takes %n sizes, not %2</source>
+        <translation>
+            <numerusform>ein %1 hat %n Maß, nicht %2</numerusform>
+            <numerusform>ein %1 hat %n Maße, nicht %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2606,6 +2637,14 @@ Die Standardeinstellungen werden verwendet, und die Datei wird nicht überschrie
         <source>Unable to write to %1</source>
         <translation>Schreiben nach %1 nicht möglich</translation>
     </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket)</source>
+        <translation>sie ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket)</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB, far more than any settings file</source>
+        <translation>sie ist größer als 1 MB, weit mehr als jede Einstellungsdatei</translation>
+    </message>
 </context>
 <context>
     <name>TracePlayer</name>
@@ -2778,6 +2817,10 @@ Die Standardeinstellungen werden verwendet, und die Datei wird nicht überschrie
     <message>
         <source>Construct the section of the %1 %2 by the plane through %3, where %4.</source>
         <translation>Konstruiere den Schnitt %1 %2 mit der Ebene durch %3. Dabei gilt: %4.</translation>
+    </message>
+    <message>
+        <source>%1 is a solid of given sizes, and a worksheet takes only the catalogue&apos;s solids: %2</source>
+        <translation>%1 ist ein Körper mit gegebenen Maßen, ein Arbeitsblatt nimmt nur die Körper des Katalogs: %2</translation>
     </message>
 </context>
 <context>

@@ -265,60 +265,6 @@
         <translation>Вывести пронумерованные шаги построения сечения; для урока с попыткой ученика — шаги попытки и её итог.</translation>
     </message>
     <message>
-        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
-
-Figures and answers without a window (no display needed):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
-its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
-from its first-named end (CC1@1/3, CC1@0.25), or X:Y:Z, a point on the surface in the
-solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
-  vekforge --batch FILE [--settings FILE]
-           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
-           argument with spaces; all are written by one process, far faster than one run
-           each. Empty lines and lines starting with # are skipped; a bad line is reported
-           with its number and the others are written.)
-  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
-           (N section problems with their answer key in one PDF; the same seed makes the same
-           sheet.)
-Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
-arguments or lesson file.
-
-Solids: %1.
-
-Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
-regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
-AB), h heights, r radii.</source>
-        <translation>Наглядное пособие по стереометрии. Без --export, --facts и --steps открывает своё окно и показывает урок ФАЙЛ.vekplane, если он указан.
-
-Рисунки и ответы без окна (экран не нужен):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv [--area-steps N]]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: до трёх точек через запятую; три точки задают сечение. Точка — это вершина по имени (D1),
-середина ребра (mid:AB), точка ребра как доля пути от первого названного конца (CC1@1/3,
-CC1@0.25) или X:Y:Z — точка поверхности в собственных координатах тела до масштабирования и
-поворотов (для тел без названных вершин).
-  vekforge --batch FILE [--settings FILE]
-           (в FILE по строке аргументов на каждый рисунок, как выше, &quot;двойные кавычки&quot; вокруг
-           аргумента с пробелами; все рисунки пишет один процесс, гораздо быстрее, чем по
-           запуску на каждый. Пустые строки и строки, начинающиеся с #, пропускаются; об ошибочной
-           строке сообщается с её номером, остальные записываются.)
-  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
-           (N задач на сечения с ответами в одном PDF; одно и то же начальное число даёт один и
-           тот же лист.)
-Код возврата: 0 — готово, 1 — файл не удалось записать или нет экрана для окна, 2 — ошибочные
-аргументы или файл урока.
-
-Тела: %1.
-
-Тела заданных размеров, NAME в виде ВИД:РАЗМЕРЫ (cuboid:3,4,5): %2. n — число сторон правильного
-основания (от 3 до 12); a и b — рёбра (у pyramid3sa a, b, c — стороны основания BC, CA, AB),
-h — высоты, r — радиусы.</translation>
-    </message>
-    <message>
         <source>--worksheet wants a whole number from 1 to %1, not &apos;%2&apos;</source>
         <translation>--worksheet ожидает целое число от 1 до %1, а не &apos;%2&apos;</translation>
     </message>
@@ -353,6 +299,80 @@ h — высоты, r — радиусы.</translation>
     <message>
         <source>--worksheet writes one PDF: give one --export SHEET.pdf</source>
         <translation>--worksheet записывает один PDF: укажите один --export ЛИСТ.pdf</translation>
+    </message>
+    <message>
+        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
+
+Figures and answers without a window (no display needed):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv|- [--area-steps N]]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
+its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
+from its first-named end (CC1@1/3, CC1@0.25) or by the ratio in which it divides the edge
+(&quot;BB1 1:3&quot;: BQ : QB1 = 1 : 3; quoted for its space), or X:Y:Z, a point on the surface in the
+solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
+  vekforge --batch FILE [--settings FILE]
+           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
+           argument with spaces; all are written by one process, far faster than one run
+           each. Empty lines and lines starting with # are skipped; a bad line is reported
+           with its number and the others are written. FILE may be - for standard input or a
+           pipe; a named pipe with no writer yet is waited for, as cat would.)
+  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
+           (N section problems with their answer key in one PDF; the same seed makes the same
+           sheet.)
+Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
+arguments or lesson file.
+
+Solids: %1.
+
+Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
+regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
+AB), h heights, r radii, each from %3 to %4.</source>
+        <translation>Наглядное пособие по стереометрии. Без --export, --facts и --steps открывает своё окно и показывает урок ФАЙЛ.vekplane, если он указан.
+
+Рисунки и ответы без окна (экран не нужен):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv|- [--area-steps N]]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: до трёх точек через запятую; три точки задают сечение. Точка — это вершина по имени (D1),
+середина ребра (mid:AB), точка ребра как доля пути от первого названного конца (CC1@1/3,
+CC1@0.25) или по отношению, в котором она делит ребро (&quot;BB1 1:3&quot;: BQ : QB1 = 1 : 3; в кавычках
+из-за пробела), или X:Y:Z — точка поверхности в собственных координатах тела до масштабирования
+и поворотов (для тел без названных вершин).
+  vekforge --batch FILE [--settings FILE]
+           (в FILE по строке аргументов на каждый рисунок, как выше, &quot;двойные кавычки&quot; вокруг
+           аргумента с пробелами; все рисунки пишет один процесс, гораздо быстрее, чем по
+           запуску на каждый. Пустые строки и строки, начинающиеся с #, пропускаются; об ошибочной
+           строке сообщается с её номером, остальные записываются. FILE может быть - для
+           стандартного ввода или канала; именованного канала без писателя программа ждёт, как cat.)
+  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
+           (N задач на сечения с ответами в одном PDF; одно и то же начальное число даёт один и
+           тот же лист.)
+Код возврата: 0 — готово, 1 — файл не удалось записать или нет экрана для окна, 2 — ошибочные
+аргументы или файл урока.
+
+Тела: %1.
+
+Тела заданных размеров, NAME в виде ВИД:РАЗМЕРЫ (cuboid:3,4,5): %2. n — число сторон правильного
+основания (от 3 до 12); a и b — рёбра (у pyramid3sa a, b, c — стороны основания BC, CA, AB),
+h — высоты, r — радиусы, каждый от %3 до %4.</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB, far more than any batch of figures</source>
+        <translation>он больше 1 МБ — намного больше любого набора рисунков</translation>
+    </message>
+    <message>
+        <source>%1 line %2: it is longer than 64 KB, far more than one figure&apos;s arguments</source>
+        <translation>%1, строка %2: она длиннее 64 КБ — намного больше аргументов одного рисунка</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>стандартный вывод</translation>
+    </message>
+    <message>
+        <source>cannot read the settings file %1: %2; the default settings are used</source>
+        <translation>не удалось прочитать файл настроек %1: %2; используются настройки по умолчанию</translation>
     </message>
 </context>
 <context>
@@ -621,6 +641,13 @@ h — высоты, r — радиусы.</translation>
     </message>
 </context>
 <context>
+    <name>FileWrite</name>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>%1 is not a number</source>
@@ -799,10 +826,6 @@ h — высоты, r — радиусы.</translation>
         <translation>он больше %1 КБ — гораздо больше любого урока</translation>
     </message>
     <message>
-        <source>the disk did not take all of it</source>
-        <translation>диск принял не всё</translation>
-    </message>
-    <message>
         <source>its placement flattens the solid</source>
         <translation>его расположение сплющивает тело</translation>
     </message>
@@ -944,6 +967,10 @@ h — высоты, r — радиусы.</translation>
     <message>
         <source>&apos;%1&apos; is no vertex of the %2; its vertices: %3</source>
         <translation>&apos;%1&apos; — не вершина тела %2; его вершины: %3</translation>
+    </message>
+    <message>
+        <source>the numbers of the ratio &apos;%1&apos; are too large</source>
+        <translation>числа отношения &apos;%1&apos; слишком велики</translation>
     </message>
 </context>
 <context>
@@ -1414,20 +1441,12 @@ h — высоты, r — радиусы.</translation>
         <translation>верхний радиус</translation>
     </message>
     <message>
-        <source>%1 must be a positive number, not %2</source>
-        <translation>%1: нужно положительное число, а не %2</translation>
-    </message>
-    <message>
         <source>the sizes are more than %1 times apart: the solid would be too flat to draw</source>
         <translation>размеры отличаются больше чем в %1 раз: тело было бы слишком плоским для рисунка</translation>
     </message>
     <message>
         <source>the base sides make no triangle: each must be shorter than the other two together</source>
         <translation>стороны основания не образуют треугольник: каждая должна быть короче суммы двух других</translation>
-    </message>
-    <message>
-        <source>a %1 takes %2 sizes, not %3</source>
-        <translation>для %1 нужно размеров: %2, а не %3</translation>
     </message>
     <message>
         <source>the number of sides must be a whole number from %1 to %2, not %3</source>
@@ -1440,6 +1459,18 @@ h — высоты, r — радиусы.</translation>
     <message>
         <source>the upper radius must be smaller than the lower radius</source>
         <translation>верхний радиус должен быть меньше нижнего</translation>
+    </message>
+    <message>
+        <source>%1 must be a length from %2 to %3, not %4</source>
+        <translation>%1: нужна длина от %2 до %3, а не %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>a %1 takes %n sizes, not %2</source>
+        <translation>
+            <numerusform>для %1 нужен %n размер, а не %2</numerusform>
+            <numerusform>для %1 нужно %n размера, а не %2</numerusform>
+            <numerusform>для %1 нужно %n размеров, а не %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2613,6 +2644,14 @@ The default settings are used, and the file will not be overwritten.</source>
         <source>Unable to write to %1</source>
         <translation>Не удаётся записать в %1</translation>
     </message>
+    <message>
+        <source>it is not a regular file (a pipe, a device or a socket)</source>
+        <translation>это не обычный файл (канал, устройство или сокет)</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MB, far more than any settings file</source>
+        <translation>он больше 1 МБ — намного больше любого файла настроек</translation>
+    </message>
 </context>
 <context>
     <name>TracePlayer</name>
@@ -2786,6 +2825,10 @@ The default settings are used, and the file will not be overwritten.</source>
     <message>
         <source>Construct the section of the %1 %2 by the plane through %3, where %4.</source>
         <translation>Постройте сечение %1 %2 плоскостью, проходящей через %3, где %4.</translation>
+    </message>
+    <message>
+        <source>%1 is a solid of given sizes, and a worksheet takes only the catalogue&apos;s solids: %2</source>
+        <translation>%1 — тело заданных размеров, а в лист заданий входят только тела каталога: %2</translation>
     </message>
 </context>
 <context>
