@@ -1,10 +1,13 @@
 // Any bytes at all as a lesson file. Reading either refuses them with a reason or gives a lesson
 // that a solid can show: its points all picked, with a section for three, every vertex finite;
-// it paints without fault and is written and read back as itself.
+// it paints without fault and is written and read back as itself. A pupil's attempt is carried
+// out again as opening it in the window does, every action kept in the record as it came.
 #include "catalogue/revolution.h"
 #include "lesson/lessonfile.h"
 #include "lesson/picture.h"
+#include "practise/practise.h"
 #include <QByteArray>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -39,6 +42,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
             fail("a vertex is not finite");
     PngPicture(*solid, {120, 90}, {});
+    if (solid->PickedCount == 3 && !lesson.Attempt.empty()) {
+        Practise practise(*solid, PickedInput(*solid));
+        if (practise.valid()) {
+            for (const Practise::Action& action : lesson.Attempt)
+                practise.apply(action);
+            // Actions after the section is finished are not taken.
+            const std::vector<Practise::Action> kept = practise.record();
+            const bool all = kept == lesson.Attempt;
+            const bool upToTheEnd = practise.finished() && kept.size() <= lesson.Attempt.size() &&
+                                    std::equal(kept.begin(), kept.end(), lesson.Attempt.begin());
+            if (!all && !upToTheEnd)
+                fail("the attempt carried out again is not the attempt read");
+        }
+    }
     try {
         if (!(LessonFromJson(LessonToJson(lesson)) == lesson))
             fail("the lesson written does not read back as itself");

@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 target=${2:-ini}_fuzz seeds=fuzz/corpus
-[ "$target" = lesson_fuzz ] && seeds=fuzz/lesson-corpus
+dictionary=()
+[ "$target" = lesson_fuzz ] && seeds=fuzz/lesson-corpus dictionary=(-dict=../fuzz/lesson.dict)
 scripts/setup.sh clang libclang-rt-14-dev
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVEK_FUZZ=ON -DVEK_BENCH=OFF -DVEK_E2E=OFF >/dev/null
@@ -18,4 +19,4 @@ trap 'rm -rf "$corpus"' EXIT
 cd build-fuzz
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ./fuzz/"$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=4096 \
-  -print_final_stats=1 "$corpus" ../"$seeds"
+  -print_final_stats=1 "${dictionary[@]}" "$corpus" ../"$seeds"
