@@ -1,6 +1,9 @@
 #include "app/form1.h"
+#include "app/drawingnotice.h"
 #include "app/paintbox.h"
+#include "app/practisemode.h"
 #include "app/statusbar.h"
+#include "section/messages.h"
 #include "prefs/preferences.h"
 #include <QAction>
 #include <QActionGroup>
@@ -97,6 +100,9 @@ void TForm1::setPresentationSize(int size)
     for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
         dock->setFont(panelFont);
     scaleTrueShape(scale);
+    StatusBar1->setScale(scale);
+    PointEntryMessage->setFont(panelFont);
+    Notice->setScale(scale);
     keepDocksReadable();
     RefreshBtClick();
 }
@@ -149,4 +155,14 @@ QRect TForm1::leaveFullScreen()
     const QRect bounds = isFullScreen() ? boundsBeforeFullScreen_ : QRect(pos(), size());
     setFullScreen(false);
     return bounds;
+}
+
+void TForm1::buildDrawingNotice()
+{
+    Notice = new DrawingNotice(PaintBox1);
+    connect(StatusBar1->Panels[0], &TStatusPanel::textChanged, Notice, [this](const QString& text) {
+        if (IsSectionRefusal(text))
+            Notice->showText(text);
+    });
+    connect(Practising, &PractiseMode::Refused, Notice, &DrawingNotice::showText);
 }

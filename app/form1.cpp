@@ -148,6 +148,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     buildConstructionSteps();
     buildPractise();
     buildTrueShape();
+    buildDrawingNotice();
     addPictureToEditMenu();
     qApp->installEventFilter(this);
     FormCreate();

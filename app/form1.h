@@ -19,6 +19,7 @@ class QMenu;
 class QPrinter;
 class QSlider;
 class AreaPlot;
+class DrawingNotice;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -43,6 +44,8 @@ public:
     TStatusBar* StatusBar1 = nullptr;
     QFrame* Panel1 = nullptr;
     TPaintBox* PaintBox1 = nullptr;
+    // A refusal (of three points, a typed point, a pupil's step) shown large over the drawing.
+    DrawingNotice* Notice = nullptr;
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QToolButton* PBt = nullptr;
@@ -329,6 +332,8 @@ private:
     void setSmoothLines(bool smooth);
     // Normal, Large or Huge: pens, markers and labels at 1, 1.5 or 2 times their size.
     void setPresentationSize(int size);
+    // Refusals of the section, the point entry and practise shown large over the drawing too.
+    void buildDrawingNotice();
     void buildPresentationMenu(QMenu* view);
     void buildLanguageMenu(QMenu* view);
     // Keeps the language ("de", "ru", empty for the system's) for the next start.

@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/drawingnotice.h"
 #include "app/paintbox.h"
 #include "construction/pointentry.h"
 #include "solid/solidlist.h"
@@ -65,6 +66,8 @@ void TForm1::PointEntryReturn()
         }
     }
     PointEntryMessage->setText(message);
+    if (!message.isEmpty())
+        Notice->showText(message);
 }
 
 // Esc also gives the keys back to the drawing area.

@@ -313,6 +313,8 @@ void PractiseMode::setMessage(const QString& text, bool refusal)
 {
     message_->setText(text);
     message_->setStyleSheet(refusal ? QStringLiteral("color: #b00000; font-weight: bold") : QString());
+    if (refusal)
+        emit Refused(text);
 }
 
 void PractiseMode::drawWork()

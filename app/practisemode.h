@@ -46,6 +46,10 @@ public:
     // What the panel says last: a step, a refusal, a hint or the closing message.
     QString Message() const;
 
+signals:
+    // An action or a click refused, with the reason: the window shows it large too.
+    void Refused(const QString& reason);
+
 private:
     void setMessage(const QString& text, bool refusal);
     void carryOut(const Practise::Action& action);

@@ -1,6 +1,7 @@
 #include "app/statusbar.h"
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,12 +33,14 @@ public:
         }
     }
     QLabel* label(int i) const { return labels_[i]; }
+    // The presentation size's: the perspective's panel grows with its text.
+    double scale = 1;
     QSize sizeHint() const override { return {0, labels_[0]->sizeHint().height()}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
     void arrange()
     {
-        int widths[3] = {std::max(Layouts[0].width, neededWidth(labels_[0])), Layouts[1].width, 0};
+        int widths[3] = {std::max(Layouts[0].width, neededWidth(labels_[0])), int(Layouts[1].width * scale), 0};
         widths[2] = std::max(width() - widths[0] - widths[1], Layouts[2].width);
         int left = 0;
         for (int i = 0; i < 3; ++i) {
@@ -58,11 +61,28 @@ private:
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setFixedHeight(StatusBarHeight);
+    normalFont_ = font();
     auto* strip = new PanelStrip(this);
+    strip_ = strip;
     addWidget(strip, 1);
     for (int i = 0; i < 3; ++i) {
         Panels[i] = new TStatusPanel(this);
         connect(Panels[i], &TStatusPanel::textChanged, strip->label(i), &QLabel::setText);
         connect(Panels[i], &TStatusPanel::textChanged, strip, &PanelStrip::arrange);
     }
+}
+
+void TStatusBar::setScale(double scale)
+{
+    // The bar's own font may be set in pixels or in points, as the style has it.
+    QFont font = normalFont_;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(int(std::lround(font.pixelSize() * scale)));
+    setFont(font);
+    setFixedHeight(int(std::lround(StatusBarHeight * scale)));
+    auto* strip = static_cast<PanelStrip*>(strip_);
+    strip->scale = scale;
+    strip->arrange();
 }

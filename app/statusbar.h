@@ -11,4 +11,11 @@ public:
     explicit TStatusBar(QWidget* parent = nullptr);
 
     std::array<TStatusPanel*, 3> Panels{};
+
+    // Its texts grow with the presentation size, and the bar with them.
+    void setScale(double scale);
+
+private:
+    QWidget* strip_ = nullptr;
+    QFont normalFont_;
 };

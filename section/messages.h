@@ -18,3 +18,12 @@ inline void ShowSectionMessage(TStatusPanel* panel, const char* text)
     if (panel)
         panel->setText(*text ? QCoreApplication::translate("Section", text) : QString());
 }
+
+// Whether a text shown in the status panel turns the user's points down (rather than saying OK).
+inline bool IsSectionRefusal(const QString& shown)
+{
+    for (const char* text : {OneFaceErrorText, OneLineErrorText, NoSectionErrorText, AlreadyPickedText})
+        if (shown == QCoreApplication::translate("Section", text))
+            return true;
+    return false;
+}

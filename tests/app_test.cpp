@@ -3,6 +3,7 @@
 #include "app/newsoliddialog.h"
 #include "app/objectcommands.h"
 #include "app/paintbox.h"
+#include "app/practisemode.h"
 #include "app/statusbar.h"
 #include "prefs/aboutbox.h"
 #include "names/labels.h"
@@ -1350,6 +1351,7 @@ TEST_F(MainWindow, PresentationSizeScalesPensMarkersAndLabels)
     ASSERT_GT(normal, 0);
     const TCanvas& canvas = *form->PaintBox1->Canvas();
     const int normalText = canvas.TextExtent("A1").height();
+    const int statusText = form->StatusBar1->fontMetrics().height();
     struct Row {
         const char* item;
         double scale;
@@ -1362,6 +1364,9 @@ TEST_F(MainWindow, PresentationSizeScalesPensMarkersAndLabels)
         EXPECT_NEAR(canvas.TextExtent("A1").height(), normalText * r.scale, 3);
         EXPECT_NEAR(form->FactsDock->widget()->font().pointSizeF(), QApplication::font().pointSizeF() * r.scale, 0.01)
             << "the panels' texts grow with the drawing";
+        EXPECT_NEAR(form->StatusBar1->fontMetrics().height(), statusText * r.scale, 2) << "messages grow too";
+        EXPECT_NEAR(form->PointEntryMessage->font().pointSizeF(), QApplication::font().pointSizeF() * r.scale, 0.01);
+        EXPECT_GE(form->StatusBar1->height(), form->StatusBar1->fontMetrics().height());
         if (r.scale == 1.5) {
             EXPECT_GE(canvas.TextExtent("A1").height(), 20);
         }
@@ -1930,4 +1935,50 @@ TEST_F(MainWindow, EscDuringADragPutsThePointBackAndEndsTheDrag)
     sendMouse(QEvent::MouseButtonRelease, towardC, Qt::NoButton);
     EXPECT_EQ(s.PickedRefs[1].t, 0.5);
     EXPECT_EQ(s.PickedCount, 3);
+}
+
+// A refusal reads from the back row: three points of one face, a typed point that names nothing
+// and a pupil's click without a tool each stand large over the drawing for a while, with the
+// status bar's own words kept as they are.
+TEST_F(MainWindow, RefusalsStandLargeOverTheDrawing)
+{
+    open();
+    form->CubeBtClick();
+    const auto notice = [&] { return form->findChild<QLabel*>("DrawingNotice"); };
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_FALSE(notice()->isVisible());
+    EXPECT_GT(notice()->font().pointSizeF(), form->StatusBar1->font().pointSizeF());
+
+    form->Run([] {
+        for (const int32_t v : {0, 1, 2})
+            CurrentSolid->PickRef({PointRef::Kind::Vertex, v, 0, {}});
+    });
+    EXPECT_EQ(form->StatusBar1->Panels[0]->text(), "ERROR: three points can't be on one facet");
+    EXPECT_TRUE(notice()->isVisible());
+    EXPECT_EQ(notice()->text(), form->StatusBar1->Panels[0]->text());
+    EXPECT_TRUE(notice()->testAttribute(Qt::WA_TransparentForMouseEvents)) << "clicks reach the drawing";
+    EXPECT_LE(notice()->geometry().right(), form->PaintBox1->width());
+
+    notice()->hide();
+    form->Run(&TForm1::ResetBtClick);
+    form->Pointbyname1->trigger();
+    QTest::keyClicks(form->PointEntry, "Z9");
+    QTest::keyClick(form->PointEntry, Qt::Key_Return);
+    EXPECT_FALSE(form->PointEntryMessage->text().isEmpty());
+    EXPECT_TRUE(notice()->isVisible());
+    EXPECT_EQ(notice()->text(), form->PointEntryMessage->text());
+
+    QTest::keyClick(form->PointEntry, Qt::Key_Escape);
+    notice()->hide();
+    form->Run([] {
+        CurrentSolid->PickRef({PointRef::Kind::Edge, 0, 0.5, {}});
+        CurrentSolid->PickRef({PointRef::Kind::Edge, 5, 0.5, {}});
+        CurrentSolid->PickRef({PointRef::Kind::Edge, 10, 0.5, {}});
+    });
+    ASSERT_GT(CurrentSolid->SectionCount, 0);
+    form->Run(&TForm1::PractiseClick);
+    ASSERT_TRUE(form->Practising->Active());
+    form->Run([&] { form->Practising->Click(10, 10); });
+    EXPECT_TRUE(notice()->isVisible());
+    EXPECT_EQ(notice()->text(), form->Practising->Message());
 }
