@@ -408,6 +408,59 @@ TEST(SectionFactsTest, KnownSectionsAreNamedAndMeasured)
     }
 }
 
+// The perimeter of a curved section runs along the true curve into the corners where it meets a
+// chord: checked against the parabola's arc in closed form and the ellipse's arcs as Legendre's
+// elliptic integrals, on the cone (r 1, height 1.4) and the cylinder (r 1, height 2).
+TEST(SectionFactsTest, CurvedPerimetersMatchTheirClosedForms)
+{
+    const double pi = std::numbers::pi;
+    // The parabolic segment of chord 2w and height h: y = h (1 - x² / w²) and the chord.
+    const auto parabolicSegment = [](double w, double h) {
+        const double a = 2 * h / (w * w);
+        return w * std::sqrt(1 + a * a * w * w) + std::asinh(a * w) / a + 2 * w;
+    };
+    const double vx = (0.5 * 1.4 + 1.4) / (1.4 + 1.4), vy = 0.7 - 1.4 * vx;
+    const double parabolaHeight = std::hypot(vx - 0.5, vy + 0.7);
+    // The cylinder cut by n = (sin α, cos α, 0) through (0, y0, 0): an ellipse of semi-axes
+    // 1 / cos α and 1, its point at parameter t at the height y0 - tan α sin t.
+    const auto ellipseArc = [](double alpha, double from, double to) {
+        const double a = 1 / std::cos(alpha), e = std::sin(alpha);
+        return a * (std::ellint_2(e, to) - std::ellint_2(e, from));
+    };
+    const double steep = pi / 3, t0 = std::asin(1 / std::tan(steep));
+    const double shallow = pi / 6, y0 = -0.7, t1 = std::asin((y0 + 1) / std::tan(shallow));
+    struct Case {
+        const char* name;
+        CatalogueEntry (*entry)();
+        Point3D n;
+        double d;
+        const char* shape;
+        double perimeter;
+    };
+    const Case cases[] = {
+        {"cone across its axis", ConeEntry, {0, 1, 0}, 0.0, "circle", pi},
+        {"cone, parallel to a side", ConeEntry, {1.4, -1, 0}, -(1.4 * 0.5 + 0.7), "parabolic segment",
+         parabolicSegment(std::sqrt(0.75), parabolaHeight)},
+        {"cylinder, tilted", CylinderEntry, {std::sin(shallow), std::cos(shallow), 0}, 0.0, "ellipse",
+         ellipseArc(shallow, -pi / 2, 3 * pi / 2)},
+        {"cylinder, tilted through both bases", CylinderEntry, {std::sin(steep), std::cos(steep), 0}, 0.0,
+         "elliptic segment", 2 * ellipseArc(steep, -t0, t0) + 2 * 2 * std::cos(t0)},
+        {"cylinder, tilted through its base", CylinderEntry, {std::sin(shallow), std::cos(shallow), 0},
+         -y0 * std::cos(shallow), "elliptic segment", ellipseArc(shallow, -pi - t1, t1) + 2 * std::cos(t1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CatalogueEntry entry = c.entry();
+        Scene scene(entry, {20, -30, 0});
+        gxObject& s = *scene.Solid;
+        pickPlane(s, entry, c.n, c.d);
+        const std::optional<SectionFacts> facts = FactsOf(s);
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->Shape, c.shape);
+        EXPECT_NEAR(facts->Perimeter, c.perimeter, 1e-9 * c.perimeter);
+    }
+}
+
 TEST(SectionFactsTest, RatiosAreWholeNumbersWhereTheyAreSimple)
 {
     const std::pair<double, const char*> cases[] = {
