@@ -30,6 +30,17 @@ bool parallel(const Point3D& u, const Point3D& v)
     return Length(Cross(u, v)) <= SameLength * Length(u) * Length(v);
 }
 
+QString polygonName(size_t sides)
+{
+    switch (sides) {
+    case 3: return Facts::tr("triangle");
+    case 4: return Facts::tr("quadrilateral");
+    case 5: return Facts::tr("pentagon");
+    case 6: return Facts::tr("hexagon");
+    default: return Facts::tr("%1-gon").arg(sides);
+    }
+}
+
 QString triangleShape(std::vector<double> sides)
 {
     std::ranges::sort(sides);
@@ -57,7 +68,7 @@ QString quadrilateralShape(const std::vector<Point3D>& p)
         const int leg = firstPair ? 1 : 0;
         return same(Length(side[leg]), Length(side[leg + 2])) ? Facts::tr("isosceles trapezoid") : Facts::tr("trapezoid");
     }
-    return Facts::tr("quadrilateral");
+    return polygonName(4);
 }
 
 QString shapeOf(const std::vector<Point3D>& p, const std::vector<double>& sides)
@@ -67,16 +78,14 @@ QString shapeOf(const std::vector<Point3D>& p, const std::vector<double>& sides)
         return triangleShape(sides);
     if (n == 4)
         return quadrilateralShape(p);
-    if (n == 5)
-        return Facts::tr("pentagon");
     if (n == 6) {
         bool regular = true;
         for (size_t j = 0; j < n; ++j)
             regular = regular && same(sides[j], sides[0]) &&
                       same(Length(p[(j + 2) % n] - p[j]), Length(p[2] - p[0]));
-        return regular ? Facts::tr("regular hexagon") : Facts::tr("hexagon");
+        return regular ? Facts::tr("regular hexagon") : polygonName(6);
     }
-    return Facts::tr("%1-gon").arg(n);
+    return polygonName(n);
 }
 
 }
@@ -260,6 +269,16 @@ void measureCut(SectionFacts& facts, const gxObject& solid, const Plane& plane, 
 
 }
 
+QString ShapeFamilyOf(const gxObject& cut, const Plane& plane)
+{
+    if (cut.SectionCount < 3)
+        return {};
+    if (cut.Kind == 0)
+        return polygonName(size_t(cut.SectionCount));
+    const std::optional<CurvedSection::Kind> kind = CurvedKindOf(cut, plane);
+    return kind ? CurvedSectionName(*kind) : QString();
+}
+
 std::optional<SectionFacts> FactsOf(const gxObject& solid)
 {
     const std::optional<Plane> plane = CuttingPlane(solid);
@@ -269,6 +288,7 @@ std::optional<SectionFacts> FactsOf(const gxObject& solid)
     const auto [unit, unitName] = UnitOf(solid);
     SectionFacts facts;
     facts.Unit = unitName;
+    facts.Family = ShapeFamilyOf(solid, *plane);
     if (solid.Kind != 0) {
         describeCurved(facts, solid, *plane, unit);
     } else {
