@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -19,6 +18,12 @@ struct Facts {
 // Sections are exact up to rounding, or up to the section's in-plane tolerance where a vertex
 // was taken into the plane; both lie far below this share of the lengths compared.
 constexpr double SameLength = 1e-6;
+
+// A ratio reads in whole numbers up to this, as a textbook writes it.
+constexpr int LargestRatioTerm = 100;
+// A share of an edge this close to one of whole numbers is that share: far above the rounding of
+// an exact section, far below the gaps between shares of terms up to 100 (about 1e-4).
+constexpr double SameShare = 1e-9;
 
 bool same(double a, double b)
 {
@@ -175,11 +180,14 @@ QString EdgeRatioText(const gxObject& solid, const EdgeRecord& edge, double t, c
 
 QString RatioText(double t)
 {
-    for (int n = 1; n <= 9; ++n)
-        for (int m = 1; m <= 9; ++m)
-            if (std::gcd(m, n) == 1 && std::abs(t - double(m) / (m + n)) <= 1e-9)
-                return QString("%1 : %2").arg(m).arg(n);
-    return number(t / (1 - t)) + " : 1";
+    const double ratio = t / (1 - t);
+    // The first n that has an m is the ratio's lowest terms.
+    for (int n = 1; n <= LargestRatioTerm && ratio * n <= LargestRatioTerm + 0.5; ++n) {
+        const long m = std::lround(ratio * n);
+        if (m >= 1 && std::abs(double(m) / double(m + n) - t) <= SameShare)
+            return QString("%1 : %2").arg(m).arg(n);
+    }
+    return number(ratio) + " : 1";
 }
 
 namespace {

@@ -81,6 +81,7 @@ std::pair<QString, QString> TextbookEnds(const gxObject& solid, const EdgeRecord
 // in the textbook's order. The ends must have names.
 QString EdgeRatioText(const gxObject& solid, const EdgeRecord& edge, double t, const QString& point);
 
-// m : n in whole numbers up to 9 where the fraction t of the way is that within 1e-9, else the
-// ratio to 3 decimals against 1.
+// m : n in lowest terms, in whole numbers up to 100, where the fraction t of the way is that
+// (within what the solid's tables and the section's rounding allow), else the ratio to 3
+// decimals against 1.
 QString RatioText(double t);
