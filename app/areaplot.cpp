@@ -60,6 +60,34 @@ std::optional<double> AreaPlot::markX() const
     return pixelOf(*current_, 0).x();
 }
 
+std::vector<AreaPlot::Label> AreaPlot::labels() const
+{
+    std::vector<Label> placed;
+    const QFontMetricsF metrics(font());
+    // Names stand a line's height apart, far more than a word's space, so that two never read as
+    // one phrase.
+    const double gap = metrics.height();
+    std::array<double, NameRows> rowEnd;
+    rowEnd.fill(-std::numeric_limits<double>::infinity());
+    const auto name = [&](double offset, const QString& text) {
+        const double textWidth = metrics.horizontalAdvance(text);
+        const double x = pixelOf(offset, 0).x();
+        const double left = std::clamp(x - textWidth / 2, 0.0, std::max(0.0, width() - textWidth));
+        const auto free = std::ranges::find_if(rowEnd, [&](double end) { return left >= end + gap; });
+        if (free == rowEnd.end())
+            return;
+        *free = left + textWidth;
+        const double top = Margin + metrics.height() * double(free - rowEnd.begin());
+        placed.push_back({offset, text, QRectF(left, top, textWidth, metrics.height())});
+    };
+    const auto first = std::ranges::find_if(curve_.samples, [](const AreaSample& s) { return !s.shape.isEmpty(); });
+    if (first != curve_.samples.end())
+        name(first->offset, first->shape);
+    for (const ShapeChange& change : curve_.changes)
+        name(change.offset, change.shape);
+    return placed;
+}
+
 void AreaPlot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -79,30 +107,12 @@ void AreaPlot::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QColor(40, 90, 200), 1.5));
     painter.drawPath(path);
     painter.setPen(QPen(palette().text().color(), 1, Qt::DashLine));
-    const int row = fontMetrics().height();
-    // The first shape is named where it begins, each next one at its mark, in the first row where it
-    // clears the names before it; a name with room in no row is left out (its mark still stands), so
-    // that names never run into one another however close the changes come.
-    std::array<double, NameRows> rowEnd;
-    rowEnd.fill(-std::numeric_limits<double>::infinity());
-    const double gap = fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    const auto name = [&](double x, const QString& text) {
-        const double textWidth = fontMetrics().horizontalAdvance(text);
-        const double left = std::clamp(x - textWidth / 2, 0.0, std::max(0.0, width() - textWidth));
-        const auto free = std::ranges::find_if(rowEnd, [&](double end) { return left >= end + gap; });
-        if (free == rowEnd.end())
-            return;
-        *free = left + textWidth;
-        painter.drawText(QPointF(left, Margin + row * (1 + (free - rowEnd.begin())) - fontMetrics().descent()), text);
-    };
-    const auto first = std::ranges::find_if(curve_.samples, [](const AreaSample& s) { return !s.shape.isEmpty(); });
-    if (first != curve_.samples.end())
-        name(pixelOf(first->offset, 0).x(), first->shape);
-    for (const auto& change : curve_.changes) {
+    for (const ShapeChange& change : curve_.changes) {
         const double x = pixelOf(change.offset, 0).x();
         painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
-        name(x, change.shape);
     }
+    for (const Label& label : labels())
+        painter.drawText(QPointF(label.box.left(), label.box.top() + QFontMetricsF(font()).ascent()), label.text);
     if (const std::optional<double> x = markX()) {
         // Crisp, in a colour of its own, so that the eye (and a screenshot) finds it at once.
         painter.setRenderHint(QPainter::Antialiasing, false);

@@ -1,30 +1,13 @@
 #include "measure/areacurve.h"
-#include "measure/curvedsection.h"
 #include "construction/planemotion.h"
 #include "measure/sectionfacts.h"
 #include "section/vector3.h"
-#include <QCoreApplication>
 
 namespace {
-
-struct AreaCurveTexts {
-    Q_DECLARE_TR_FUNCTIONS(AreaCurve)
-};
 
 // A shape change is pinned down by this many halvings of the step it falls in: far below what
 // rounding lets the section tell apart.
 constexpr int Halvings = 48;
-
-QString polygonName(int sides)
-{
-    switch (sides) {
-    case 3: return AreaCurveTexts::tr("triangle");
-    case 4: return AreaCurveTexts::tr("quadrilateral");
-    case 5: return AreaCurveTexts::tr("pentagon");
-    case 6: return AreaCurveTexts::tr("hexagon");
-    default: return AreaCurveTexts::tr("%1-gon").arg(sides);
-    }
-}
 
 double areaOf(const gxObject& cut)
 {
@@ -60,23 +43,19 @@ public:
         if (cut_.SectionCount < 3)
             return sample;
         sample.area = areaOf(cut_) / (unit_ * unit_);
-        if (cut_.Kind == 0) {
-            sample.sides = cut_.SectionCount;
-            sample.shape = polygonName(sample.sides);
-        } else if (const std::optional<CurvedSection::Kind> kind = CurvedKindOf(cut_, plane)) {
-            sample.shape = CurvedSectionName(*kind);
-        }
+        sample.sides = cut_.Kind == 0 ? cut_.SectionCount : 0;
+        sample.shape = ShapeFamilyOf(cut_, plane);
         return sample;
     }
 
-    // Where between two offsets the shape turns from the one at low to another.
-    ShapeChange changeBetween(double low, double high, const QString& before)
+    // Where between two offsets the shape first turns from the one at low, in the curve's measure.
+    double changeBetween(double low, double high, const QString& before)
     {
         for (int k = 0; k < Halvings; ++k) {
             const double middle = 0.5 * (low + high);
             (at(middle).shape == before ? low : high) = middle;
         }
-        return {(high - range_.low) / unit_, at(high).shape};
+        return (high - range_.low) / unit_;
     }
 
 private:
@@ -100,9 +79,13 @@ AreaCurve AreaCurveOf(const gxObject& solid, int steps)
     for (int k = 0; k < steps; ++k) {
         const QString& before = curve.samples[k].shape;
         const QString& after = curve.samples[k + 1].shape;
+        // The shape that follows is the one the next sample holds: where a plane passes several
+        // vertices at once, rounding lets it pass them one by one, and the shapes in between
+        // last for no more than the rounding.
         if (before != after && !before.isEmpty() && !after.isEmpty())
-            curve.changes.push_back(sampler.changeBetween(range.low + range.span() * k / steps,
-                                                          range.low + range.span() * (k + 1) / steps, before));
+            curve.changes.push_back({sampler.changeBetween(range.low + range.span() * k / steps,
+                                                           range.low + range.span() * (k + 1) / steps, before),
+                                     after});
     }
     return curve;
 }

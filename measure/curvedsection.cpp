@@ -1,4 +1,5 @@
 #include "measure/curvedsection.h"
+#include "measure/sidecurve.h"
 #include "section/vector3.h"
 #include <algorithm>
 #include <cmath>
@@ -11,9 +12,10 @@ struct Facts {
     Q_DECLARE_TR_FUNCTIONS(Facts)
 };
 
-// The section's curve is found along this many rays from a point inside it: the figures come
-// out within some millionths of the true ones, far below the three decimals shown, and in a
-// millisecond or two, since the facts are worked out after every command.
+// The section's curve is found along this many rays from a point inside it: the area and axes
+// come out within some millionths of the true ones, far below the three decimals shown, and in a
+// millisecond or two, since the facts are worked out after every command. The rays would cut the
+// corners where the curve meets a chord, so the perimeter is measured along the curve itself.
 constexpr int Rays = 1024;
 constexpr int Halvings = 60;
 // Relative to the solid's size: a plane this close to a direction, or a point this close to the
@@ -238,7 +240,9 @@ std::optional<CurvedSection> CurvedSectionOf(const gxObject& solid, const Plane&
     }
     const std::vector<Point3D> boundary = boundaryOf(r, n, middle);
     c.area = areaOf(boundary);
-    c.perimeter = perimeterOf(boundary);
+    c.perimeter = SideCurveLength(r, n, d);
+    for (const double chord : c.chords)
+        c.perimeter += chord;
     if (c.kind == Kind::Circle || c.kind == Kind::Ellipse) {
         c.semiMajor = 0.5 * widest(boundary);
         c.semiMinor = c.kind == Kind::Circle ? c.semiMajor : c.area / (std::numbers::pi * c.semiMajor);

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -20,6 +19,12 @@ struct Facts {
 // was taken into the plane; both lie far below this share of the lengths compared.
 constexpr double SameLength = 1e-6;
 
+// A ratio reads in whole numbers up to this, as a textbook writes it.
+constexpr int LargestRatioTerm = 100;
+// A share of an edge this close to one of whole numbers is that share: far above the rounding of
+// an exact section, far below the gaps between shares of terms up to 100 (about 1e-4).
+constexpr double SameShare = 1e-9;
+
 bool same(double a, double b)
 {
     return std::abs(a - b) <= SameLength * std::max(std::abs(a), std::abs(b));
@@ -28,6 +33,17 @@ bool same(double a, double b)
 bool parallel(const Point3D& u, const Point3D& v)
 {
     return Length(Cross(u, v)) <= SameLength * Length(u) * Length(v);
+}
+
+QString polygonName(size_t sides)
+{
+    switch (sides) {
+    case 3: return Facts::tr("triangle");
+    case 4: return Facts::tr("quadrilateral");
+    case 5: return Facts::tr("pentagon");
+    case 6: return Facts::tr("hexagon");
+    default: return Facts::tr("%1-gon").arg(sides);
+    }
 }
 
 QString triangleShape(std::vector<double> sides)
@@ -57,7 +73,7 @@ QString quadrilateralShape(const std::vector<Point3D>& p)
         const int leg = firstPair ? 1 : 0;
         return same(Length(side[leg]), Length(side[leg + 2])) ? Facts::tr("isosceles trapezoid") : Facts::tr("trapezoid");
     }
-    return Facts::tr("quadrilateral");
+    return polygonName(4);
 }
 
 QString shapeOf(const std::vector<Point3D>& p, const std::vector<double>& sides)
@@ -67,16 +83,14 @@ QString shapeOf(const std::vector<Point3D>& p, const std::vector<double>& sides)
         return triangleShape(sides);
     if (n == 4)
         return quadrilateralShape(p);
-    if (n == 5)
-        return Facts::tr("pentagon");
     if (n == 6) {
         bool regular = true;
         for (size_t j = 0; j < n; ++j)
             regular = regular && same(sides[j], sides[0]) &&
                       same(Length(p[(j + 2) % n] - p[j]), Length(p[2] - p[0]));
-        return regular ? Facts::tr("regular hexagon") : Facts::tr("hexagon");
+        return regular ? Facts::tr("regular hexagon") : polygonName(6);
     }
-    return Facts::tr("%1-gon").arg(n);
+    return polygonName(n);
 }
 
 }
@@ -166,11 +180,14 @@ QString EdgeRatioText(const gxObject& solid, const EdgeRecord& edge, double t, c
 
 QString RatioText(double t)
 {
-    for (int n = 1; n <= 9; ++n)
-        for (int m = 1; m <= 9; ++m)
-            if (std::gcd(m, n) == 1 && std::abs(t - double(m) / (m + n)) <= 1e-9)
-                return QString("%1 : %2").arg(m).arg(n);
-    return number(t / (1 - t)) + " : 1";
+    const double ratio = t / (1 - t);
+    // The first n that has an m is the ratio's lowest terms.
+    for (int n = 1; n <= LargestRatioTerm && ratio * n <= LargestRatioTerm + 0.5; ++n) {
+        const long m = std::lround(ratio * n);
+        if (m >= 1 && std::abs(double(m) / double(m + n) - t) <= SameShare)
+            return QString("%1 : %2").arg(m).arg(n);
+    }
+    return number(ratio) + " : 1";
 }
 
 namespace {
@@ -260,6 +277,16 @@ void measureCut(SectionFacts& facts, const gxObject& solid, const Plane& plane, 
 
 }
 
+QString ShapeFamilyOf(const gxObject& cut, const Plane& plane)
+{
+    if (cut.SectionCount < 3)
+        return {};
+    if (cut.Kind == 0)
+        return polygonName(size_t(cut.SectionCount));
+    const std::optional<CurvedSection::Kind> kind = CurvedKindOf(cut, plane);
+    return kind ? CurvedSectionName(*kind) : QString();
+}
+
 std::optional<SectionFacts> FactsOf(const gxObject& solid)
 {
     const std::optional<Plane> plane = CuttingPlane(solid);
@@ -269,6 +296,7 @@ std::optional<SectionFacts> FactsOf(const gxObject& solid)
     const auto [unit, unitName] = UnitOf(solid);
     SectionFacts facts;
     facts.Unit = unitName;
+    facts.Family = ShapeFamilyOf(solid, *plane);
     if (solid.Kind != 0) {
         describeCurved(facts, solid, *plane, unit);
     } else {

@@ -11,6 +11,7 @@
 // a cone or cylinder is described as it is on the true surface (see curvedsection.h).
 struct SectionFacts {
     QString Shape;            // "square", "isosceles trapezoid", "regular hexagon", "7-gon", ...
+    QString Family;           // what the shape is at least: "quadrilateral", "hexagon", "ellipse"
     QString Unit;             // "a = AB", the length the others are measured in; empty for the
                               // solid's own lengths
     QStringList CornerNames;  // the polygon's corners in order, named as everywhere (pointnames.h)
@@ -58,6 +59,12 @@ constexpr qsizetype MaxListedVertices = 24;
 // given sizes is measured in its own lengths, whose unit has no name.
 std::pair<double, QString> UnitOf(const gxObject& solid);
 
+// What the section cut by the plane is at least, as the facts' shape says when it can say no more:
+// a polygon by its number of sides ("triangle", "quadrilateral", ..., "7-gon"), a curved section by
+// its name (curvedsection.h); empty where the plane only touches the solid. The shape the facts
+// give is always one of its family; the area plot names the stretches of its curve by family.
+QString ShapeFamilyOf(const gxObject& cut, const Plane& plane);
+
 // The facts of the solid's current section, or none while it has none.
 std::optional<SectionFacts> FactsOf(const gxObject& solid);
 
@@ -74,6 +81,7 @@ std::pair<QString, QString> TextbookEnds(const gxObject& solid, const EdgeRecord
 // in the textbook's order. The ends must have names.
 QString EdgeRatioText(const gxObject& solid, const EdgeRecord& edge, double t, const QString& point);
 
-// m : n in whole numbers up to 9 where the fraction t of the way is that within 1e-9, else the
-// ratio to 3 decimals against 1.
+// m : n in lowest terms, in whole numbers up to 100, where the fraction t of the way is that
+// (within what the solid's tables and the section's rounding allow), else the ratio to 3
+// decimals against 1.
 QString RatioText(double t);

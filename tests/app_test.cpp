@@ -5,13 +5,20 @@
 #include "app/paintbox.h"
 #include "app/practisemode.h"
 #include "app/statusbar.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/sizedsolids.h"
+#include "construction/planemotion.h"
+#include "measure/sectionfacts.h"
 #include "prefs/aboutbox.h"
 #include "names/labels.h"
 #include "prefs/preferences.h"
 #include "section/messages.h"
 #include "section/vector3.h"
 #include "solid/solidlist.h"
+#include "randomplaces.h"
+#include "solidscene.h"
 #include "storagefixtures.h"
+#include "tests/namedplaces.h"
 #include "tests/windowfixture.h"
 #include <QAction>
 #include <QApplication>
@@ -1981,4 +1988,105 @@ TEST_F(MainWindow, RefusalsStandLargeOverTheDrawing)
     form->Run([&] { form->Practising->Click(10, 10); });
     EXPECT_TRUE(notice()->isVisible());
     EXPECT_EQ(notice()->text(), form->Practising->Message());
+
+// ---------------------------------------------------------------------------------------------
+// The area plot
+
+namespace {
+
+// A solid and the three places its plane goes through. The solid is made when the case runs, since
+// a generated one lives in buffers that the next generator call fills anew.
+struct PlotCase {
+    std::string name;
+    std::function<CatalogueEntry()> entry;
+    std::function<std::array<PointRef, 3>(const gxObject&)> places;
+};
+
+// The two cuts a teacher met, then three random planes through each catalogue solid.
+std::vector<PlotCase> plotCases()
+{
+    std::vector<PlotCase> cases{
+        {"cube through the midpoints of AB, BC and CC1", [] { return CubeEntry; },
+         [](const gxObject& s) { return std::array{midpoint(s, "A", "B"), midpoint(s, "B", "C"), midpoint(s, "C", "C1")}; }},
+        {"cuboid 2 x 3 x 4 through D1 and the midpoints of AB and BC", [] { return SizedEntry({SizedKind::Cuboid, {2, 3, 4}}); },
+         [](const gxObject& s) { return std::array{vertex(s, "D1"), midpoint(s, "A", "B"), midpoint(s, "B", "C")}; }},
+    };
+    for (const CatalogueMaker make : CatalogueSolids())
+        for (unsigned seed = 1; seed <= 3; ++seed)
+            cases.push_back({std::string(make().Name) + ", seed " + std::to_string(seed), make,
+                             [seed](const gxObject& s) { return RandomPoints(seed).input(s, int(seed) % 4).points; }});
+    return cases;
+}
+
+// Where each name's stretch ends: at the next change of shape, or where the plane leaves the solid.
+double stretchEnd(const AreaCurve& curve, double from)
+{
+    const auto next = std::ranges::find_if(curve.changes, [&](const ShapeChange& c) { return c.offset > from; });
+    return next == curve.changes.end() ? curve.samples.back().offset : next->offset;
+}
+
+}
+
+// Wherever the plot names a shape, the facts panel names the same shape for the plane moved there,
+// and so along the whole curve; the names stand apart, in a narrow panel as in a wide one.
+TEST(AreaPlotTest, NamesTheShapesTheFactsNameAndKeepsThemApart)
+{
+    for (const PlotCase& c : plotCases()) {
+        SCOPED_TRACE(c.name);
+        Scene scene(c.entry(), {20, -30, 0});
+        gxObject& s = *scene.Solid;
+        for (const PointRef& place : c.places(s))
+            s.PickRef(place);
+        if (!CanMovePlane(s))
+            continue;
+        const double unit = UnitOf(s).first, low = OffsetRangeOf(s).low;
+        const auto panelsFamilyAt = [&](double offset) {
+            MovePlaneTo(s, low + offset * unit);
+            const std::optional<SectionFacts> facts = FactsOf(s);
+            return facts ? facts->Family : QString();
+        };
+        AreaPlot plot;
+        plot.setCurve(AreaCurveOf(s));
+        const AreaCurve& curve = plot.curve();
+        for (size_t k = 0; k < curve.samples.size(); k += 10)
+            EXPECT_EQ(panelsFamilyAt(curve.samples[k].offset).toStdString(), curve.samples[k].shape.toStdString()) << "sample " << k;
+        for (const int width : {160, 420}) {
+            plot.resize(width, plot.height());
+            const std::vector<AreaPlot::Label> labels = plot.labels();
+            ASSERT_FALSE(labels.empty());
+            const double wordSpace = QFontMetricsF(plot.font()).horizontalAdvance(' ');
+            for (size_t i = 0; i < labels.size(); ++i) {
+                const AreaPlot::Label& label = labels[i];
+                const double middle = 0.5 * (label.offset + stretchEnd(curve, label.offset));
+                EXPECT_EQ(label.text.toStdString(), panelsFamilyAt(middle).toStdString()) << "the name at " << label.offset;
+                EXPECT_GE(label.box.left(), 0);
+                EXPECT_LE(label.box.right(), width);
+                for (size_t j = 0; j < i; ++j) {
+                    const QRectF& other = labels[j].box;
+                    EXPECT_FALSE(label.box.intersects(other)) << label.text.toStdString() << ", " << labels[j].text.toStdString();
+                    if (label.box.top() == other.top()) {
+                        EXPECT_GT(std::max(label.box.left() - other.right(), other.left() - label.box.right()), 2 * wordSpace)
+                            << "two names read as one phrase: " << labels[j].text.toStdString() << " " << label.text.toStdString();
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The cube's hexagon plane, moved along the diagonal: triangle, hexagon, triangle, though the plane
+// passes three vertices at once on either side of the hexagon.
+TEST(AreaPlotTest, TheCubesDiagonalReadsTriangleHexagonTriangle)
+{
+    Scene scene(CubeEntry, {20, -30, 0});
+    gxObject& s = *scene.Solid;
+    for (const PointRef& place : {midpoint(s, "A", "B"), midpoint(s, "B", "C"), midpoint(s, "C", "C1")})
+        s.PickRef(place);
+    AreaPlot plot;
+    plot.resize(420, plot.height());
+    plot.setCurve(AreaCurveOf(s));
+    QStringList names;
+    for (const AreaPlot::Label& label : plot.labels())
+        names << label.text;
+    EXPECT_EQ(names, (QStringList{"triangle", "hexagon", "triangle"}));
 }

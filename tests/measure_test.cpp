@@ -412,7 +412,9 @@ TEST(SectionFactsTest, RatiosAreWholeNumbersWhereTheyAreSimple)
 {
     const std::pair<double, const char*> cases[] = {
         {0.5, "1 : 1"}, {1.0 / 3, "1 : 2"}, {0.9, "9 : 1"}, {0.1, "1 : 9"}, {0.4, "2 : 3"},
-        {1.0 / 11, "0.100 : 1"}, {1 - std::sqrt(0.5), "0.414 : 1"}, {1.0 / 3 + 1e-8, "0.500 : 1"}};
+        {0.8, "4 : 1"}, {2.0 / 7, "2 : 5"}, {1.0 / 11, "1 : 10"}, {12.0 / 13, "12 : 1"}, {27.0 / 28, "27 : 1"},
+        {37.0 / 100, "37 : 63"}, {1.0 / 101, "1 : 100"}, {100.0 / 101, "100 : 1"}, {1.0 / 102, "0.010 : 1"},
+        {1 - std::sqrt(0.5), "0.414 : 1"}, {1 / std::numbers::phi, "1.618 : 1"}, {1.0 / 3 + 1e-8, "0.500 : 1"}};
     for (const auto& [t, text] : cases)
         EXPECT_EQ(RatioText(t), text) << t;
 }
@@ -484,7 +486,9 @@ TEST(SizedSolidFacts, TextbookAnswers)
 
 // Sections of the cone (r = 1, height 1.4), the cylinder (r = 1, height 2) and the truncated cone
 // (r = 1 and 0.5, height 1.5) are named and measured as on the true surfaces, whatever the
-// 50-sided drawing gives; lengths in units of the base's radius.
+// 50-sided drawing gives; lengths in units of the base's radius. A curve's perimeter runs along
+// it into the corners where it meets a chord, to 1e-9: the parabola's arc in closed form, the
+// ellipse's arcs as Legendre's elliptic integrals.
 TEST(SectionFactsTest, ConesAndCylindersAreCutAsTheirTrueSurfaces)
 {
     const double pi = std::numbers::pi, s3 = std::sqrt(3.0);
@@ -513,6 +517,19 @@ TEST(SectionFactsTest, ConesAndCylindersAreCutAsTheirTrueSurfaces)
     // The plane x = 0.5 cuts the cone in a hyperbola from the base (chord s3) up to y = 0.
     const double rootOf = std::sqrt(0.75);
     const double hyperbolaArea = 2.8 * (0.5 * rootOf - 0.125 * std::log(1 + rootOf) + 0.125 * std::log(0.5));
+    // The parabolic segment of chord 2w and height h: y = h (1 - x² / w²) and the chord.
+    const auto parabolicSegment = [](double w, double h) {
+        const double a = 2 * h / (w * w);
+        return w * std::sqrt(1 + a * a * w * w) + std::asinh(a * w) / a + 2 * w;
+    };
+    // The cylinder (height 2) cut by n = (sin α, cos α, 0) through (0, y0, 0): an ellipse of
+    // semi-axes 1 / cos α and 1, its point at parameter t at the height y0 - tan α sin t.
+    const auto ellipseArc = [](double alpha, double from, double to) {
+        const double a = 1 / std::cos(alpha), e = std::sin(alpha);
+        return a * (std::ellint_2(e, to) - std::ellint_2(e, from));
+    };
+    const double steep = pi / 3, t0 = std::asin(1 / std::tan(steep));
+    const double shallow = pi / 6, y0 = -0.7, t1 = std::asin((y0 + 1) / std::tan(shallow));
     struct Case {
         const char* name;
         CatalogueEntry (*entry)();
@@ -521,23 +538,28 @@ TEST(SectionFactsTest, ConesAndCylindersAreCutAsTheirTrueSurfaces)
         const char* shape;
         double area;
         std::vector<double> figures;  // semi-axes, or chords then height, or sides sorted
+        double perimeter = 0;         // of a curve, where a closed form gives it
     };
     const Case cases[] = {
-        {"cone across its axis", ConeEntry, {0, 1, 0}, 0.0, "circle", pi / 4, {0.5, 0.5}},
+        {"cone across its axis", ConeEntry, {0, 1, 0}, 0.0, "circle", pi / 4, {0.5, 0.5}, pi},
         {"cone, tilted less than its sides", ConeEntry, {-std::sin(0.3), std::cos(0.3), 0},
          0.2 * std::cos(0.3), "ellipse", ellipse[2], {ellipse[0], ellipse[1]}},
         {"cone, parallel to a side", ConeEntry, {1.4, -1, 0}, -(1.4 * 0.5 + 0.7), "parabolic segment",
-         2.0 / 3 * s3 * parabolaHeight, {s3, parabolaHeight}},
+         2.0 / 3 * s3 * parabolaHeight, {s3, parabolaHeight}, parabolicSegment(s3 / 2, parabolaHeight)},
         {"cone, along its axis", ConeEntry, {1, 0, 0}, -0.5, "hyperbolic segment", hyperbolaArea, {s3, 0.7}},
         {"cone, through its apex", ConeEntry, {1, 0, 0}, 0.0, "triangle through the apex", 1.4,
          {std::sqrt(1 + 1.96), std::sqrt(1 + 1.96), 2}},
         {"cone, through its apex and two of the drawing's vertices", ConeEntry, {0, 0, 1}, 0.0,
          "triangle through the apex", 1.4, {std::sqrt(1 + 1.96), std::sqrt(1 + 1.96), 2}},
         {"cylinder across its axis", CylinderEntry, {0, 1, 0}, -0.3, "circle", pi, {1, 1}},
-        {"cylinder, tilted", CylinderEntry, {std::sin(pi / 6), std::cos(pi / 6), 0}, 0.0, "ellipse",
-         pi / std::cos(pi / 6), {1 / std::cos(pi / 6), 1}},
-        {"cylinder, tilted through both bases", CylinderEntry, {std::sin(pi / 3), std::cos(pi / 3), 0}, 0.0,
-         "elliptic segment", 0, {std::sqrt(8.0 / 3), std::sqrt(8.0 / 3)}},
+        {"cylinder, tilted", CylinderEntry, {std::sin(shallow), std::cos(shallow), 0}, 0.0, "ellipse",
+         pi / std::cos(shallow), {1 / std::cos(shallow), 1}, ellipseArc(shallow, -pi / 2, 3 * pi / 2)},
+        {"cylinder, tilted through both bases", CylinderEntry, {std::sin(steep), std::cos(steep), 0}, 0.0,
+         "elliptic segment", 0, {std::sqrt(8.0 / 3), std::sqrt(8.0 / 3)},
+         2 * ellipseArc(steep, -t0, t0) + 2 * std::sqrt(8.0 / 3)},
+        {"cylinder, tilted through its base", CylinderEntry, {std::sin(shallow), std::cos(shallow), 0},
+         -y0 * std::cos(shallow), "elliptic segment", 0, {2 * std::cos(t1), (1 + std::sin(t1)) / std::cos(shallow)},
+         ellipseArc(shallow, -pi - t1, t1) + 2 * std::cos(t1)},
         {"cylinder, along its axis", CylinderEntry, {1, 0, 0}, -0.5, "rectangle along the axis", 2 * s3,
          {s3, s3, 2, 2}},
         {"truncated cone, through its axis", TruncatedConeEntry, {0, 0, 1}, 0.0, "trapezoid along the axis",
@@ -557,6 +579,9 @@ TEST(SectionFactsTest, ConesAndCylindersAreCutAsTheirTrueSurfaces)
         EXPECT_EQ(facts->Unit, "r = radius of the base");
         if (c.area > 0) {
             EXPECT_NEAR(facts->Area, c.area, 1e-4 * c.area);
+        }
+        if (c.perimeter > 0) {
+            EXPECT_NEAR(facts->Perimeter, c.perimeter, 1e-9 * c.perimeter);
         }
         std::vector<double> figures;
         if (facts->SemiAxes[0] > 0)
