@@ -140,14 +140,27 @@ void TForm1::writeConstructionLayout(TIniChanges& layout)
     layout.WriteBool(WindowSection, "TrueShape", !TrueShapeDock->isHidden());
 }
 
-// The section's corners are named in the picture while a panel speaks of them, in full screen too,
-// which only takes the panels out of sight.
+TForm1::SectionShown TForm1::sectionShown() const
+{
+    if (Practising && Practising->Active()) {
+        std::optional<QStringList> built = Practising->NamesBuilt();
+        return {.Panels = !built, .Built = std::move(built)};
+    }
+    return {.Panels = true, .Built = ConstructionSteps ? ConstructionSteps->NamesBuilt() : std::nullopt};
+}
+
+// The section's corners are named in the picture while a panel speaks of them (the pupil's
+// practice speaks of those found), in full screen too, which only takes the panels out of sight;
+// a construction not yet finished names only the corners it has made.
 void TForm1::setUpConstruction()
 {
     CurrentSolid->ShowLabels = Labels1->isChecked();
     CurrentSolid->NamedPoints = [this, names = std::make_shared<CornerNameCache>()](const gxObject& solid) {
-        const bool spoken = panelOpen(FactsDock) || panelOpen(ConstructionSteps);
-        return NamedPointsOf(solid, !Practising->Active() && spoken, *names);
+        const bool spoken = panelOpen(FactsDock) || panelOpen(ConstructionSteps) || Practising->Active();
+        std::vector<gxObject::NamedPoint> named = NamedPointsOf(solid, spoken, *names);
+        if (const std::optional<QStringList> built = sectionShown().Built)
+            std::erase_if(named, [&](const gxObject::NamedPoint& p) { return !built->contains(p.name); });
+        return named;
     };
 }
 
@@ -160,7 +173,7 @@ void TForm1::showConstructionState()
     Undo1->setEnabled(practising ? Practising->Work()->steps() > 0 : CurrentSolid && CanUndoPoint(*CurrentSolid));
     Redo1->setEnabled(!practising && CurrentSolid && CanRedoPoint(*CurrentSolid));
     // The facts would give the section away before the pupil has constructed it.
-    const QString facts = practising && !Practising->Work()->finished()
+    const QString facts = !sectionShown().Panels
                               ? tr("The facts of the section show once it is constructed.")
                               : (CurrentSolid ? ::FactsText(*CurrentSolid)
                                               : QStringList{tr("No solid yet."), tr("Choose one from the Objects menu.")})

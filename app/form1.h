@@ -4,6 +4,7 @@
 #include "lesson/picture.h"
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -319,6 +320,16 @@ private:
     // Paints the picture again when the names it shows change (a panel shown or hidden).
     void repaintNames();
     void showConstructionState();
+    // What of the section the window may show now. While a pupil constructs it, the panels show
+    // nothing of it; while it is constructed step by step, by the pupil or in the steps panel, the
+    // picture names only the points built so far.
+    struct SectionShown {
+        // The facts, the true shape and the area plot.
+        bool Panels = true;
+        // The names of the points built so far; none while the section stands whole.
+        std::optional<QStringList> Built;
+    };
+    SectionShown sectionShown() const;
     void toggleBar(QWidget* bar);
     void rotate(double ax, double ay, double az);
     void shift(double dx, double dy);

@@ -125,8 +125,9 @@ void TForm1::showPlaneState()
 {
     if (!AreaPlot1)
         return;
+    // While the section is hidden the curve is none, which its shapes would give away.
     std::vector<double> depths;
-    if (CurrentSolid && CanMovePlane(*CurrentSolid)) {
+    if (CurrentSolid && CanMovePlane(*CurrentSolid) && sectionShown().Panels) {
         const std::optional<Plane> plane = CuttingPlane(*CurrentSolid);
         const double l = NormalLength(*plane);
         for (const Point3D& v : CurrentSolid->Vertices)

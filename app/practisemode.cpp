@@ -178,6 +178,13 @@ void PractiseMode::End()
     updateControls();
 }
 
+std::optional<QStringList> PractiseMode::NamesBuilt() const
+{
+    if (!practise_ || practise_->finished())
+        return std::nullopt;
+    return picture_->namesMade();
+}
+
 void PractiseMode::Follow(gxObject* solid)
 {
     const auto moved = [&] {
@@ -321,7 +328,6 @@ void PractiseMode::drawWork()
 {
     picture_ = std::make_unique<TracePicture>(practise_->solid(), practise_->work());
     picture_->setShown(picture_->stepCount());
-    picture_->setNamesFound(true);
 }
 
 void PractiseMode::showWork()

@@ -1,6 +1,7 @@
 #pragma once
 #include "practise/practise.h"
 #include <QDockWidget>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,9 @@ public:
 
     bool Active() const { return practise_ != nullptr; }
     const Practise* Work() const { return practise_.get(); }
+    // While the pupil constructs: the names of the points found so far. None once the section is
+    // finished, or when no practice runs.
+    std::optional<QStringList> NamesBuilt() const;
     // Starts on the solid's three points, carrying out a saved attempt's actions again; false with
     // the reason shown where the points make no section to construct.
     bool Start(gxObject& solid, const std::vector<Practise::Action>& attempt = {});

@@ -92,6 +92,13 @@ int TracePlayer::Shown() const
     return picture_ ? picture_->shown() : 0;
 }
 
+std::optional<QStringList> TracePlayer::NamesBuilt() const
+{
+    if (!picture_ || picture_->finished())
+        return std::nullopt;
+    return picture_->namesMade();
+}
+
 void TracePlayer::Follow(gxObject* solid)
 {
     if (picture_ && (solid != solid_ || solid->PickedCount != 3 || solid->SectionCount == 0 ||

@@ -2,8 +2,10 @@
 #include "trace/trace.h"
 #include "section/pointref.h"
 #include <QDockWidget>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -31,6 +33,9 @@ public:
     void Follow(gxObject* solid);
     bool Playing() const { return picture_ != nullptr; }
     int Shown() const;
+    // While the steps shown stop short of the section: the names of the points they have made.
+    // None at the last step, or when nothing is shown.
+    std::optional<QStringList> NamesBuilt() const;
 
     void Back();
     void Next();

@@ -58,10 +58,13 @@ void TForm1::showTrueShape()
 {
     if (!TrueShapeView || TrueShapeDock->isHidden())
         return;
-    const std::optional<TrueShape> shape = CurrentSolid ? TrueShapeOf(*CurrentSolid) : std::nullopt;
+    // A pupil's section not yet constructed is not given away.
+    const bool shown = sectionShown().Panels;
+    const std::optional<TrueShape> shape = CurrentSolid && shown ? TrueShapeOf(*CurrentSolid) : std::nullopt;
     if (!shape) {
         TrueShapeView->setPixmap({});
-        TrueShapeView->setText(tr("The section shows here at its true size once there is one."));
+        TrueShapeView->setText(shown ? tr("The section shows here at its true size once there is one.")
+                                     : tr("The true shape shows once the section is constructed."));
         return;
     }
     PictureOptions look = screenLook({});

@@ -161,12 +161,13 @@ std::optional<PictureFormat> PictureFormatOf(const QString& path)
 }
 
 QRect RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, const PictureOptions& options,
-                    const char* onlyGroup, const QTransform& transform)
+                    const char* onlyGroup, const QTransform& transform, const QRectF& clip)
 {
     TCanvas canvas(&device);
     canvas.keepOnly(onlyGroup);
     canvas.setSmooth(options.Smooth);
     canvas.setTransform(transform);
+    canvas.setClip(clip);
     canvas.setPresentationScale(options.PresentationScale);
     gxObject picture = solid;
     picture.SetStatusPanel(nullptr);
@@ -265,7 +266,8 @@ void PaintFitted(const gxObject& solid, QPaintDevice& device, const QRectF& targ
     place.translate(target.center().x(), target.center().y());
     place.scale(scale, scale);
     place.translate(-box.center().x(), -box.center().y());
-    RenderPicture(solid, device, area, options, nullptr, place);
+    // A construction's lines run on beyond the drawing area, where a page has no room for them.
+    RenderPicture(solid, device, area, options, nullptr, place, box);
 }
 
 // A painter on a paged device starts at the corner of the page's margins.

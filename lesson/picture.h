@@ -53,10 +53,11 @@ std::optional<PictureFormat> PictureFormatOf(const QString& path);
 QRect PictureBox(const gxObject& solid, QSize area, const PictureOptions& options);
 
 // Paints the solid as a drawing area of the given size shows it (fitted to that size) onto the
-// device, its pixels placed by the transform. Only the strokes of one picture group are painted
-// when onlyGroup is given. Returns the box of the strokes, in the area's pixels.
+// device, its pixels placed by the transform and, where a clip is given, only those within that
+// box of the area's pixels. Only the strokes of one picture group are painted when onlyGroup is
+// given. Returns the box of the strokes, in the area's pixels.
 QRect RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, const PictureOptions& options,
-                    const char* onlyGroup = nullptr, const QTransform& transform = {});
+                    const char* onlyGroup = nullptr, const QTransform& transform = {}, const QRectF& clip = {});
 
 QImage PngPicture(const gxObject& solid, QSize area, const PictureOptions& options);
 // The picture groups in <g> elements of their own, with their names as ids.

@@ -110,6 +110,8 @@ QPainter& TCanvas::painter()
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(device_);
         painter_->setTransform(transform_);
+        if (!clip_.isEmpty())
+            painter_->setClipRect(clip_);
         painter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, smooth_);
     }
     return *painter_;

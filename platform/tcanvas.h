@@ -78,6 +78,9 @@ public:
     // Where the canvas's pixels land on the device (a crop, or a fitted page); the records stay
     // in the canvas's pixels. Takes effect when the painter next opens.
     void setTransform(const QTransform& transform) { transform_ = transform; }
+    // Nothing lands outside this box of the canvas's pixels; an empty box clips nothing. Takes
+    // effect when the painter next opens.
+    void setClip(const QRectF& box) { clip_ = box; }
 
     // Pens, text and the markers that ask markerRadius() grow by this factor, so that a class at
     // the back of the room can read the picture; 1 by default.
@@ -149,6 +152,7 @@ private:
     bool penApplied_ = false, brushApplied_ = false;
     bool smooth_ = false;
     QTransform transform_;
+    QRectF clip_;
     double presentationScale_ = 1;
     QRect painted_, changed_;
     struct LineBatch {

@@ -20,9 +20,10 @@
 #include "catalogue/sizedsolids.h"
 #include "tests/randomplaces.h"
 #include "tests/tracefixtures.h"
+#include "tests/windowfixture.h"
 #include "tests/namedplaces.h"
+#include "tests/picturenames.h"
 #include <QApplication>
-#include <QDomDocument>
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
@@ -586,24 +587,48 @@ TEST(ConstructionSteps, StepsLeadToTheFillAndEndWithThePoints)
 
 namespace {
 
-// The names printed in a picture, as plain text again (A₁ back to A1).
-QStringList namesInPicture(const gxObject& s)
-{
-    QDomDocument svg;
-    EXPECT_TRUE(svg.setContent(SvgPicture(s, {600, 400}, {})));
-    const QDomNodeList texts = svg.elementsByTagName("text");
-    QStringList names;
-    for (int i = 0; i < texts.size(); ++i) {
-        QString name = texts.at(i).toElement().text().trimmed();
-        for (QChar& c : name)
-            if (c.unicode() >= 0x2080 && c.unicode() <= 0x2089)
-                c = QChar(u'0' + (c.unicode() - 0x2080));
-        names << name;
-    }
-    return names;
-}
+class StepsWindow : public WindowTest {};
 
 } // namespace
+
+// The steps' picture names a corner of the section from the step that makes it on: at the first
+// step only the given points and the vertices are named, at the last every corner.
+TEST_F(StepsWindow, ThePictureNamesOnlyThePointsBuiltSoFar)
+{
+    struct Case {
+        const char* name;
+        std::array<OnLine, 3> points;
+    };
+    const Case cases[] = {
+        {"hexagon through mid AB, mid BC, mid CC1", {{{A, B, 0.5}, {B, C, 0.5}, {C, C1, 0.5}}}},
+        {"worked pentagon", {{{A, A1, 0.5}, {B, B1, 0.25}, {C, D, 0.5}}}},
+    };
+    open({900, 650});
+    form->ConstructionSteps1->trigger();
+    TracePlayer& player = *form->ConstructionSteps;
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        form->Run([this] {
+            if (CurrentSolid)
+                CurrentSolid->ResetSection();
+            form->CubeBtClick();
+        });
+        gxObject& s = *CurrentSolid;
+        for (const OnLine& o : tc.points)
+            form->Run([&] { s.PickRef(placeOf(s, o)); });
+        ASSERT_TRUE(player.Playing());
+        ASSERT_EQ(player.Shown(), 1);
+        const QStringList corners = FactsOf(s)->CornerNames, given = PickedNames(s);
+        QStringList made = given;
+        made.append(QStringList(s.VertexLabels.begin(), s.VertexLabels.end()));
+        for (const QString& name : namesInPicture(s))
+            EXPECT_TRUE(made.contains(name) || !corners.contains(name)) << name.toStdString() << " named at step 1";
+        form->Run([&] { player.All(); });
+        const QStringList printed = namesInPicture(s);
+        for (const QString& corner : corners)
+            EXPECT_TRUE(printed.contains(corner)) << corner.toStdString() << " not named at the last step";
+    }
+}
 
 // The section's corners have one name each, in the Section panel, in the steps and in the picture
 // (each printed once, with the construction drawn over it), with or without parallel traces.

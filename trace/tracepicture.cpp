@@ -49,6 +49,17 @@ void TracePicture::setShown(int steps)
     shown_ = std::clamp(steps, 0, stepCount());
 }
 
+QStringList TracePicture::namesMade() const
+{
+    QStringList names;
+    for (int i = 0; i < 3 && i < int(construction_.points.size()); ++i)
+        names << construction_.points[size_t(i)].label;
+    for (int k = 0; k < shown_; ++k)
+        for (const int32_t p : construction_.steps[size_t(k)].newPoints)
+            names << construction_.points[size_t(p)].label;
+    return names;
+}
+
 Point3D TracePicture::pointNow(const gxObject& solid, const Point3D& p) const
 {
     const std::vector<Point3D>& v = solid.Vertices;
@@ -99,9 +110,10 @@ void TracePicture::paintPoint(const gxObject& solid, TCanvas& canvas, const Trac
     const int r = canvas.markerRadius(PointRadius);
     canvas.Ellipse(toPixel(x - r), toPixel(y - r), toPixel(x + r) + 1, toPixel(y + r) + 1);
     // Where the solid shows its labels it names the section's points itself, with the same
-    // names: only the construction's own points are named here, so no name is printed twice.
+    // names, as far as the steps shown have made them: only the construction's own points are
+    // named here, so no name is printed twice.
     const bool ownPoint = point.kind == TracePoint::Kind::Auxiliary || point.kind == TracePoint::Kind::Projection;
-    if (solid.ShowLabels && !ownPoint && !namesFound_)
+    if (solid.ShowLabels && !ownPoint)
         return;
     const QString label = PictureName(point.label);
     canvas.TextOut(toPixel(x + r + 2), toPixel(y - r - canvas.TextExtent(label).height()), label);

@@ -2,6 +2,7 @@
 #include "trace/trace.h"
 #include "platform/tcanvas.h"
 #include "solid/gxobject.h"
+#include <QStringList>
 
 // A construction shown step by step over the solid's picture. It was worked out with the solid
 // standing as it stood then; the solid turns, moves and zooms since, and the steps go with it.
@@ -20,9 +21,9 @@ public:
     // thick and extensions thin, the current step in its own colour, new points named.
     void paint(const gxObject& solid, TCanvas& canvas) const;
 
-    // Names every point the steps found, also where the solid names the section's corners: in
-    // practise mode it names none, so as not to give away the corners not found yet.
-    void setNamesFound(bool on) { namesFound_ = on; }
+    // The names of the points the steps shown have made, the given points first: what the
+    // picture may name while the section is not finished.
+    QStringList namesMade() const;
     // Draws the current step in the colour of the others: a printed answer key shows the finished
     // construction with no step singled out.
     void setMarksCurrent(bool on) { marksCurrent_ = on; }
@@ -41,6 +42,5 @@ private:
     Point3D origin_;
     Point3D inverse_[3];
     int shown_ = 0;
-    bool namesFound_ = false;
     bool marksCurrent_ = true;
 };
