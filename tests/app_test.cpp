@@ -1988,6 +1988,7 @@ TEST_F(MainWindow, RefusalsStandLargeOverTheDrawing)
     form->Run([&] { form->Practising->Click(10, 10); });
     EXPECT_TRUE(notice()->isVisible());
     EXPECT_EQ(notice()->text(), form->Practising->Message());
+}
 
 // ---------------------------------------------------------------------------------------------
 // The area plot
