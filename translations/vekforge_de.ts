@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>AreaCurve</name>
-    <message>
-        <source>triangle</source>
-        <translation>Dreieck</translation>
-    </message>
-    <message>
-        <source>quadrilateral</source>
-        <translation>Viereck</translation>
-    </message>
-    <message>
-        <source>pentagon</source>
-        <translation>Fünfeck</translation>
-    </message>
-    <message>
-        <source>hexagon</source>
-        <translation>Sechseck</translation>
-    </message>
-    <message>
-        <source>%1-gon</source>
-        <translation>%1-Eck</translation>
-    </message>
-</context>
-<context>
     <name>AreaPlot</name>
     <message>
         <source>The area against the plane&apos;s offset shows here.</source>
@@ -639,6 +616,10 @@ Grundseiten BC, CA, AB), h Höhen, r Radien, jeweils von %3 bis %4.</translation
             <numerusform>Abstände von der Ebene: %n Ecke, zu viele für eine Liste</numerusform>
             <numerusform>Abstände von der Ebene: %n Ecken, zu viele für eine Liste</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>Dreieck</translation>
     </message>
 </context>
 <context>
@@ -2530,6 +2511,10 @@ Die Standardeinstellungen werden verwendet, und die Datei wird nicht überschrie
     <message>
         <source>The worksheet is written to %1.</source>
         <translation>Das Arbeitsblatt ist nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>The true shape shows once the section is constructed.</source>
+        <translation>Die wahre Gestalt erscheint, sobald der Schnitt konstruiert ist.</translation>
     </message>
 </context>
 <context>

@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>AreaCurve</name>
-    <message>
-        <source>triangle</source>
-        <translation>треугольник</translation>
-    </message>
-    <message>
-        <source>quadrilateral</source>
-        <translation>четырёхугольник</translation>
-    </message>
-    <message>
-        <source>pentagon</source>
-        <translation>пятиугольник</translation>
-    </message>
-    <message>
-        <source>hexagon</source>
-        <translation>шестиугольник</translation>
-    </message>
-    <message>
-        <source>%1-gon</source>
-        <translation>%1-угольник</translation>
-    </message>
-</context>
-<context>
     <name>AreaPlot</name>
     <message>
         <source>The area against the plane&apos;s offset shows here.</source>
@@ -638,6 +615,10 @@ h — высоты, r — радиусы, каждый от %3 до %4.</transla
             <numerusform>Расстояния до плоскости: %n вершины, слишком много для списка</numerusform>
             <numerusform>Расстояния до плоскости: %n вершин, слишком много для списка</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>треугольник</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2518,10 @@ The default settings are used, and the file will not be overwritten.</source>
     <message>
         <source>The worksheet is written to %1.</source>
         <translation>Рабочий лист записан в %1.</translation>
+    </message>
+    <message>
+        <source>The true shape shows once the section is constructed.</source>
+        <translation>Натуральная величина появится, когда сечение будет построено.</translation>
     </message>
 </context>
 <context>
