@@ -11,7 +11,7 @@
 #   picture, and the figure of it written with no X server shows the same section; the
 #   construction steps of a section are stepped through to the filled section; Alt+Up moves the
 #   cutting plane, and the section and the mark on the Section panel's area plot move with it; in
-#   practise mode the worked cube case is constructed with real clicks, one wrong line refused, to
+#   practise mode the worked cube case is constructed with real clicks, one wrong line refused (its reason shown over the drawing, then gone), to
 #   the filled section, and the saved attempt tells how it went; Help > Examples opens an example
 #   lesson with its section.
 #
@@ -515,7 +515,10 @@ keys l
 click_at $P
 click_at $R
 snap_settled practise-wrong-line
-[ "$(differing_pixels "$before_wrong" "$shot")" -eq 0 ] || fail "the wrong line PR was drawn ($shot)"
+[ "$(differing_pixels "$before_wrong" "$shot")" -gt 0 ] || fail "the refusal of line PR was not shown over the drawing ($shot)"
+# The refusal stands over the drawing for a few seconds; then the picture is as it was, no PR drawn.
+refusal_gone() { snap practise-wrong-line-after; [ "$(differing_pixels "$before_wrong" "$shot")" -eq 0 ]; }
+wait_for "the refusal to go, with no line PR drawn" refusal_gone
 # Line PQ and its side; the parallel through R and its side, which finds L; line PL and its side;
 # the parallel through Q and its side, which finds K; line KR and its side.
 click_at $P
