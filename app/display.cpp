@@ -107,11 +107,36 @@ void TForm1::setPresentationSize(int size)
     RefreshBtClick();
 }
 
-// Full screen shows the drawing area alone, the solid fitted to it once it has its new size; the
-// bars and panels come back as they were when it ends.
+// Full screen is for showing a lesson to a class: the first F11 keeps the panels that are open
+// beside the drawing, at the presentation size; the next F11 (or Esc) shows the drawing alone, and
+// one more gives the window back, bars and panels as they were. The solid is fitted to the drawing
+// area once it has its new size.
 void TForm1::Fullscreen1Click()
 {
-    setFullScreen(!isFullScreen());
+    if (!isFullScreen())
+        setFullScreen(true);
+    else if (panelsHiddenInFullScreen_.empty() && !openPanels().empty())
+        showDrawingAlone();
+    else
+        setFullScreen(false);
+}
+
+// The panels docked or floating that are open now.
+std::vector<QWidget*> TForm1::openPanels() const
+{
+    std::vector<QWidget*> open;
+    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+        if (!dock->isHidden())
+            open.push_back(dock);
+    return open;
+}
+
+void TForm1::showDrawingAlone()
+{
+    Fullscreen1->setChecked(true);  // choosing the item has just unchecked it
+    panelsHiddenInFullScreen_ = openPanels();
+    for (QWidget* panel : panelsHiddenInFullScreen_)
+        panel->hide();
 }
 
 void TForm1::setFullScreen(bool on)
@@ -119,14 +144,12 @@ void TForm1::setFullScreen(bool on)
     Fullscreen1->setChecked(on);
     if (on == isFullScreen())
         return;
-    std::vector<QWidget*> bars = {menuBar(), ToolBar1, ToolBar2, StatusBar1};
-    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
-        bars.push_back(dock);
     fitOnResize_ = on;
     if (on) {
         boundsBeforeFullScreen_ = QRect(pos(), size());
         barsBeforeFullScreen_.clear();
-        for (QWidget* bar : bars)
+        panelsHiddenInFullScreen_.clear();
+        for (QWidget* bar : std::initializer_list<QWidget*>{menuBar(), ToolBar1, ToolBar2, StatusBar1})
             if (!bar->isHidden()) {
                 barsBeforeFullScreen_.push_back(bar);
                 bar->hide();
@@ -136,6 +159,9 @@ void TForm1::setFullScreen(bool on)
     } else {
         for (QWidget* bar : barsBeforeFullScreen_)
             bar->show();
+        for (QWidget* panel : panelsHiddenInFullScreen_)
+            panel->show();
+        panelsHiddenInFullScreen_.clear();
         showNormal();
         // The panels shown again may have grown the window while it still had the screen's size.
         move(boundsBeforeFullScreen_.topLeft());
@@ -145,8 +171,7 @@ void TForm1::setFullScreen(bool on)
 
 bool TForm1::panelOpen(const QWidget* panel) const
 {
-    return !panel->isHidden() ||
-           (isFullScreen() && std::ranges::find(barsBeforeFullScreen_, panel) != barsBeforeFullScreen_.end());
+    return !panel->isHidden() || std::ranges::find(panelsHiddenInFullScreen_, panel) != panelsHiddenInFullScreen_.end();
 }
 
 // Full screen is no part of the stored layout: a window closed in it stores what it had before.

@@ -306,6 +306,7 @@ private:
     void showPlaneFrame();
     void showPlaneState();
     void buildTrueShape();
+    void growTrueShape();
     void scaleTrueShape(double scale);
     void showTrueShape();
     void buildConstructionSteps();
@@ -350,6 +351,8 @@ private:
     // Keeps the language ("de", "ru", empty for the system's) for the next start.
     void chooseLanguage(const QString& code);
     void setFullScreen(bool on);
+    std::vector<QWidget*> openPanels() const;
+    void showDrawingAlone();
     // A panel squeezed by a small window gets a width to read by again as the window grows.
     void keepDocksReadable();
     // Ends full screen, if it is on, and returns the window's bounds outside it.
@@ -395,6 +398,8 @@ private:
     bool fitOnResize_ = false;
     QRect boundsBeforeFullScreen_;
     std::vector<QWidget*> barsBeforeFullScreen_;
+    // The panels that a second F11 took out of full screen, to come back when it ends.
+    std::vector<QWidget*> panelsHiddenInFullScreen_;
 };
 
 // The main window of the running program.

@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QLayout>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -164,8 +166,49 @@ void TracePlayer::show(int steps)
     picture_->setShown(steps);
     solid_->SectionHidden = !picture_->finished();
     list_->setCurrentRow(picture_->shown() - 1);
+    keepStepReadable();
     keepInView();
     updateControls();
+}
+
+// The current step is read whole, with the one before it where there is room: the panel grows,
+// taking the room from the panels above and below it down to their least heights, and the list
+// scrolls the two into view.
+void TracePlayer::keepStepReadable()
+{
+    const int row = list_->currentRow();
+    if (row < 0)
+        return;
+    list_->doItemsLayout();
+    const auto heightOf = [&](int r) { return list_->visualItemRect(list_->item(r)).height(); };
+    const int wanted = heightOf(row) + (row > 0 ? heightOf(row - 1) : 0) + 2 * list_->frameWidth();
+    if (auto* window = qobject_cast<QMainWindow*>(parentWidget()); window && list_->height() < wanted)
+        growBy(*window, wanted - list_->height());
+    if (row > 0)
+        list_->scrollToItem(list_->item(row - 1), QAbstractItemView::EnsureVisible);
+    list_->scrollToItem(list_->currentItem(), QAbstractItemView::EnsureVisible);
+}
+
+void TracePlayer::growBy(QMainWindow& window, int more)
+{
+    if (isFloating())
+        return;
+    QList<QDockWidget*> docks{this};
+    QList<int> heights{height()};
+    for (QDockWidget* other : window.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == this || other->isHidden() || other->isFloating() ||
+            window.dockWidgetArea(other) != window.dockWidgetArea(this))
+            continue;
+        const int spare = std::max(0, other->height() - other->minimumSizeHint().height());
+        const int taken = std::min(spare, more - (heights[0] - height()));
+        docks.append(other);
+        heights.append(other->height() - taken);
+        heights[0] += taken;
+    }
+    window.resizeDocks(docks, heights, Qt::Vertical);
+    // Laid out now, so that the list scrolls within its new height.
+    window.layout()->activate();
+    widget()->layout()->activate();
 }
 
 void TracePlayer::keepInView()

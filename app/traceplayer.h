@@ -10,6 +10,7 @@
 class QAction;
 class QCheckBox;
 class QListWidget;
+class QMainWindow;
 class QPushButton;
 class TracePicture;
 class gxObject;
@@ -50,6 +51,9 @@ private:
     void play(gxObject& solid, TraceConstruction construction, const gxObject* then = nullptr);
     void end();
     void show(int steps);
+    void keepStepReadable();
+    // Grows the docked panel by this much, as far as the panels beside it can give.
+    void growBy(QMainWindow& window, int more);
     // Zooms out until the points shown are in the drawing area, or back when all is done.
     void keepInView();
     void zoomAboutCentre(double factor);

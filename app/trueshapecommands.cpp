@@ -18,6 +18,7 @@ namespace {
 constexpr int TrueShapePanelWidth = 280;
 // Below this the names and lengths would crowd the figure.
 constexpr int SmallestPicture = 160;
+constexpr double GrowthStep = 1.2;
 
 }
 
@@ -71,6 +72,26 @@ void TForm1::showTrueShape()
     look.WholeArea = true;
     look.Scale = std::clamp(int(std::ceil(devicePixelRatioF())), 1, MaxPictureScale);
     const QSize area = TrueShapeView->size();
-    QImage picture = PngPicture(*TrueShapeFigure(*shape, *CurrentSolid), area, look);
+    int leftOut = 0;
+    QImage picture = PngPicture(*FittedTrueShapeFigure(*shape, *CurrentSolid, area, look, &leftOut), area, look);
     TrueShapeView->setPixmap(QPixmap::fromImage(std::move(picture)));
+    if (leftOut > 0)
+        growTrueShape();
+}
+
+// A figure with measures left out asks for a larger panel, a step at a time (each is painted as
+// it comes), until it has room or the panel takes a third of the window's width and its share of
+// the height: half of it, or less where other panels stand above or below it (the current step
+// keeps room to be read whole). The drawing keeps the rest.
+void TForm1::growTrueShape()
+{
+    const auto beside = std::ranges::count_if(openPanels(), [this](QWidget* panel) {
+        auto* dock = static_cast<QDockWidget*>(panel);
+        return dock != TrueShapeDock && !dock->isFloating() && dockWidgetArea(dock) == dockWidgetArea(TrueShapeDock);
+    });
+    const QSize most(width() / 3, height() / int(std::max<qsizetype>(2, beside + 1)));
+    const QSize least = TrueShapeView->minimumSize();
+    const QSize next = (TrueShapeView->size() * GrowthStep).boundedTo(most).expandedTo(least);
+    if (next != least)
+        TrueShapeView->setMinimumSize(next);
 }

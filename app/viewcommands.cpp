@@ -102,11 +102,12 @@ void TForm1::PBtClick()
     choosePerspective((checked + 1) % int(items.size()));
 }
 
-// Esc leaves full screen before it closes the program.
+// Esc steps out of full screen as F11 does (the panels first, then full screen itself) before it
+// closes the program.
 void TForm1::closeForm()
 {
     if (isFullScreen())
-        setFullScreen(false);
+        Fullscreen1Click();
     else
         close();
 }

@@ -16,8 +16,8 @@
 #include <QSvgGenerator>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <limits>
 #include <stdexcept>
-#include <QCoreApplication>
 
 namespace {
 
@@ -277,6 +277,29 @@ void PaintOnPage(const gxObject& solid, QPagedPaintDevice& device, QSize area, c
     PaintFitted(solid, device, QRectF(QPointF(0, 0), inside.size()), area, options);
 }
 
+std::unique_ptr<gxObject> FittedTrueShapeFigure(const TrueShape& shape, const gxObject& solid, QSize area,
+                                                const PictureOptions& options, int* leftOut)
+{
+    std::unique_ptr<gxObject> best;
+    int fewest = std::numeric_limits<int>::max();
+    PictureOptions trial = options;
+    trial.Scale = 1;
+    for (const double span : {TrueShapeSpan, 4.2, 3.0, 4.8, 2.4}) {
+        int missing = 0;
+        QImage scratch(area, QImage::Format_ARGB32_Premultiplied);
+        RenderPicture(*TrueShapeFigure(shape, solid, span, &missing), scratch, area, trial);
+        if (missing < fewest) {
+            fewest = missing;
+            best = TrueShapeFigure(shape, solid, span);
+        }
+        if (missing == 0)
+            break;
+    }
+    if (leftOut)
+        *leftOut = fewest;
+    return best;
+}
+
 void WritePicture(const QString& path, const gxObject& solid, QSize area, const PictureOptions& options)
 {
     const std::optional<PictureFormat> format = PictureFormatOf(path);
@@ -289,7 +312,7 @@ void WritePicture(const QString& path, const gxObject& solid, QSize area, const 
                 Pictures::tr("there is no section to draw in its true shape").toStdString());
         PictureOptions flat = options;
         flat.TrueShape = false;
-        WritePicture(path, *TrueShapeFigure(*shape, solid), area, flat);
+        WritePicture(path, *FittedTrueShapeFigure(*shape, solid, area, flat), area, flat);
         return;
     }
     const QByteArray data = *format == PictureFormat::Png ? pngBytes(PngPicture(solid, area, options))

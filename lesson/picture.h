@@ -6,7 +6,10 @@
 #include <QSize>
 #include <QTransform>
 #include <QString>
+#include <memory>
 #include <optional>
+
+struct TrueShape;
 
 class QPaintDevice;
 class QPagedPaintDevice;
@@ -64,6 +67,12 @@ QImage PngPicture(const gxObject& solid, QSize area, const PictureOptions& optio
 QByteArray SvgPicture(const gxObject& solid, QSize area, const PictureOptions& options);
 // The picture's box at 96 pixels an inch as the page, or an A4 page with the picture fitted.
 QByteArray PdfPicture(const gxObject& solid, QSize area, const PictureOptions& options);
+
+// The true shape's figure (measure/trueshape.h) at the size, of a few tried, that leaves out the
+// fewest measures in an area of this size: smaller for the lengths outside it, larger for the
+// angles in its corners. leftOut, where given, says how many it still leaves out.
+std::unique_ptr<gxObject> FittedTrueShapeFigure(const TrueShape& shape, const gxObject& solid, QSize area,
+                                                const PictureOptions& options, int* leftOut = nullptr);
 
 // Paints the picture's box scaled to fit the target rectangle, centred in it.
 void PaintFitted(const gxObject& solid, QPaintDevice& device, const QRectF& target, QSize area,

@@ -6,15 +6,15 @@
 #include "section/vector3.h"
 #include "solid/picturegroups.h"
 #include <QCoreApplication>
+#include <QPolygonF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
-// The outline's larger side spans this many of the six model units that a picture fits across the
-// shorter side of its area, leaving room around it for the names and lengths.
-constexpr double FigureSpan = 3.6;
 // The eye of a flat figure is far away; the figure lies in the projection's own plane, so its
 // picture has its true proportions at any distance.
 constexpr double FarEye = 1000;
@@ -119,7 +119,7 @@ struct FigureScale {
     Point3D operator()(QPointF p) const { return {(p.x() - centre.x()) * factor, (p.y() - centre.y()) * factor, 0}; }
 };
 
-FigureScale scaleOf(const TrueShape& shape)
+FigureScale scaleOf(const TrueShape& shape, double figureSpan)
 {
     double left = shape.outline[0].x(), right = left, top = shape.outline[0].y(), bottom = top;
     for (const QPointF& p : shape.outline) {
@@ -129,7 +129,7 @@ FigureScale scaleOf(const TrueShape& shape)
         bottom = std::max(bottom, p.y());
     }
     const double span = std::max({right - left, bottom - top, 1e-12});
-    return {QPointF((left + right) / 2, (top + bottom) / 2), FigureSpan / span};
+    return {QPointF((left + right) / 2, (top + bottom) / 2), figureSpan / span};
 }
 
 // Writes the text centred on the pixel.
@@ -151,42 +151,37 @@ QRectF boxAt(QPointF at, QSize text)
     return {at.x() - text.width() / 2.0, at.y() - text.height() / 2.0, double(text.width()), double(text.height())};
 }
 
-// Where a text of this size goes inside the corner at `at`: on the angle's bisector, far enough
-// that the whole text stays between the two sides, and further in where it covers less of the
-// texts already written (a short side puts two corners' angles side by side); a sharp corner's
-// text stops at a few lines' height.
-QPointF insideCorner(QPointF before, QPointF at, QPointF after, QSize text, double lineHeight,
-                     const std::vector<QRectF>& taken)
+// Where a text of this size stands in the corner at `at`: on the angle's bisector, at the first
+// distance from the corner where the whole text lies between the two sides, inside the outline and
+// clear of the texts already written. None where the corner has no such room.
+std::optional<QPointF> insideCorner(QPointF before, QPointF at, QPointF after, QSize text, double lineHeight,
+                                    const QPolygonF& outline, const std::vector<QRectF>& taken)
 {
     const QPointF u = unitAlong(before - at), v = unitAlong(after - at);
     const QPointF bisector = unitAlong(u + v);
     const double halfAngle = std::acos(std::clamp(QPointF::dotProduct(u, v), -1.0, 1.0)) / 2;
     const double reach = std::hypot(text.width(), text.height()) / 2;
-    const double farthest = 4 * lineHeight, gap = lineHeight / 4;
-    const auto covered = [&](QPointF p) {
-        const QRectF box = boxAt(p, text).adjusted(-gap, -gap, gap, gap);
-        double area = 0;
-        for (const QRectF& r : taken) {
-            const QRectF common = r.intersected(box);
-            area += common.width() * common.height();
-        }
-        return area;
+    const double gap = lineHeight / 4;
+    const auto inside = [&](const QRectF& box) {
+        return std::ranges::all_of(std::array{box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()},
+                                   [&](QPointF corner) { return outline.containsPoint(corner, Qt::OddEvenFill); });
     };
-    const double nearest = std::clamp(reach / std::max(std::sin(halfAngle), 1e-3), lineHeight, farthest);
-    QPointF best = at + bisector * nearest;
-    double least = covered(best);
-    for (double further = nearest; least > 0 && further <= farthest; further += lineHeight / 4) {
-        const QPointF p = at + bisector * further;
-        if (const double area = covered(p); area < least) {
-            best = p;
-            least = area;
-        }
+    const auto clear = [&](const QRectF& box) {
+        const QRectF spaced = box.adjusted(-gap, -gap, gap, gap);
+        return std::ranges::none_of(taken, [&](const QRectF& r) { return r.intersects(spaced); });
+    };
+    for (double along = reach / std::max(std::sin(halfAngle), 1e-3);; along += gap) {
+        const QPointF p = at + bisector * along;
+        const QRectF box = boxAt(p, text);
+        if (!inside(box))
+            return std::nullopt;
+        if (clear(box))
+            return p;
     }
-    return best;
 }
 
 // The lengths beside the sides, outside the figure, and the angles inside the corners.
-void paintMeasures(const gxObject& figure, TCanvas& canvas, const TrueShape& shape, const FigureScale& scale)
+int paintMeasures(const gxObject& figure, TCanvas& canvas, const TrueShape& shape, const FigureScale& scale)
 {
     const auto pixel = [&](QPointF p) {
         const Point3D at = scale(p);
@@ -217,15 +212,18 @@ void paintMeasures(const gxObject& figure, TCanvas& canvas, const TrueShape& sha
     const QString unit = shape.unit.isEmpty() ? QString() : " " + shape.unit;
     std::vector<QRectF> taken;
     // A text that would overprint one written before or run out of the picture is left out, as in
-    // a figure too small for its texts (a narrow panel at a large presentation size): a larger
-    // figure shows it.
+    // a figure too small for its texts (a narrow panel at a large presentation size), and counted:
+    // a figure of another size shows it.
     const QRectF area(0, 0, figure.CanvasWidth, figure.CanvasHeight);
-    const auto write = [&](QPointF at, const QString& text) {
-        const QRectF box = boxAt(at, canvas.TextExtent(text));
-        if (!area.contains(box) || std::ranges::any_of(taken, [&](const QRectF& t) { return t.intersects(box); }))
+    int leftOut = 0;
+    const auto write = [&](std::optional<QPointF> at, const QString& text) {
+        const QRectF box = at ? boxAt(*at, canvas.TextExtent(text)) : QRectF();
+        if (!at || !area.contains(box) || std::ranges::any_of(taken, [&](const QRectF& t) { return t.intersects(box); })) {
+            ++leftOut;
             return false;
+        }
         taken.push_back(box);
-        textAt(canvas, at, text);
+        textAt(canvas, *at, text);
         return true;
     };
     // The corners' names stand straight out from the middle where they can, as the layout of names
@@ -242,11 +240,14 @@ void paintMeasures(const gxObject& figure, TCanvas& canvas, const TrueShape& sha
         const QString length = number(shape.sides[j]) + unit;
         write(besideSide(a, b, canvas.TextExtent(length)), length);
     }
+    QPolygonF outline;
+    for (const QPointF& p : shape.outline)
+        outline << pixel(p);
     for (size_t j = 0; j < count; ++j) {
-        const QPointF before = pixel(shape.outline[(j + count - 1) % count]), a = pixel(shape.outline[j]),
-                      after = pixel(shape.outline[(j + 1) % count]);
+        const QPointF before = outline[qsizetype((j + count - 1) % count)], a = outline[qsizetype(j)],
+                      after = outline[qsizetype((j + 1) % count)];
         const QString angle = QString::number(shape.angles[j], 'f', 2) + QString::fromUtf8("\u00b0");
-        write(insideCorner(before, a, after, canvas.TextExtent(angle), away, taken), angle);
+        write(insideCorner(before, a, after, canvas.TextExtent(angle), away, outline, taken), angle);
     }
     canvas.Pen.setStyle(psDash);
     for (const auto& [from, to] : shape.axes) {
@@ -262,18 +263,22 @@ void paintMeasures(const gxObject& figure, TCanvas& canvas, const TrueShape& sha
             return end + along * (clear + away / 4);
         };
         const QPointF along = unitAlong(b - a);
-        for (const QPointF at : {beyond(b, along), beyond(a, -along), b + QPointF(0, -away)})
-            if (write(at, length))
-                break;
+        const QPointF places[] = {beyond(b, along), beyond(a, -along), b + QPointF(0, -away)};
+        const auto room = std::ranges::find_if(places, [&](QPointF at) {
+            const QRectF box = boxAt(at, text);
+            return area.contains(box) && std::ranges::none_of(taken, [&](const QRectF& t) { return t.intersects(box); });
+        });
+        write(room != std::end(places) ? std::optional(*room) : std::nullopt, length);
     }
     canvas.flush();
+    return leftOut;
 }
 
 }
 
-std::unique_ptr<gxObject> TrueShapeFigure(const TrueShape& shape, const gxObject& solid)
+std::unique_ptr<gxObject> TrueShapeFigure(const TrueShape& shape, const gxObject& solid, double span, int* leftOut)
 {
-    const FigureScale scale = scaleOf(shape);
+    const FigureScale scale = scaleOf(shape, span);
     const int32_t n = int32_t(shape.outline.size());
     std::vector<Point3D> corners;
     for (const QPointF& p : shape.outline)
@@ -302,9 +307,11 @@ std::unique_ptr<gxObject> TrueShapeFigure(const TrueShape& shape, const gxObject
     f.NameInPicture = solid.NameInPicture;
     AttachPictureLayers(f);
     // Painted with the names, by whichever copy of the figure a picture is painted from.
-    f.Layers.Labels = [names = f.Layers.Labels, shape, scale](const gxObject& figure, TCanvas& canvas) {
+    f.Layers.Labels = [names = f.Layers.Labels, shape, scale, leftOut](const gxObject& figure, TCanvas& canvas) {
         names(figure, canvas);
-        paintMeasures(figure, canvas, shape, scale);
+        const int missing = paintMeasures(figure, canvas, shape, scale);
+        if (leftOut)
+            *leftOut = missing;
     };
     return figure;
 }

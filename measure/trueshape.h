@@ -26,8 +26,15 @@ struct TrueShape {
 // The true shape of the solid's section, or none while it has none.
 std::optional<TrueShape> TrueShapeOf(const gxObject& solid);
 
+// The outline's larger side spans this many of the six model units that a picture fits across the
+// shorter side of its area, leaving room around it for the names and lengths.
+constexpr double TrueShapeSpan = 3.6;
+
 // A flat figure that draws the true shape as a picture of its own: its outline filled as the
-// solid's section is, the corners named, each side's length and each angle written beside it, a
-// conic's axes drawn and measured, in the solid's pens, brush and label names. The picture writers
-// (lesson/picture.h) fit it to their area and paint it as they paint any solid.
-std::unique_ptr<gxObject> TrueShapeFigure(const TrueShape& shape, const gxObject& solid);
+// solid's section is, the corners named, each side's length written beside it and each angle in
+// its corner, a conic's axes drawn and measured, in the solid's pens, brush and label names. The
+// picture writers (lesson/picture.h) fit it to their area and paint it as they paint any solid.
+// A measure with no room is left out; each painting counts those into leftOut, where one is given
+// (it must outlive the paintings).
+std::unique_ptr<gxObject> TrueShapeFigure(const TrueShape& shape, const gxObject& solid,
+                                          double span = TrueShapeSpan, int* leftOut = nullptr);

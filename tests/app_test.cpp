@@ -1209,9 +1209,10 @@ TEST_F(MainWindow, FitCentresTheSolidAndFillsMostOfTheShorterSide)
     }
 }
 
-// F11 shows the drawing area alone; Esc leaves full screen before it closes the program, and a
-// window closed in full screen stores the layout it had before.
-TEST_F(MainWindow, FullScreenHidesTheBarsAndIsNoPartOfTheStoredLayout)
+// F11 keeps the open panels beside the drawing, the next F11 shows the drawing alone and one more
+// gives the window back; Esc steps out the same way before it closes the program, and a window
+// closed in full screen stores the layout it had before.
+TEST_F(MainWindow, FullScreenShowsThePanelsThenTheDrawingAloneAndIsNoPartOfTheStoredLayout)
 {
     SettingsFile->WriteBool("Window", "OToolBar", false);
     SettingsFile->WriteBool("Window", "SectionFacts", true);
@@ -1222,18 +1223,25 @@ TEST_F(MainWindow, FullScreenHidesTheBarsAndIsNoPartOfTheStoredLayout)
         return QString("%1%2%3%4%5").arg(form->menuBar()->isHidden()).arg(form->ToolBar1->isHidden())
             .arg(form->ToolBar2->isHidden()).arg(form->StatusBar1->isHidden()).arg(form->FactsDock->isHidden());
     };
+    const auto fitted = [&] {
+        QApplication::processEvents();
+        const QRect drawn = drawnBounds(picture());
+        const QSize area = form->PaintBox1->size();
+        EXPECT_NEAR(std::max(drawn.width(), drawn.height()), 0.8 * std::min(area.width(), area.height()), 6);
+        EXPECT_NEAR(drawn.center().x(), area.width() / 2, 6);
+        EXPECT_NEAR(drawn.center().y(), area.height() / 2, 6);
+    };
     ASSERT_EQ(bars(), "00100");
+    press(Qt::Key_F11);
+    EXPECT_TRUE(form->isFullScreen());
+    EXPECT_EQ(bars(), "11110") << "the drawing with the open panel";
+    EXPECT_TRUE(form->Fullscreen1->isChecked());
+    fitted();
     press(Qt::Key_F11);
     EXPECT_TRUE(form->isFullScreen());
     EXPECT_EQ(bars(), "11111") << "the drawing area alone";
     EXPECT_TRUE(form->Fullscreen1->isChecked());
-    QApplication::processEvents();
-    // The solid is fitted to the whole screen's area.
-    const QRect drawn = drawnBounds(picture());
-    const QSize area = form->PaintBox1->size();
-    EXPECT_NEAR(std::max(drawn.width(), drawn.height()), 0.8 * std::min(area.width(), area.height()), 6);
-    EXPECT_NEAR(drawn.center().x(), area.width() / 2, 6);
-    EXPECT_NEAR(drawn.center().y(), area.height() / 2, 6);
+    fitted();
     press(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(form->Timer1->isActive()) << "the menus' keys still work";
     press(Qt::Key_P, Qt::ControlModifier);
@@ -1242,14 +1250,25 @@ TEST_F(MainWindow, FullScreenHidesTheBarsAndIsNoPartOfTheStoredLayout)
     EXPECT_EQ(bars(), "00100");
     press(Qt::Key_F11);
     press(Qt::Key_Escape);
+    EXPECT_TRUE(form->isFullScreen());
+    EXPECT_EQ(bars(), "11111") << "Esc as F11: the drawing alone";
+    press(Qt::Key_Escape);
     EXPECT_FALSE(form->isFullScreen());
     EXPECT_FALSE(form->Fullscreen1->isChecked());
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(bars(), "00100");
+    form->FactsDock->close();
+    press(Qt::Key_F11);
+    EXPECT_EQ(bars(), "11111") << "no panel open: the drawing alone at once";
+    press(Qt::Key_F11);
+    EXPECT_FALSE(form->isFullScreen());
+    form->FactsDock->show();
+    press(Qt::Key_F11);
     press(Qt::Key_F11);
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(SettingsFile->ReadBool("Window", "MToolBar", false));
     EXPECT_FALSE(SettingsFile->ReadBool("Window", "OToolBar", true));
+    EXPECT_TRUE(SettingsFile->ReadBool("Window", "SectionFacts", false));
     EXPECT_EQ(QRect(SettingsFile->ReadFloat("Window", "Left", 0), SettingsFile->ReadFloat("Window", "Top", 0),
                     SettingsFile->ReadFloat("Window", "Width", 0), SettingsFile->ReadFloat("Window", "Height", 0)),
               normal);
@@ -1270,6 +1289,9 @@ TEST_F(MainWindow, FullScreenKeepsTheCornerNamesOfTheOpenPanels)
     EXPECT_EQ(names(), "P,Q,R,K,M,L");
     press(Qt::Key_F11);
     ASSERT_TRUE(form->isFullScreen());
+    EXPECT_EQ(names(), "P,Q,R,K,M,L");
+    press(Qt::Key_F11);
+    ASSERT_TRUE(form->FactsDock->isHidden());
     EXPECT_EQ(names(), "P,Q,R,K,M,L");
     press(Qt::Key_F11);
     form->FactsDock->close();

@@ -21,6 +21,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -35,6 +37,35 @@ void pick(gxObject& s, std::initializer_list<PointRef> refs)
     for (const PointRef& ref : refs)
         s.PickRef(ref);
     ASSERT_GE(s.SectionCount, 3);
+}
+
+// The texts of an SVG picture, each with its box as the canvas measures it: from its baseline up
+// by the font's ascent.
+std::vector<std::pair<QString, QRectF>> svgTextBoxes(const QString& svg)
+{
+    static const QRegularExpression text(R"re(x="([-\d.]+)" y="([-\d.]+)"[^>]* font-size="([\d.]+)"[^>]*>([^<]*)</text>)re");
+    std::vector<std::pair<QString, QRectF>> boxes;
+    for (const QRegularExpressionMatch& m : text.globalMatch(svg)) {
+        QFont font;
+        font.setPixelSize(m.captured(3).toInt());
+        const QFontMetricsF metrics(font);
+        boxes.push_back({m.captured(4), QRectF(m.captured(1).toDouble(), m.captured(2).toDouble() - metrics.ascent(),
+                                               metrics.horizontalAdvance(m.captured(4)), metrics.height())});
+    }
+    return boxes;
+}
+
+// The filled outline of an SVG picture (its first path), without the closing point.
+QPolygonF svgOutline(const QString& svg)
+{
+    static const QRegularExpression path(R"re(<path [^>]*d="M([^"]*)")re");
+    static const QRegularExpression point(R"re(([-\d.]+),([-\d.]+))re");
+    QPolygonF outline;
+    for (const QRegularExpressionMatch& m : point.globalMatch(path.match(svg).captured(1)))
+        outline << QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    if (outline.size() > 1 && outline.front() == outline.back())
+        outline.removeLast();
+    return outline;
 }
 
 } // namespace
@@ -320,21 +351,7 @@ TEST(TrueShapeTest, NoTextOverprintsAnotherOrRunsOutAndARoomyFigureShowsEveryMea
     const std::unique_ptr<gxObject> figure = TrueShapeFigure(*TrueShapeOf(s), s);
     PictureOptions options;
     options.WholeArea = true;
-    // The texts of the SVG, each with its box as the canvas measures it: from its baseline up by the
-    // font's ascent.
-    const auto textBoxes = [&](QSize area) {
-        static const QRegularExpression text(R"re(x="([-\d.]+)" y="([-\d.]+)"[^>]* font-size="([\d.]+)"[^>]*>([^<]*)</text>)re");
-        std::vector<std::pair<QString, QRectF>> boxes;
-        const QString svg = QString::fromUtf8(SvgPicture(*figure, area, options));
-        for (const QRegularExpressionMatch& m : text.globalMatch(svg)) {
-            QFont font;
-            font.setPixelSize(m.captured(3).toInt());
-            const QFontMetricsF metrics(font);
-            boxes.push_back({m.captured(4), QRectF(m.captured(1).toDouble(), m.captured(2).toDouble() - metrics.ascent(),
-                                                   metrics.horizontalAdvance(m.captured(4)), metrics.height())});
-        }
-        return boxes;
-    };
+    const auto textBoxes = [&](QSize area) { return svgTextBoxes(QString::fromUtf8(SvgPicture(*figure, area, options))); };
     for (const QSize area : {QSize(250, 200), QSize(180, 150), QSize(130, 260), QSize(600, 500)}) {
         SCOPED_TRACE(area.width());
         const auto boxes = textBoxes(area);
@@ -346,6 +363,79 @@ TEST(TrueShapeTest, NoTextOverprintsAnotherOrRunsOutAndARoomyFigureShowsEveryMea
                     << boxes[i].first.toStdString() << " and " << boxes[j].first.toStdString();
         if (area.width() == 600) {
             EXPECT_EQ(boxes.size(), 12u) << "four names, four lengths, four angles";
+        }
+    }
+}
+
+// Every angle stands in its own corner: on the corner's bisector, wholly inside the figure. The
+// figure is sized for its measures, so that a panel of a projector's size at Large shows them all.
+TEST(TrueShapeTest, EveryAngleStandsInItsCornerAlongTheBisector)
+{
+    struct Case {
+        const char* name;
+        std::function<std::array<PointRef, 3>(const gxObject&)> picks;
+    };
+    const Case cases[] = {
+        {"worked pentagon",
+         [](const gxObject& s) { return std::array{midpoint(s, "A", "A1"), onEdge(s, "B", "B1", 0.25), midpoint(s, "C", "D")}; }},
+        {"regular hexagon",
+         [](const gxObject& s) { return std::array{midpoint(s, "A", "B"), midpoint(s, "B", "C"), midpoint(s, "C", "C1")}; }},
+        {"isosceles triangle",
+         [](const gxObject& s) { return std::array{vertex(s, "A"), vertex(s, "C"), onEdge(s, "B", "B1", 1.0 / 3)}; }},
+        {"trapezoid",
+         [](const gxObject& s) { return std::array{midpoint(s, "A", "B"), midpoint(s, "A", "D"), vertex(s, "B1")}; }},
+    };
+    struct Look {
+        QSize area;
+        double scale;
+        bool roomy;  // every measure must find room
+    };
+    const Look looks[] = {{{360, 260}, 1.5, false}, {{250, 200}, 1, false}, {{600, 480}, 1.5, true}, {{500, 400}, 1, true}};
+    for (const Case& tc : cases) {
+        Scene scene(CubeEntry, {20, -30, 0});
+        gxObject& s = *scene.Solid;
+        const auto points = tc.picks(s);
+        pick(s, {points[0], points[1], points[2]});
+        const std::optional<TrueShape> shape = TrueShapeOf(s);
+        ASSERT_TRUE(shape) << tc.name;
+        for (const Look& look : looks) {
+            SCOPED_TRACE(std::string(tc.name) + " in " + std::to_string(look.area.width()));
+            PictureOptions options;
+            options.WholeArea = true;
+            options.PresentationScale = look.scale;
+            int leftOut = -1;
+            const auto figure = FittedTrueShapeFigure(*shape, s, look.area, options, &leftOut);
+            const QString svg = QString::fromUtf8(SvgPicture(*figure, look.area, options));
+            const QPolygonF outline = svgOutline(svg);
+            ASSERT_EQ(outline.size(), qsizetype(shape->angles.size()));
+            int angles = 0;
+            for (const auto& [text, box] : svgTextBoxes(svg)) {
+                if (!text.endsWith(QString::fromUtf8("\u00b0")))
+                    continue;
+                ++angles;
+                const QRectF inner = box.adjusted(1, 1, -1, -1);
+                for (const QPointF corner : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()})
+                    EXPECT_TRUE(outline.containsPoint(corner, Qt::OddEvenFill)) << text.toStdString() << " crosses the outline";
+                // Its corner: one of that angle whose bisector runs through the text's middle.
+                const qsizetype n = outline.size();
+                bool onBisector = false;
+                for (qsizetype j = 0; j < n; ++j) {
+                    if (QString::number(shape->angles[size_t(j)], 'f', 2) + QString::fromUtf8("\u00b0") != text)
+                        continue;
+                    const QPointF at = outline[j];
+                    const QPointF u = outline[(j + n - 1) % n] - at, v = outline[(j + 1) % n] - at;
+                    QPointF bisector = u / std::hypot(u.x(), u.y()) + v / std::hypot(v.x(), v.y());
+                    bisector /= std::hypot(bisector.x(), bisector.y());
+                    const QPointF d = box.center() - at;
+                    const double across = std::abs(d.x() * bisector.y() - d.y() * bisector.x());
+                    onBisector = onBisector || (QPointF::dotProduct(d, bisector) > 0 && across < 3);
+                }
+                EXPECT_TRUE(onBisector) << text.toStdString() << " is not in its corner";
+            }
+            if (look.roomy) {
+                EXPECT_EQ(leftOut, 0);
+                EXPECT_EQ(angles, int(shape->angles.size()));
+            }
         }
     }
 }

@@ -25,6 +25,7 @@
 #include "tests/picturenames.h"
 #include <QApplication>
 #include <QClipboard>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -628,6 +629,39 @@ TEST_F(StepsWindow, ThePictureNamesOnlyThePointsBuiltSoFar)
         for (const QString& corner : corners)
             EXPECT_TRUE(printed.contains(corner)) << corner.toStdString() << " not named at the last step";
     }
+}
+
+// At the Large presentation size, with the Section and True shape panels open beside the steps, every
+// step of the worked pentagon is read whole as it comes, with the step before it.
+TEST_F(StepsWindow, AtLargeTheCurrentStepIsReadWhole)
+{
+    SettingsFile->WriteFloat("Display", "PresentationSize", 1);
+    SettingsFile->WriteBool("Window", "SectionFacts", true);
+    SettingsFile->WriteBool("Window", "TrueShape", true);
+    open({1280, 760});
+    form->ConstructionSteps1->trigger();
+    TracePlayer& player = *form->ConstructionSteps;
+    form->Run([this] { form->CubeBtClick(); });
+    gxObject& s = *CurrentSolid;
+    for (const OnLine& o : {OnLine{A, A1, 0.5}, OnLine{B, B1, 0.25}, OnLine{C, D, 0.5}})
+        form->Run([&] { s.PickRef(placeOf(s, o)); });
+    auto* list = player.findChild<QListWidget*>("ConstructionSteps");
+    ASSERT_TRUE(player.Playing());
+    while (true) {
+        QApplication::processEvents();
+        const QRect seen = list->viewport()->rect();
+        const int row = list->currentRow();
+        SCOPED_TRACE(row + 1);
+        EXPECT_TRUE(seen.contains(list->visualItemRect(list->item(row))));
+        if (row > 0) {
+            EXPECT_TRUE(seen.contains(list->visualItemRect(list->item(row - 1))));
+        }
+        if (row + 1 == list->count())
+            break;
+        form->Run([&] { player.Next(); });
+    }
+    EXPECT_FALSE(form->FactsDock->isHidden());
+    EXPECT_FALSE(form->TrueShapeDock->isHidden());
 }
 
 // The section's corners have one name each, in the Section panel, in the steps and in the picture
