@@ -19,10 +19,13 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <deque>
+#include <future>
 
 using namespace cli;
 
@@ -33,6 +36,52 @@ void reportUnwritten(const QString& where, const QString& path, const QString& r
     std::fprintf(stderr, "vekforge: %s%s\n", qPrintable(where),
                  qPrintable(CommandLine::tr("cannot write %1: %2").arg(path, reason)));
 }
+
+}
+
+// The PNGs of a batch being encoded and written by threads of their own, as many at once as there
+// are cores: the oldest is waited for before another starts. A picture that could not be written is
+// reported when it is waited for.
+class PicturesBeingWritten {
+public:
+    void add(const QString& where, const QString& path, std::future<void> written)
+    {
+        if (int(pending_.size()) >= std::max(1, QThread::idealThreadCount()))
+            finishOldest();
+        pending_.push_back({where, path, std::move(written)});
+    }
+
+    // Waits for them all; 1 when any could not be written, else 0.
+    int finish()
+    {
+        while (!pending_.empty())
+            finishOldest();
+        return status_;
+    }
+
+private:
+    struct Picture {
+        QString where, path;
+        std::future<void> written;
+    };
+
+    void finishOldest()
+    {
+        Picture& oldest = pending_.front();
+        try {
+            oldest.written.get();
+        } catch (const std::exception& e) {
+            reportUnwritten(oldest.where, oldest.path, e.what());
+            status_ = 1;
+        }
+        pending_.pop_front();
+    }
+
+    std::deque<Picture> pending_;
+    int status_ = 0;
+};
+
+namespace {
 
 // The section's area across the solid as CSV, to standard output for "-"; false, with a line on
 // stderr, when it cannot be written.
@@ -182,6 +231,7 @@ int ProgramCommandLine::runBatch() const
         return fail(e.what());
     }
     int status = 0, number = 0;
+    PicturesBeingWritten pictures;
     for (const QString& text : lines) {
         const QString line = text.trimmed();
         ++number;
@@ -199,14 +249,14 @@ int ProgramCommandLine::runBatch() const
         else {
             if (!figure.hasSettingsFile() && hasSettingsFile())
                 figure.parse(arguments << "--settings" << settingsFile());
-            lineStatus = figure.writeFigure(where);
+            lineStatus = figure.writeFigure(where, &pictures);
         }
         status = std::max(status, lineStatus);
     }
-    return status;
+    return std::max(status, pictures.finish());
 }
 
-int ProgramCommandLine::writeFigure(const QString& where) const
+int ProgramCommandLine::writeFigure(const QString& where, PicturesBeingWritten* later) const
 {
     std::unique_ptr<gxObject> figure;
     std::vector<Practise::Action> attempt;
@@ -311,6 +361,10 @@ int ProgramCommandLine::writeFigure(const QString& where) const
         return all;
     }();
     for (const auto& [out, look] : pictures) {
+        if (later) {
+            later->add(where, out, WritePictureInBackground(out, *figure, area, *look));
+            continue;
+        }
         try {
             WritePicture(out, *figure, area, *look);
         } catch (const std::exception& e) {

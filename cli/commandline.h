@@ -7,6 +7,8 @@
 
 // The program's command line. One parser knows every option, the window's and the figures', so
 // that --help documents them all.
+class PicturesBeingWritten;
+
 class ProgramCommandLine {
 public:
     ProgramCommandLine();
@@ -38,8 +40,9 @@ public:
     int runOutput() const;
 
 private:
-    // The figure of these arguments; where names the batch line they came from in messages.
-    int writeFigure(const QString& where) const;
+    // The figure of these arguments; where names the batch line they came from in messages. A
+    // batch's pictures are handed to `later`, to be encoded while the next line is drawn.
+    int writeFigure(const QString& where, PicturesBeingWritten* later = nullptr) const;
     int runBatch() const;
     int runWorksheet() const;
     QString firstFault() const;

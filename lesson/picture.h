@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QTransform>
 #include <QString>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -84,3 +85,8 @@ void PaintOnPage(const gxObject& solid, QPagedPaintDevice& device, QSize area, c
 // Writes the picture in the format of the path's suffix. Throws std::runtime_error with the reason,
 // also where the true shape is asked for and the solid has no section.
 void WritePicture(const QString& path, const gxObject& solid, QSize area, const PictureOptions& options);
+// The same, drawn now, with a PNG's encoding and writing left to a thread of its own: a batch of
+// figures draws the next while the cores encode those before. The future gives back what
+// WritePicture would throw.
+std::future<void> WritePictureInBackground(const QString& path, const gxObject& solid, QSize area,
+                                           const PictureOptions& options);

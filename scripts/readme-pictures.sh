@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/vekforge}
 [ -x "$bin" ] || { echo "no program at $bin; build it first (scripts/build.sh build)" >&2; exit 1; }
-scripts/setup.sh xvfb xdotool x11-utils imagemagick
+scripts/setup.sh xvfb xdotool x11-utils imagemagick openbox
 mkdir -p docs/pictures
 
 . scripts/xvfb-session.sh pictures
@@ -264,6 +264,60 @@ russian() {
   save_window russian
 }
 
+# A projector's screen, 1920x1080 with a window manager, the window maximised at Large: the worked
+# pentagon (P the midpoint of AA1, BQ : QB1 = 1 : 3, R the midpoint of CD) from the examples.
+projector_settings='[Main]\nsStyle=0\nsColor=16767152\n[Window]\nLeft=0\nTop=0\nWidth=1900\nHeight=1000\nSectionFacts=1\nTrueShape=1\n[Display]\nLabels=1\nPresentationSize=1\n'
+worked_pentagon=examples/05-cube-one-to-three.vekplane
+
+# The steps panel beside the facts and the true shape: the current step whole, with the one before.
+projector_steps() {
+  start_program "$projector_settings" "$worked_pentagon"
+  xdotool key alt+v c ctrl+Right ctrl+Right ctrl+Right
+  save_window projector-steps
+}
+
+# The true shape at Large: every angle in its corner, the panel grown to hold every measure.
+projector_true_shape() {
+  start_program "$projector_settings" "$worked_pentagon"
+  xdotool key alt+v c
+  sleep 0.3
+  xdotool key alt+v c
+  save_window projector-true-shape
+}
+
+# Full screen for a lesson: the open panels stay beside the drawing at the presentation size.
+projector_full_screen() {
+  start_program "$projector_settings" "$worked_pentagon"
+  xdotool key alt+v c ctrl+Right F11
+  sleep 1
+  /usr/bin/import -window root "png:docs/pictures/projector-full-screen.png"
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+  echo "docs/pictures/projector-full-screen.png"
+}
+
+# Practise halfway through the worked pentagon: the panels and the plot keep the answer back.
+projector_practise() {
+  start_program "$projector_settings" "$worked_pentagon"
+  xdotool key alt+c p
+  save_window projector-practise
+}
+
+projector_pictures() {
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  start_session_xvfb 1920x1080
+  openbox >/dev/null 2>&1 &
+  local wm_pid=$!
+  sleep 0.5
+  projector_steps
+  projector_true_shape
+  projector_full_screen
+  projector_practise
+  kill "$wm_pid" 2>/dev/null || true
+}
+
 picture_worksheet
 true_shape
 start_session_xvfb
@@ -278,3 +332,4 @@ presentation_large
 keys_and_mouse
 area_plot
 russian
+projector_pictures

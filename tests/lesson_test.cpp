@@ -27,6 +27,7 @@
 #include <thread>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace {
@@ -555,6 +556,27 @@ TEST(Picture, PngScalesAndKeepsItsBackground)
             EXPECT_EQ(missed, 0);
         }
     }
+}
+
+// A PNG file holds exactly the pixels drawn, with or without its background, whether it is written
+// at once or by a thread of its own.
+TEST(Picture, PngFilesHoldThePixelsDrawn)
+{
+    const std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});
+    const QTemporaryDir dir;
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent);
+        const PictureOptions options{.Transparent = transparent, .WholeArea = true};
+        const QImage drawn = PngPicture(*solid, Area, options).convertToFormat(QImage::Format_ARGB32);
+        const QString now = dir.filePath("now.png"), later = dir.filePath("later.png");
+        WritePicture(now, *solid, Area, options);
+        std::future<void> written = WritePictureInBackground(later, *solid, Area, options);
+        written.get();
+        for (const QString& path : {now, later})
+            EXPECT_TRUE(QImage(path).convertToFormat(QImage::Format_ARGB32) == drawn) << path.toStdString();
+    }
+    std::future<void> refused = WritePictureInBackground(dir.filePath("none/there.png"), *solid, Area, {});
+    EXPECT_THROW(refused.get(), std::exception) << "a failure comes back through the future";
 }
 
 // The groups of the SVG and their strokes: one polyline per edge drawn, one circle per point.
