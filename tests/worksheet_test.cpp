@@ -203,9 +203,12 @@ double degreesFromEdgeOn(const gxObject& solid, const std::vector<Point3D>& poly
     for (const Point3D& p : polygon)
         centre = centre + p;
     centre = (1.0 / double(polygon.size())) * centre;
+    // The corners may come in any order: the normal of the largest triangle of them.
     Point3D normal;
-    for (size_t i = 0; i < polygon.size(); ++i)
-        normal = normal + Cross(polygon[i] - centre, polygon[(i + 1) % polygon.size()] - centre);
+    for (const Point3D& a : polygon)
+        for (const Point3D& b : polygon)
+            if (const Point3D n = Cross(a - polygon[0], b - polygon[0]); Length(n) > Length(normal))
+                normal = n;
     const Point3D sight = centre - Point3D{0, 0, solid.EyeDist};
     return std::asin(std::abs(Dot(normal, sight)) / Length(normal) / Length(sight)) * 180 / std::numbers::pi;
 }
