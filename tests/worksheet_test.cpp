@@ -348,8 +348,12 @@ TEST_F(WorksheetCommand, TheSheetHoldsEveryTaskAndItsKeyWithinThePages)
     const Result r = vekforge({"--worksheet", "12", "--seed", "7", "--export", "sheet.pdf"});
     ASSERT_EQ(r.Status, 0) << r.Error.toStdString();
     const QString pdf = dir.filePath("sheet.pdf");
+    EXPECT_EQ(r.Output.trimmed(), "The worksheet is written to " + QDir::toNativeSeparators(pdf) + ".");
     const QString text = oneLine(textOf(pdf));
     EXPECT_TRUE(text.contains("Answer key"));
+    // Names as the problems print them, in the key too: A₁, never A1.
+    static const QRegularExpression plainIndex("[A-Z][0-9]");
+    EXPECT_FALSE(text.contains(plainIndex)) << text.mid(text.indexOf(plainIndex) - 40, 80).toStdString();
     const std::vector<WorksheetProblem> problems = MakeWorksheet({12, DefaultWorksheetSolids(), 7});
     for (size_t k = 0; k < problems.size(); ++k) {
         SCOPED_TRACE(k + 1);
@@ -359,7 +363,7 @@ TEST_F(WorksheetCommand, TheSheetHoldsEveryTaskAndItsKeyWithinThePages)
         EXPECT_TRUE(text.contains(oneLine(ProblemTask(*solid, problems[k].Scene.Solid))));
         const QStringList steps = StepsText(ConstructSection(*solid, PickedInput(*solid))).split('\n', Qt::SkipEmptyParts);
         for (const QString& step : steps)
-            EXPECT_TRUE(text.contains(oneLine(step))) << step.toStdString();
+            EXPECT_TRUE(text.contains(oneLine(Subscripted(step)))) << step.toStdString();
         const qsizetype key = text.indexOf(heading, text.indexOf("Answer key"));
         EXPECT_GT(key, 0);
     }
@@ -431,7 +435,15 @@ TEST_F(WorksheetWindow, FileWorksheetWritesTheSheetOrSaysWhyNot)
     QFile sheet(dir.filePath("sheet.pdf"));
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     EXPECT_TRUE(sheet.read(5) == "%PDF-");
-    EXPECT_TRUE(form->StatusBar1->Panels[2]->text().contains("sheet.pdf"));
+    EXPECT_TRUE(form->StatusBar1->Panels[2]->text().contains(QDir::toNativeSeparators(sheet.fileName())));
+    // A name without a folder goes to the working folder, and the status bar says which that is.
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    writeFromDialog("typed");
+    QDir::setCurrent(working);
+    EXPECT_TRUE(QFile::exists(dir.filePath("typed.pdf")));
+    EXPECT_EQ(form->StatusBar1->Panels[2]->text(),
+              "The worksheet is written to " + QDir::toNativeSeparators(dir.filePath("typed.pdf")) + ".");
 
     QString warning;
     QTimer answer;
