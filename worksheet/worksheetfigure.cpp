@@ -155,6 +155,7 @@ void SheetFigure::fitTo(QSizeF box)
 void SheetFigure::fitAtScale(double scale)
 {
     fitWithin([&] {
+        // At a fit of 1 the scale is the area's pixels per unit.
         fit_ = 1;
         fit_ = scale / this->scale();
     });

@@ -1,8 +1,6 @@
 #include "worksheet/worksheetpdf.h"
-#include "names/pointnames.h"
 #include "measure/sectionfacts.h"
 #include "trace/trace.h"
-#include "trace/tracepicture.h"
 #include "lesson/picture.h"
 #include "worksheet/worksheettask.h"
 #include <QBuffer>
@@ -12,7 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPicture>
 
 namespace {
 
