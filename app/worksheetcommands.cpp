@@ -13,7 +13,9 @@ void TForm1::WorksheetClick()
     WorksheetDialog dialog(offered, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString path = dialog.path();
+    // Said by its whole path: a name typed without a folder lands in the working folder, which a
+    // teacher would not think to look in.
+    const QString path = QFileInfo(dialog.path()).absoluteFilePath();
     rememberFolder(path);
     const bool written = writeOrWarn(tr("Worksheet"), path, [&] {
         // A sheet of many problems takes a moment.

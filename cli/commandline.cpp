@@ -17,6 +17,8 @@
 #include "platform/tinifile.h"
 #include "section/onface.h"
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -208,6 +210,10 @@ int ProgramCommandLine::runWorksheet() const
         return 1;
     }
     ReleaseGeneratedBuffers();
+    // The whole path: a teacher who typed a bare name finds the sheet from anywhere.
+    std::fputs(qPrintable(CommandLine::tr("The worksheet is written to %1.")
+                              .arg(QDir::toNativeSeparators(QFileInfo(out).absoluteFilePath())) + '\n'),
+               stdout);
     return 0;
 }
 

@@ -2,7 +2,9 @@
 #include "construction/pointentry.h"
 #include "trace/trace.h"
 #include "worksheet/worksheet.h"
+#include "worksheet/worksheetpdf.h"
 #include "worksheet/worksheettask.h"
+#include "section/vector3.h"
 #include "app/statusbar.h"
 #include "tests/programrun.h"
 #include "tests/solidscene.h"
@@ -18,9 +20,12 @@
 #include <QTimer>
 #include <QFile>
 #include <QImage>
+#include <QPaintEngine>
+#include <QTextItem>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <set>
 
 namespace {
@@ -143,6 +148,135 @@ TEST(Worksheet, TheTaskNamesVerticesMidpointsAndRatiosAsThePictureDoes)
     }
 }
 
+// A device that draws nothing and keeps where each text of a figure went, in the page's pixels.
+class TextBoxes : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QRectF box;
+        // Whether all of it is within the painter's clip, which would cut off what lies beyond.
+        bool whole = true;
+    };
+    std::vector<Text> texts;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: case PdmHeight: return 2000;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        default: return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(std::vector<Text>& texts) : QPaintEngine(AllFeatures), texts_(texts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            const QRectF box = QFontMetricsF(item.font(), paintDevice()).tightBoundingRect(item.text()).translated(p);
+            const bool whole = !painter()->hasClipping() || painter()->clipBoundingRect().contains(box);
+            texts_.push_back({item.text(), painter()->combinedTransform().mapRect(box), whole});
+        }
+
+    private:
+        std::vector<Text>& texts_;
+    };
+    mutable Engine engine_{texts};
+};
+
+// The least angle between the plane of the polygon and a line from the eye to its centre, in degrees.
+double degreesFromEdgeOn(const gxObject& solid, const std::vector<Point3D>& polygon)
+{
+    Point3D centre;
+    for (const Point3D& p : polygon)
+        centre = centre + p;
+    centre = (1.0 / double(polygon.size())) * centre;
+    // The corners may come in any order: the normal of the largest triangle of them.
+    Point3D normal;
+    for (const Point3D& a : polygon)
+        for (const Point3D& b : polygon)
+            if (const Point3D n = Cross(a - polygon[0], b - polygon[0]); Length(n) > Length(normal))
+                normal = n;
+    const Point3D sight = centre - Point3D{0, 0, solid.EyeDist};
+    return std::asin(std::abs(Dot(normal, sight)) / Length(normal) / Length(sight)) * 180 / std::numbers::pi;
+}
+
+// The faces that hold a point of the surface: those whose plane it lies in.
+std::vector<std::vector<Point3D>> facesHolding(const gxObject& solid, const Point3D& p)
+{
+    std::vector<std::vector<Point3D>> faces;
+    for (const FaceRecord& face : solid.Faces) {
+        std::vector<Point3D> corners;
+        for (int32_t i = 0; i < face.Count; ++i)
+            corners.push_back(solid.Vertices[face.Index[i]]);
+        const Point3D n = Cross(corners[1] - corners[0], corners[2] - corners[0]);
+        if (std::abs(Dot(n, p - corners[0])) < 1e-9 * Length(n))
+            faces.push_back(corners);
+    }
+    return faces;
+}
+
+// A sheet as a teacher hands it out, checked from its figures' own coordinates: no given point on
+// or within a marker's width of another named point; every face that holds a given point, and
+// the section, seen at 25 degrees or more from edge-on; the key's solid as large as the
+// problem's; every name printed whole within its figure, beside its point.
+TEST(WorksheetFigures, PointsApartFacesOpenKeyAsLargeNamesBesideTheirPoints)
+{
+    for (const uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        const std::vector<WorksheetProblem> problems = MakeWorksheet({30, DefaultWorksheetSolids(), seed});
+        for (size_t k = 0; k < problems.size(); ++k) {
+            SCOPED_TRACE(QString("seed %1, problem %2, %3").arg(seed).arg(k + 1).arg(problems[k].Scene.Solid).toStdString());
+            const SheetFigures figures(problems[k], {}, ProblemFigureBox());
+            const gxObject& solid = figures.problem.solid();
+            for (int32_t i = 0; i < solid.PickedCount; ++i)
+                for (const std::vector<Point3D>& face : facesHolding(solid, solid.PickedPoints[i]))
+                    EXPECT_GE(degreesFromEdgeOn(solid, face), 25) << "a face of given point " << i + 1;
+            EXPECT_GE(degreesFromEdgeOn(solid, {solid.SectionPoints.begin(), solid.SectionPoints.begin() + solid.SectionCount}), 25)
+                << "the section";
+            EXPECT_NEAR(figures.key.scale() / figures.problem.scale(), 1, 1e-6) << "the key's solid as large";
+            for (const SheetFigure* figure : {&figures.problem, &figures.key}) {
+                const char* which = figure == &figures.problem ? "problem" : "key";
+                const std::vector<FigureName> names = figure->names();
+                for (const FigureName& given : names)
+                    for (const FigureName& other : names)
+                        if (given.given && other.text != given.text) {
+                            EXPECT_GE(QLineF(given.at, other.at).length(), figure->markerWidth())
+                                << which << ": " << given.text.toStdString() << " on " << other.text.toStdString();
+                        }
+                TextBoxes drawn;
+                QPainter painter(&drawn);
+                painter.drawPicture(0, 0, figure->picture());
+                painter.end();
+                const QRectF box(QPointF(0, 0), figure->size());
+                for (const FigureName& name : names) {
+                    const auto text = std::ranges::find(drawn.texts, name.text, &TextBoxes::Text::text);
+                    if (text == drawn.texts.end()) {
+                        ADD_FAILURE() << which << ": " << name.text.toStdString() << " is not named";
+                        continue;
+                    }
+                    EXPECT_TRUE(text->whole && box.contains(text->box)) << which << ": " << name.text.toStdString() << " cut off";
+                    // Beside: no further from its point, or from the marker there, than its own height.
+                    const double reach = text->box.height() + figure->markerWidth();
+                    const QRectF near = text->box.adjusted(-reach, -reach, reach, reach);
+                    EXPECT_TRUE(near.contains(name.at)) << which << ": " << name.text.toStdString() << " far from its point";
+                }
+            }
+        }
+    }
+}
+
 class WorksheetCommand : public ::testing::Test {
 protected:
     using Result = ProgramResult;
@@ -214,8 +348,12 @@ TEST_F(WorksheetCommand, TheSheetHoldsEveryTaskAndItsKeyWithinThePages)
     const Result r = vekforge({"--worksheet", "12", "--seed", "7", "--export", "sheet.pdf"});
     ASSERT_EQ(r.Status, 0) << r.Error.toStdString();
     const QString pdf = dir.filePath("sheet.pdf");
+    EXPECT_EQ(r.Output.trimmed(), "The worksheet is written to " + QDir::toNativeSeparators(pdf) + ".");
     const QString text = oneLine(textOf(pdf));
     EXPECT_TRUE(text.contains("Answer key"));
+    // Names as the problems print them, in the key too: A₁, never A1.
+    static const QRegularExpression plainIndex("[A-Z][0-9]");
+    EXPECT_FALSE(text.contains(plainIndex)) << text.mid(text.indexOf(plainIndex) - 40, 80).toStdString();
     const std::vector<WorksheetProblem> problems = MakeWorksheet({12, DefaultWorksheetSolids(), 7});
     for (size_t k = 0; k < problems.size(); ++k) {
         SCOPED_TRACE(k + 1);
@@ -225,7 +363,7 @@ TEST_F(WorksheetCommand, TheSheetHoldsEveryTaskAndItsKeyWithinThePages)
         EXPECT_TRUE(text.contains(oneLine(ProblemTask(*solid, problems[k].Scene.Solid))));
         const QStringList steps = StepsText(ConstructSection(*solid, PickedInput(*solid))).split('\n', Qt::SkipEmptyParts);
         for (const QString& step : steps)
-            EXPECT_TRUE(text.contains(oneLine(step))) << step.toStdString();
+            EXPECT_TRUE(text.contains(oneLine(Subscripted(step)))) << step.toStdString();
         const qsizetype key = text.indexOf(heading, text.indexOf("Answer key"));
         EXPECT_GT(key, 0);
     }
@@ -297,7 +435,15 @@ TEST_F(WorksheetWindow, FileWorksheetWritesTheSheetOrSaysWhyNot)
     QFile sheet(dir.filePath("sheet.pdf"));
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     EXPECT_TRUE(sheet.read(5) == "%PDF-");
-    EXPECT_TRUE(form->StatusBar1->Panels[2]->text().contains("sheet.pdf"));
+    EXPECT_TRUE(form->StatusBar1->Panels[2]->text().contains(QDir::toNativeSeparators(sheet.fileName())));
+    // A name without a folder goes to the working folder, and the status bar says which that is.
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    writeFromDialog("typed");
+    QDir::setCurrent(working);
+    EXPECT_TRUE(QFile::exists(dir.filePath("typed.pdf")));
+    EXPECT_EQ(form->StatusBar1->Panels[2]->text(),
+              "The worksheet is written to " + QDir::toNativeSeparators(dir.filePath("typed.pdf")) + ".");
 
     QString warning;
     QTimer answer;

@@ -15,7 +15,11 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <numbers>
 #include <random>
+#include <span>
+#include <QLineF>
+#include <QRectF>
 
 namespace {
 
@@ -24,20 +28,33 @@ struct Worksheet {
 };
 
 // Random triples tried for one problem before the closest to what it should be is taken.
-constexpr int TriplesPerProblem = 400;
+constexpr int TriplesPerProblem = 2000;
 // Textbook figures are parallel projections, parallel edges staying parallel on paper, seen from
-// the front right and a little above, so that the top and two sides show (degrees).
+// the front right and above, so that the top and two sides show. A problem takes the first of
+// these views (turns about the upright axis, then tilts towards the eye, in degrees) that shows it
+// well, the lowest tilt first.
 constexpr int ParallelProjection = 4;
-constexpr double TextbookTurn = -30, TextbookTilt = 20;
+struct View {
+    double turn, tilt;
+};
+constexpr double ViewTurns[] = {-30, -22, -38, -15, -45, -8, -52, -60};
+constexpr double ViewTilts[] = {28, 34, 40};
 // Shares of an edge from its textbook-first end: the midpoint, 1 : 2, 1 : 3 and 2 : 1.
 constexpr double EdgeShares[] = {1.0 / 2, 1.0 / 3, 1.0 / 4, 2.0 / 3};
 // Two planes closer than this (unit normals and offsets, in model units) make the same problem.
 constexpr double SamePlane = 1e-6;
-// A section seen nearly edge-on shows as a line in the key, and given points nearly on top of one
-// another in the picture cannot be told apart: the plane must face the eye at least this much (the
-// cosine of its normal with the line of sight), the points be this far apart across the picture,
-// as a share of the solid's radius.
-constexpr double LeastFacing = 0.3, LeastApart = 0.25;
+// A face seen nearly edge-on shows as a sliver, where a point on it cannot be read, and the section
+// so seen as a line in the key: the section and each face that holds a given point must be seen
+// at this angle or more from edge-on (degrees, a little over the 25 a reader needs, so that the
+// figure's eye, which sees the solid from a finite distance, finds them so too).
+constexpr double LeastDegreesFromEdgeOn = 26;
+// Given points nearly on top of one another in the picture cannot be told apart: they stand this
+// far apart across the picture, as a share of the solid's radius.
+constexpr double LeastApart = 0.25;
+// A given point drawn on another named point (a vertex, a corner of the section or a point of the
+// construction) hides it: it stands this far from each, as a share of the picture's width or
+// height, whichever is larger; a figure is at least 150 pixels across, a marker 7.
+constexpr double LeastApartFromNames = 0.07;
 // No point of the construction further from the solid's centre than this many radii.
 constexpr double FarthestPoint = 2;
 
@@ -64,16 +81,18 @@ struct Candidate {
     int sides = 0;
     bool auxiliary = false;
     Plane3 plane;
+    // The view that shows it, of those that MakeWorksheet tries.
+    size_t view = 0;
 };
 
-// The solid as its button shows it, turned to the textbook's view, without perspective.
-gxObject shownSolid(const CatalogueEntry& entry)
+// The solid as its button shows it, turned to a textbook's view, without perspective.
+gxObject shownSolid(const CatalogueEntry& entry, const View& view)
 {
     gxObject solid(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
     PrepareSolid(solid, entry, nullptr, 600, 600);
     solid.SetCamera(ScreenDistance, PerspectiveLevels()[ParallelProjection].EyeDistance);
-    solid.Rotate(0, TextbookTurn, 0);
-    solid.Rotate(TextbookTilt, 0, 0);
+    solid.Rotate(0, view.turn, 0);
+    solid.Rotate(view.tilt, 0, 0);
     solid.Redraw();
     return solid;
 }
@@ -134,19 +153,79 @@ Plane3 planeOf(const gxObject& solid, const Triple& points)
     return {n, Dot(n, a)};
 }
 
-// Whether the problem reads in the picture: the section not seen edge-on, the points apart.
-bool readable(const gxObject& solid, const Triple& points, const Plane3& plane)
+// The angle between a plane and the line from the eye to a point of it, in degrees.
+double degreesFromEdgeOn(const gxObject& solid, const Point3D& normal, const Point3D& at)
 {
-    if (std::abs(plane.normal.z) < LeastFacing)
+    const Point3D sight = at - Point3D{0, 0, solid.EyeDist};
+    return std::asin(std::min(1.0, std::abs(Dot(normal, sight)) / (Length(normal) * Length(sight)))) * 180 /
+           std::numbers::pi;
+}
+
+Point3D faceNormal(const gxObject& solid, int32_t face)
+{
+    const FaceRecord& f = solid.Faces[face];
+    const Point3D &a = solid.Vertices[f.Index[0]], &b = solid.Vertices[f.Index[1]], &c = solid.Vertices[f.Index[2]];
+    return Cross(b - a, c - a);
+}
+
+// Where a point shows across the picture, in model units.
+QPointF across(const gxObject& solid, const Point3D& p)
+{
+    double x = p.x, y = p.y;
+    solid.Project(x, y, p.z);
+    return solid.Unproject(x, y);
+}
+
+// The larger of the picture's width and height, in model units.
+double pictureSize(const gxObject& solid)
+{
+    QRectF box;
+    for (const Point3D& v : solid.Vertices)
+        box |= QRectF(across(solid, v), QSizeF(1e-12, 1e-12));
+    return std::max(box.width(), box.height());
+}
+
+std::vector<Point3D> namedVertices(const gxObject& solid)
+{
+    std::vector<Point3D> named;
+    for (int32_t v = 0; v < solid.VertexCount; ++v)
+        if (IsNamedVertex(solid, v))
+            named.push_back(solid.Vertices[v]);
+    return named;
+}
+
+// Whether each of the points stands clear of every named point in the picture; a named point at
+// the point's own place is the point itself.
+bool apartFromNames(const gxObject& solid, std::span<const Point3D> points, std::span<const Point3D> named)
+{
+    const double least = LeastApartFromNames * pictureSize(solid);
+    for (const Point3D& p : points)
+        for (const Point3D& n : named)
+            if (Length(p - n) > SamePlane && QLineF(across(solid, p), across(solid, n)).length() < least)
+                return false;
+    return true;
+}
+
+// Whether the problem reads in this view: the section and the faces that hold the given points
+// not seen edge-on, the given points apart from one another and from the named vertices.
+bool readable(const gxObject& solid, const Triple& points)
+{
+    std::array<Point3D, 3> at;
+    for (size_t i = 0; i < points.size(); ++i)
+        at[i] = solid.PointAt(points[i]);
+    const Point3D centre = (1.0 / 3) * (at[0] + at[1] + at[2]);
+    if (degreesFromEdgeOn(solid, Cross(at[1] - at[0], at[2] - at[0]), centre) < LeastDegreesFromEdgeOn)
         return false;
+    for (const PointRef& p : points)
+        for (const int32_t face : FacesHolding(solid, p))
+            if (degreesFromEdgeOn(solid, faceNormal(solid, face), solid.PointAt(p)) < LeastDegreesFromEdgeOn)
+                return false;
     const double apart = LeastApart * SolidRadius(solid);
     for (size_t i = 0; i < points.size(); ++i)
-        for (size_t j = i + 1; j < points.size(); ++j) {
-            const Point3D d = solid.PointAt(points[i]) - solid.PointAt(points[j]);
-            if (std::hypot(d.x, d.y) < apart)
+        for (size_t j = i + 1; j < points.size(); ++j)
+            if (QLineF(across(solid, at[i]), across(solid, at[j])).length() < apart)
                 return false;
-        }
-    return true;
+    return apartFromNames(solid, at, namedVertices(solid));
 }
 
 bool samePlane(const Plane3& p, const Plane3& q)
@@ -165,8 +244,8 @@ int sidesThrough(const gxObject& solid, const Triple& points)
 }
 
 // A construction by the trace method, and whether it needs points outside the solid; none where
-// the rules cannot finish it, or where a point of it lies so far out that the key's figure would
-// have to shrink the solid to show it.
+// the rules cannot finish it, where a point of it lies so far out that the key's figure would
+// have to shrink the solid to show it, or where the key would draw one of its points on another.
 std::optional<bool> constructionNeedsAuxiliary(const gxObject& solid, const Triple& points)
 {
     TraceInput input;
@@ -182,6 +261,13 @@ std::optional<bool> constructionNeedsAuxiliary(const gxObject& solid, const Trip
     const double reach = FarthestPoint * SolidRadius(solid);
     if (std::ranges::any_of(construction.points, [&](const TracePoint& p) { return Length(p.position - centre) > reach; }))
         return std::nullopt;
+    // Every point the key names stands clear of the others, so that each name finds room beside
+    // its point.
+    std::vector<Point3D> named = namedVertices(solid);
+    for (const TracePoint& p : construction.points)
+        named.push_back(p.position);
+    if (!apartFromNames(solid, named, named))
+        return std::nullopt;
     return std::ranges::any_of(construction.points, [](const TracePoint& p) {
         return p.kind == TracePoint::Kind::Auxiliary || p.kind == TracePoint::Kind::Projection;
     });
@@ -193,11 +279,13 @@ int distance(int sides, bool auxiliary, int wantedSides, bool wantedAuxiliary)
     return 2 * std::abs(sides - wantedSides) + (auxiliary != wantedAuxiliary);
 }
 
-// Random triples of textbook places on the solid; the first that is what the problem should be,
-// else the closest. Planes of earlier problems on this solid are not taken again.
-std::optional<Candidate> chooseProblem(const gxObject& solid, SheetRandom& random, int wantedSides,
+// Random triples of textbook places on the solid, each shown in the first of the views where it
+// reads; the first that is what the problem should be, else the closest. Planes of earlier problems
+// on this solid are not taken again.
+std::optional<Candidate> chooseProblem(const std::vector<gxObject>& views, SheetRandom& random, int wantedSides,
                                        bool wantedAuxiliary, const std::vector<Plane3>& taken)
 {
+    const gxObject& solid = views.front();
     const std::vector<PointRef> places = textbookPlaces(solid);
     std::optional<Candidate> best;
     int bestDistance = std::numeric_limits<int>::max();
@@ -212,15 +300,19 @@ std::optional<Candidate> chooseProblem(const gxObject& solid, SheetRandom& rando
         if (sides < 3 || 2 * std::abs(sides - wantedSides) >= bestDistance)
             continue;
         const Plane3 plane = planeOf(solid, points);
-        if (!readable(solid, points, plane) ||
-            std::ranges::any_of(taken, [&](const Plane3& t) { return samePlane(t, plane); }))
+        if (std::ranges::any_of(taken, [&](const Plane3& t) { return samePlane(t, plane); }))
             continue;
-        const std::optional<bool> auxiliary = constructionNeedsAuxiliary(solid, points);
-        if (!auxiliary)
-            continue;
-        if (const int d = distance(sides, *auxiliary, wantedSides, wantedAuxiliary); d < bestDistance) {
-            bestDistance = d;
-            best = Candidate{points, sides, *auxiliary, plane};
+        for (size_t view = 0; view < views.size(); ++view) {
+            if (!readable(views[view], points))
+                continue;
+            const std::optional<bool> auxiliary = constructionNeedsAuxiliary(views[view], points);
+            if (!auxiliary)
+                continue;
+            if (const int d = distance(sides, *auxiliary, wantedSides, wantedAuxiliary); d < bestDistance) {
+                bestDistance = d;
+                best = Candidate{points, sides, *auxiliary, plane, view};
+            }
+            break;
         }
     }
     return best;
@@ -290,16 +382,19 @@ std::vector<WorksheetProblem> MakeWorksheet(const WorksheetRequest& request)
     for (int k = 0; k < request.Count; ++k) {
         const QString& name = solids[k % solids.size()];
         const CatalogueEntry entry = entryNamed(name);
-        gxObject solid = shownSolid(entry);
+        std::vector<gxObject> views;
+        for (const double tilt : ViewTilts)
+            for (const double turn : ViewTurns)
+                views.push_back(shownSolid(entry, {turn, tilt}));
         const int wantedSides = 3 + k % 4;
         const bool wantedAuxiliary = (k + k / 4) % 2 == 1;
-        const std::optional<Candidate> chosen = chooseProblem(solid, random, wantedSides, wantedAuxiliary, taken[name]);
+        const std::optional<Candidate> chosen = chooseProblem(views, random, wantedSides, wantedAuxiliary, taken[name]);
         if (!chosen)
             throw WorksheetError(Worksheet::tr("no further problem could be found on the %1").arg(name));
         taken[name].push_back(chosen->plane);
         Lesson lesson;
         lesson.Solid = entry.Name;
-        lesson.Place = *FitPlacement({entry.VertexTable, size_t(entry.VertexCount)}, solid.Vertices);
+        lesson.Place = *FitPlacement({entry.VertexTable, size_t(entry.VertexCount)}, views[chosen->view].Vertices);
         lesson.Perspective = ParallelProjection;
         lesson.Points.assign(chosen->points.begin(), chosen->points.end());
         CheckLesson(lesson);

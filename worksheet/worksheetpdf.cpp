@@ -1,8 +1,6 @@
 #include "worksheet/worksheetpdf.h"
-#include "names/pointnames.h"
 #include "measure/sectionfacts.h"
 #include "trace/trace.h"
-#include "trace/tracepicture.h"
 #include "lesson/picture.h"
 #include "worksheet/worksheettask.h"
 #include <QBuffer>
@@ -12,7 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPicture>
 
 namespace {
 
@@ -23,21 +20,20 @@ struct Worksheet {
 // The page is laid out in pixels at the pictures' own 96 an inch, so that a figure keeps the pens
 // and label sizes of the drawing area.
 constexpr int PageDpi = int(PicturePixelsPerInch);
-// The drawing area a figure is made in before it is fitted to its box on the page.
-constexpr QSize FigureArea(420, 420);
 constexpr double ColumnGap = 24;
 constexpr double RowGap = 20;
 constexpr double ProblemFigureHeight = 200;
-constexpr double KeyFigureWidth = 260;
-constexpr double KeyFigureHeight = 230;
 constexpr double TitlePoints = 15, HeadingPoints = 11, TaskPoints = 10, KeyPoints = 8.5;
 constexpr int ProblemColumns = 2;
-// A figure is fitted this far inside its box, which it is cut at: a name's letters reach a little
-// beyond the box its canvas measures for it.
-constexpr double FigureInset = 8;
-// A key's figure shrinks at most this far to show points far outside the solid; lines to points
-// beyond are cut at the figure's box, so that the solid stays large enough to read.
-constexpr double SmallestKeyZoom = 0.6;
+// The steps and facts go beside the key's figure where they have this much of the page's width,
+// else below it.
+constexpr double LeastKeyTextWidth = 240;
+
+QPageLayout sheetLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm), QPageLayout::Millimeter);
+}
 
 QFont fontOf(double points, bool bold = false)
 {
@@ -93,12 +89,12 @@ public:
         keepTogether(textHeight(font, width, words));
         y_ += text(font, x, width, words);
     }
-    // A figure, cut at its box.
-    void picture(const QPicture& picture, const QRectF& box)
+    // A figure with its top left corner at the point, cut at its box.
+    void picture(const SheetFigure& figure, QPointF at)
     {
         painter_.save();
-        painter_.setClipRect(box);
-        painter_.drawPicture(QPointF(0, 0), picture);
+        painter_.setClipRect(QRectF(at, figure.size()));
+        painter_.drawPicture(at, figure.picture());
         painter_.restore();
     }
 
@@ -110,29 +106,6 @@ private:
     int page_ = 0;
 };
 
-std::unique_ptr<gxObject> figureOf(const WorksheetProblem& problem, const WorksheetLook& look)
-{
-    std::unique_ptr<gxObject> solid =
-        BuildLessonSolid(problem.Scene, look.Preferences, nullptr, FigureArea.width(), FigureArea.height());
-    solid->ShowLabels = true;
-    return solid;
-}
-
-// The figure fitted to the box on the page, recorded so that the page's painter can draw it. Pens,
-// markers and names are grown or shrunk against the fit, so that they are the same size in every
-// figure, whatever the size of its solid.
-QPicture fittedFigure(const gxObject& solid, const WorksheetLook& look, const QRectF& box)
-{
-    PictureOptions options;
-    options.Smooth = look.Smooth;
-    const QRectF inside = box.adjusted(FigureInset, FigureInset, -FigureInset, -FigureInset);
-    const QRect drawn = PictureBox(solid, FigureArea, options);
-    options.PresentationScale = std::max(drawn.width() / inside.width(), drawn.height() / inside.height());
-    QPicture picture;
-    PaintFitted(solid, picture, inside, FigureArea, options);
-    return picture;
-}
-
 QString heading(int number)
 {
     return Worksheet::tr("Problem %1").arg(number);
@@ -140,33 +113,31 @@ QString heading(int number)
 
 // One problem: its figure, the points marked and named but no section, and its task below.
 struct ProblemCell {
-    std::unique_ptr<gxObject> solid;
+    const SheetFigure& figure;
     QString task;
     double height = 0;
 };
 
-void problemRows(PageFlow& page, const std::vector<WorksheetProblem>& problems, const WorksheetLook& look)
+void problemRows(PageFlow& page, const std::vector<WorksheetProblem>& problems,
+                 const std::vector<SheetFigures>& figures)
 {
-    const double column = (page.width() - ColumnGap * (ProblemColumns - 1)) / ProblemColumns;
+    const double column = ProblemFigureBox().width();
     for (size_t first = 0; first < problems.size(); first += ProblemColumns) {
         std::vector<ProblemCell> row;
         double rowHeight = 0;
         for (size_t k = first; k < std::min(problems.size(), first + ProblemColumns); ++k) {
-            ProblemCell cell{figureOf(problems[k], look), {}, 0};
-            cell.solid->SectionHidden = true;
-            cell.task = ProblemTask(*cell.solid, problems[k].Scene.Solid);
+            ProblemCell cell{figures[k].problem, ProblemTask(figures[k].problem.solid(), problems[k].Scene.Solid), 0};
             cell.height = ProblemFigureHeight +
                           page.textHeight(fontOf(HeadingPoints, true), column, heading(int(k) + 1)) +
                           page.textHeight(fontOf(TaskPoints), column, cell.task);
             rowHeight = std::max(rowHeight, cell.height);
-            row.push_back(std::move(cell));
+            row.push_back(cell);
         }
         page.keepTogether(rowHeight);
         const double top = page.y();
         for (size_t c = 0; c < row.size(); ++c) {
             const double x = double(c) * (column + ColumnGap);
-            const QRectF box(x, top, column, ProblemFigureHeight);
-            page.picture(fittedFigure(*row[c].solid, look, box), box);
+            page.picture(row[c].figure, QPointF(x, top));
             page.moveTo(top + ProblemFigureHeight);
             page.moveTo(page.y() + page.text(fontOf(HeadingPoints, true), x, column, heading(int(first + c) + 1)));
             page.text(fontOf(TaskPoints), x, column, row[c].task);
@@ -178,54 +149,34 @@ void problemRows(PageFlow& page, const std::vector<WorksheetProblem>& problems, 
 // The construction's steps and the section's facts, one paragraph a line.
 QStringList answerLines(const gxObject& solid, const TraceConstruction& construction)
 {
+    // Named as the problems and the figures name them: A₁, not A1.
     QStringList lines = StepsText(construction).split('\n', Qt::SkipEmptyParts);
     lines << QString() << FactsText(solid);
+    for (QString& line : lines)
+        line = Subscripted(line);
     return lines;
-}
-
-// Zooms the picture out about the area's centre so that the points of the construction outside
-// the solid are within the area, as far as SmallestKeyZoom allows.
-void zoomToShow(gxObject& solid, const TracePicture& construction)
-{
-    const QPointF centre(FigureArea.width() / 2.0, FigureArea.height() / 2.0);
-    const QPointF reach = centre - QPointF(CropMargin, CropMargin);
-    double zoom = 1;
-    for (const TracePoint& p : construction.construction().points) {
-        const Point3D at = construction.pointNow(solid, p.position);
-        double x = at.x, y = at.y;
-        solid.Project(x, y, at.z);
-        const QPointF off = QPointF(x, y) - centre;
-        zoom = std::min({zoom, reach.x() / std::max(std::abs(off.x()), 1.0),
-                         reach.y() / std::max(std::abs(off.y()), 1.0)});
-    }
-    if (zoom < 1)
-        solid.ZoomPicture(std::max(zoom, SmallestKeyZoom), centre.x(), centre.y());
 }
 
 // One entry of the key: the heading, the figure with its whole construction, its section filled and
 // its points named, and beside it the steps and facts, which go on over the page where they are long.
-void keyEntry(PageFlow& page, int number, const WorksheetProblem& problem, const WorksheetLook& look)
+void keyEntry(PageFlow& page, int number, const SheetFigure& figure)
 {
-    const std::unique_ptr<gxObject> solid = figureOf(problem, look);
-    solid->NamedPoints = [](const gxObject& s) { return NamedPointsOf(s, true); };
-    TracePicture construction(*solid, ConstructSection(*solid, PickedInput(*solid)));
-    construction.setShown(construction.stepCount());
-    construction.setMarksCurrent(false);
-    zoomToShow(*solid, construction);
-    solid->Overlay = [&](TCanvas& canvas) { construction.paint(*solid, canvas); };
     const QFont headingFont = fontOf(HeadingPoints, true), keyFont = fontOf(KeyPoints);
     const double headingHeight = page.textHeight(headingFont, page.width(), heading(number));
-    page.keepTogether(headingHeight + KeyFigureHeight);
+    page.keepTogether(headingHeight + figure.size().height());
     page.moveTo(page.y() + page.text(headingFont, 0, page.width(), heading(number)));
     const double top = page.y();
     const int figurePage = page.page();
-    const QRectF box(0, top, KeyFigureWidth, KeyFigureHeight);
-    page.picture(fittedFigure(*solid, look, box), box);
-    const double x = KeyFigureWidth + ColumnGap, width = page.width() - x;
-    for (const QString& line : answerLines(*solid, construction.construction()))
+    page.picture(figure, QPointF(0, top));
+    // Beside the figure where there is room for the text, else below it.
+    const bool beside = page.width() - figure.size().width() - ColumnGap >= LeastKeyTextWidth;
+    const double x = beside ? figure.size().width() + ColumnGap : 0, width = page.width() - x;
+    if (!beside)
+        page.moveTo(top + figure.size().height());
+    for (const QString& line : answerLines(figure.solid(), figure.construction()))
         page.paragraph(keyFont, x, width, line.isEmpty() ? QStringLiteral(" ") : line);
     // Text that went over the page leaves the figure behind; on the figure's page both end below it.
-    const double bottom = page.page() == figurePage ? std::max(page.y(), top + KeyFigureHeight) : page.y();
+    const double bottom = page.page() == figurePage ? std::max(page.y(), top + figure.size().height()) : page.y();
     page.moveTo(bottom + RowGap);
 }
 
@@ -242,6 +193,12 @@ QString seedLine(const WorksheetRequest& request)
 
 }
 
+QSizeF ProblemFigureBox()
+{
+    const double width = sheetLayout().paintRectPixels(PageDpi).width();
+    return {(width - ColumnGap * (ProblemColumns - 1)) / ProblemColumns, ProblemFigureHeight};
+}
+
 QByteArray WorksheetPdf(const WorksheetRequest& request, const std::vector<WorksheetProblem>& problems,
                         const WorksheetLook& look)
 {
@@ -252,20 +209,22 @@ QByteArray WorksheetPdf(const WorksheetRequest& request, const std::vector<Works
     writer.setCreator("Vek Planeforge");
     writer.setTitle(title(request));
     writer.setResolution(PageDpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(sheetLayout());
     QPainter painter(&writer);
     PageFlow page(writer, painter);
     page.paragraph(fontOf(TitlePoints, true), 0, page.width(), title(request));
     page.paragraph(fontOf(KeyPoints), 0, page.width(), seedLine(request));
     page.moveTo(page.y() + RowGap);
-    problemRows(page, problems, look);
+    std::vector<SheetFigures> figures;
+    figures.reserve(problems.size());
+    for (const WorksheetProblem& problem : problems)
+        figures.emplace_back(problem, look, ProblemFigureBox());
+    problemRows(page, problems, figures);
     page.newPage();
     page.paragraph(fontOf(TitlePoints, true), 0, page.width(), Worksheet::tr("Answer key"));
     page.moveTo(page.y() + RowGap / 2);
     for (size_t k = 0; k < problems.size(); ++k)
-        keyEntry(page, int(k) + 1, problems[k], look);
+        keyEntry(page, int(k) + 1, figures[k].key);
     painter.end();
     return pdf;
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include "worksheet/worksheet.h"
-#include "prefs/preferences.h"
+#include "worksheet/worksheetfigure.h"
 #include <QByteArray>
+#include <QSizeF>
 #include <QString>
 #include <vector>
 
@@ -11,10 +11,9 @@
 // construction and the section's facts. Texts are measured in the page's fonts and move to the
 // next page where they would run off theirs.
 
-struct WorksheetLook {
-    DrawingPreferencesRecord Preferences = DefaultDrawingPreferences;
-    bool Smooth = true;
-};
+// The box of a problem's figure on the page: half the page's width (less the gap between the two
+// columns of problems), SheetFigures' problemBox.
+QSizeF ProblemFigureBox();
 
 QByteArray WorksheetPdf(const WorksheetRequest& request, const std::vector<WorksheetProblem>& problems,
                         const WorksheetLook& look);

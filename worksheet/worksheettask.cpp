@@ -61,17 +61,6 @@ QString edgeName(const gxObject& solid, const EdgeRecord& edge)
     return from + to;
 }
 
-// Indices of names as subscripts, as the picture prints them: BQ : QB1 = 1 : 3 becomes
-// BQ : QB₁ = 1 : 3; numbers that stand alone stay.
-QString subscripted(QString text)
-{
-    const auto isSubscript = [](QChar c) { return c.unicode() >= u'\u2080' && c.unicode() <= u'\u2089'; };
-    for (qsizetype i = 1; i < text.size(); ++i)
-        if (text[i].isDigit() && (text[i - 1].isLetter() || isSubscript(text[i - 1])))
-            text[i] = QChar(char16_t(u'\u2080' + text[i].digitValue()));
-    return text;
-}
-
 // "P is the midpoint of AA₁", "Q lies on BB₁ with BQ : QB₁ = 1 : 3"; empty for a point at a vertex.
 QString placeOf(const gxObject& solid, const PointRef& ref, const QString& name)
 {
@@ -108,8 +97,18 @@ QString ProblemTask(const gxObject& solid, const QString& solidName)
     }
     const QString figure = nounOf(solidName), vertices = vertexString(solid);
     if (places.isEmpty())
-        return subscripted(Worksheet::tr("Construct the section of the %1 %2 by the plane through %3.")
+        return Subscripted(Worksheet::tr("Construct the section of the %1 %2 by the plane through %3.")
                                .arg(figure, vertices, listed(shown)));
-    return subscripted(Worksheet::tr("Construct the section of the %1 %2 by the plane through %3, where %4.")
+    return Subscripted(Worksheet::tr("Construct the section of the %1 %2 by the plane through %3, where %4.")
                            .arg(figure, vertices, listed(shown), listed(places)));
 }
+
+QString Subscripted(QString text)
+{
+    const auto isSubscript = [](QChar c) { return c.unicode() >= u'\u2080' && c.unicode() <= u'\u2089'; };
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (text[i].isDigit() && (text[i - 1].isLetter() || isSubscript(text[i - 1])))
+            text[i] = QChar(char16_t(u'\u2080' + text[i].digitValue()));
+    return text;
+}
+
