@@ -292,13 +292,14 @@ TEST(TraceConstruction, EverySectionOfVeryFlatSolidsIsBuiltByTheRules)
             expectSoundConstruction(*s, in, c);
         }
     }
-    // At the ends of the sizes the New solid dialog takes apart.
+    // Flat and tall at the ends of the sizes the New solid dialog takes apart, round ones too.
     const SolidSizes solids[] = {
         {K::Pyramid, {12, 5, 0.2}}, {K::Pyramid, {10, 5, 0.2}}, {K::Pyramid, {12, 5, 0.005}},
         {K::Pyramid, {10, 5, 0.05}}, {K::Pyramid, {5, 5, 0.005}}, {K::Pyramid, {12, 0.005, 5}},
         {K::Frustum, {12, 5, 1, 0.2}}, {K::Frustum, {10, 5, 4, 0.05}}, {K::Frustum, {12, 5, 4.9, 0.005}},
         {K::Frustum, {8, 5, 1, 0.005}}, {K::Prism, {12, 5, 0.005}}, {K::Prism, {10, 5, 0.2}},
         {K::Prism, {12, 0.005, 5}}, {K::Cuboid, {5, 5, 0.005}}, {K::Pyramid3SA, {5, 5, 5, 0.005}},
+        {K::Pyramid, {3, 5, 0.2}}, {K::Cone, {5, 0.05}}, {K::ConeFrustum, {5, 2.5, 0.005}},
     };
     constexpr int Positions = 6;
     RandomPoints random(20261231);
