@@ -1,7 +1,10 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/revolution.h"
+#include "catalogue/sizedsolids.h"
+#include "names/labels.h"
 #include "practise/practise.h"
 #include "trace/trace.h"
+#include "tests/namedplaces.h"
 #include "tests/tracefixtures.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -119,6 +122,25 @@ TEST(Practise, TheShortestConstructionAndHintsFinishEverySection)
         }
         EXPECT_GT(finished, 0);
     }
+    ReleaseGeneratedBuffers();
+}
+
+// On a pyramid far flatter than it is wide, every line meets every face's plane at a glancing
+// angle: the generator's construction projects such lines, and the pupil may do the same.
+TEST(Practise, AFlatPyramidsSectionIsConstructedWithGlancingProjections)
+{
+    const CatalogueEntry entry = SizedEntry({SizedKind::Pyramid, {12, 5, 0.2}});
+    std::unique_ptr<gxObject> s = load(entry);
+    TraceInput in;
+    s->VertexLabels = in.vertexLabels = LabelsOf(entry);
+    in.points = {midpoint(*s, "S", "A"), vertex(*s, "C"), midpoint(*s, "I", "S")};
+    Practise replayed(*s, in);
+    ASSERT_TRUE(replayed.valid());
+    replayShortest(replayed, replayed.shortest().size());
+    EXPECT_TRUE(replayed.finished());
+    Practise hinted(*s, in);
+    finishByHints(hinted);
+    EXPECT_EQ(hinted.mistakes(), 0);
     ReleaseGeneratedBuffers();
 }
 

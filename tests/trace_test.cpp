@@ -273,6 +273,46 @@ TEST(TraceConstruction, EverySectionOfSolidsOfRandomSizesIsBuiltByTheRules)
 }
 
 
+// On a solid far flatter than it is wide (or far taller), every line of the cutting plane meets
+// every face at a glancing angle, and such a projection is all that starts the construction: the
+// steps of a flat twelve-sided pyramid through the midpoints of SA and IS and the vertex C once
+// could not be drawn at all.
+TEST(TraceConstruction, EverySectionOfVeryFlatSolidsIsBuiltByTheRules)
+{
+    using K = SizedKind;
+    {
+        const CatalogueEntry entry = SizedEntry({K::Pyramid, {12, 5, 0.2}});
+        std::unique_ptr<gxObject> s = load(entry);
+        TraceInput in;
+        s->VertexLabels = in.vertexLabels = LabelsOf(entry);
+        in.points = {midpoint(*s, "S", "A"), vertex(*s, "C"), midpoint(*s, "I", "S")};
+        for (const bool parallels : {true, false}) {
+            in.parallels = parallels;
+            const TraceConstruction c = ConstructSection(*s, in);
+            SCOPED_TRACE(StepsText(c).toStdString());
+            expectSoundConstruction(*s, in, c);
+        }
+    }
+    // Flat and tall at the ends of the sizes the New solid dialog takes apart, round ones too.
+    const SolidSizes solids[] = {
+        {K::Pyramid, {12, 5, 0.2}}, {K::Pyramid, {10, 5, 0.2}}, {K::Pyramid, {12, 5, 0.005}},
+        {K::Pyramid, {10, 5, 0.05}}, {K::Pyramid, {5, 5, 0.005}}, {K::Pyramid, {12, 0.005, 5}},
+        {K::Frustum, {12, 5, 1, 0.2}}, {K::Frustum, {10, 5, 4, 0.05}}, {K::Frustum, {12, 5, 4.9, 0.005}},
+        {K::Frustum, {8, 5, 1, 0.005}}, {K::Prism, {12, 5, 0.005}}, {K::Prism, {10, 5, 0.2}},
+        {K::Prism, {12, 0.005, 5}}, {K::Cuboid, {5, 5, 0.005}}, {K::Pyramid3SA, {5, 5, 5, 0.005}},
+        {K::Pyramid, {3, 5, 0.2}}, {K::Cone, {5, 0.05}}, {K::ConeFrustum, {5, 2.5, 0.005}},
+    };
+    constexpr int Positions = 6;
+    RandomPoints random(20261231);
+    for (const SolidSizes& sizes : solids) {
+        ASSERT_EQ(SizesProblem(sizes), "");
+        SCOPED_TRACE(SizesText(sizes).toStdString());
+        EXPECT_GT(checkRandomSections(SizedEntry(sizes), random, Positions, {0, 1, 2, 3}), 0);
+        if (HasFailure())
+            return;
+    }
+}
+
 namespace {
 
 struct NamedPlace {

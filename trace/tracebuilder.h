@@ -74,8 +74,9 @@ private:
     // the face most steeply (a prism's lateral edge onto its base), with the edge that names it.
     std::pair<Point3D, int32_t> projectionDirection(int32_t g) const;
     // Where line ab meets face g's plane, moved onto the cutting plane's trace there against
-    // rounding; none when ab runs along the plane or meets it off the paper.
-    std::optional<Point3D> meetingWithPlane(const State& s, int32_t a, int32_t b, int32_t g) const;
+    // rounding; none when ab meets the plane less steeply than the sine `least` or off the paper.
+    std::optional<Point3D> meetingWithPlane(const State& s, int32_t a, int32_t b, int32_t g,
+                                            double least = ParallelSine) const;
     void project(State& s, int32_t g, int32_t a, int32_t b);
     // Why a projection holds, from the two points projected and the three found (two images and
     // where their line meets the plane).
@@ -91,8 +92,10 @@ private:
     void closure(State& s);
     // A projection onto the plane of a face that holds one point, else of one that holds none:
     // of two points off that plane, the pair whose line meets it most steeply, a face the
-    // section crosses first.
+    // section crosses first; a line that meets it at a glancing angle only where no other is left.
     std::optional<Move> projection(const State& s) const;
+    // The same of the lines that meet the face's plane more steeply than the sine `least`.
+    std::optional<Move> projection(const State& s, double least) const;
     // The rules in order from s; the moves taken are added to path.
     State greedy(State s, std::vector<Move>& path);
     // The search from the rules' own construction down: the first construction within `bound`

@@ -230,12 +230,13 @@ std::pair<Point3D, int32_t> TraceBuilder::projectionDirection(int32_t g) const
     return {best, bestEdge};
 }
 
-std::optional<Point3D> TraceBuilder::meetingWithPlane(const State& s, int32_t a, int32_t b, int32_t g) const
+std::optional<Point3D> TraceBuilder::meetingWithPlane(const State& s, int32_t a, int32_t b, int32_t g,
+                                                      double least) const
 {
     const UnitPlane& plane = facts_.planes[g];
     const Point3D pa = s.point(a).position, dir = s.point(b).position - pa;
     const double slope = Dot(plane.n, dir);
-    if (std::abs(slope) <= 0.05 * Length(dir))
+    if (std::abs(slope) <= least * Length(dir))
         return std::nullopt;
     const Point3D x = ontoBothPlanes(pa + (-plane.value(pa) / slope) * dir, cut_, plane);
     if (Length(x - facts_.centre) > tolerance(FarLimit) || known(s, x) >= 0)

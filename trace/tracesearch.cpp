@@ -176,6 +176,15 @@ std::vector<Move> TraceBuilder::moves(const State& s) const
 
 std::optional<Move> TraceBuilder::projection(const State& s) const
 {
+    if (const std::optional<Move> m = projection(s, ShallowSine))
+        return m;
+    // On a solid far flatter than it is wide (or far taller), every line of the cutting plane
+    // meets every face at a glancing angle, and nothing else starts the construction.
+    return projection(s, ParallelSine);
+}
+
+std::optional<Move> TraceBuilder::projection(const State& s, double least) const
+{
     // A face that holds no point yet comes last: a tall thin cylinder's points may lie on
     // three lateral faces, each too nearly along the lines between the others to project onto,
     // and only the base is left.
@@ -193,7 +202,7 @@ std::optional<Move> TraceBuilder::projection(const State& s) const
                     off.push_back(int32_t(i));
             for (size_t i = 0; i < off.size(); ++i)
                 for (size_t j = i + 1; j < off.size(); ++j) {
-                    if (!meetingWithPlane(s, off[i], off[j], int32_t(g)))
+                    if (!meetingWithPlane(s, off[i], off[j], int32_t(g), least))
                         continue;
                     const Point3D dir = unit(s.point(off[j]).position - s.point(off[i]).position);
                     const double slope = std::abs(Dot(dir, facts_.planes[g].n));

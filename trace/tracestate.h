@@ -17,6 +17,9 @@ constexpr double SameTolerance = 1e-6;
 constexpr double FarLimit = 30;
 // Below this sine two directions count as parallel.
 constexpr double ParallelSine = 1e-6;
+// A line that meets a face's plane less steeply than this meets its image there at a glancing
+// angle on the paper: it is projected only where no steeper one is left.
+constexpr double ShallowSine = 0.05;
 
 Point3D unit(const Point3D& p);
 
