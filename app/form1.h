@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,6 +28,8 @@ class QToolButton;
 class TIniChanges;
 class TPaintBox;
 class PractiseMode;
+class TAboutBox;
+class TForm3;
 class TracePlayer;
 class TStatusBar;
 
@@ -174,6 +177,10 @@ public:
     void Statusbar2Click();
     void Preferences1Click();
     void AboutBtnClick();
+    // The dialogs those two show, built when first asked for: built before the window showed,
+    // they took a third of the time to its first frame.
+    TForm3& PreferencesDialog();
+    TAboutBox& AboutDialog();
 
     // The catalogue.
     void Prism3BtClick();
@@ -261,6 +268,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::unique_ptr<TForm3> preferencesDialog_;
+    std::unique_ptr<TAboutBox> aboutDialog_;
     void buildMainMenu();
     void buildFileMenu();
     void addPictureToEditMenu();
