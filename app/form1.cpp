@@ -469,7 +469,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     // While the point entry has the focus, the keys are its own: the window's Enter (reset), Esc
     // (close) and arrows must not act on keys the entry passes on.
-    if (QApplication::focusWidget() == PointEntry)
+    if (PointEntry && QApplication::focusWidget() == PointEntry)
         return widget == PointEntry && pointEntryKey(*key);
     bool handled = false;
     const auto command = [&] { handled = FormKeyDown(*key); };

@@ -63,7 +63,8 @@ public:
     QAction* Statusbar2 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
-    // Edit > Point by name and the entry line it opens below the drawing area.
+    // Edit > Point by name and the entry line it opens below the drawing area (built when it
+    // first opens).
     QAction* Pointbyname1 = nullptr;
     QLineEdit* PointEntry = nullptr;
     QLabel* PointEntryMessage = nullptr;
@@ -298,6 +299,7 @@ private:
     void buildObjectToolBar();
     void buildDrawingArea();
     QWidget* buildPointEntry();
+    void buildPointEntryLine();
     // Enter picks the point typed, Esc closes the entry; returns whether the key was one of those.
     bool pointEntryKey(const QKeyEvent& key);
     void connectHandler(QAction* action, Handler handler);

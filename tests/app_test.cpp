@@ -1515,8 +1515,9 @@ TEST_F(MainWindow, AboutShowsTheProgramModally)
     EXPECT_EQ(box.findChild<QLabel*>("Image1")->pixmap().size(), QSize(32, 32));
 }
 
-// The dialogs are built when first opened, not before the window shows; their commands then open
-// the one dialog, which keeps what it holds from one opening to the next.
+// The dialogs and the point entry's line are built when first opened, not before the window
+// shows; the dialogs' commands then open the one dialog, which keeps what it holds from one
+// opening to the next.
 TEST_F(MainWindow, TheDialogsAreBuiltWhenFirstOpenedAndKept)
 {
     open();
@@ -1525,6 +1526,7 @@ TEST_F(MainWindow, TheDialogsAreBuiltWhenFirstOpenedAndKept)
     };
     EXPECT_EQ(built("TForm3"), 0);
     EXPECT_EQ(built("TAboutBox"), 0);
+    EXPECT_EQ(form->PointEntry, nullptr);
     for (const char* command : {"Preferences1", "About1", "Preferences1", "About1"}) {
         SCOPED_TRACE(command);
         QWidget* shown = nullptr;
