@@ -14,6 +14,9 @@
 # the time to the first painted frame, give or take a poll of a few milliseconds (a screenshot
 # tool would add 70-300 ms of its own). Esc then closes the program and GNU time reports its peak
 # resident memory. The last line gives the medians and the program's ratio to the bare window.
+# With INSTRUCTIONS=1 each then starts once more under callgrind, and the instructions up to the
+# first frame (and the Esc that ends it) are compared too: unlike times, they do not depend on the
+# machine's load.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/xvfb.sh
@@ -41,14 +44,14 @@ measure_once() {
   shift
   rm -f "$work/settings.ini"
   started=$(now_ms)
-  /usr/bin/time -v -o "$work/time.txt" "$@" >"$work/program.log" 2>&1 &
+  /usr/bin/time -v -o "$work/time.txt" "${run_with[@]}" "$@" >"$work/program.log" 2>&1 &
   app_pid=$!
   while [ -z "$win" ]; do
-    [ $(($(now_ms) - started)) -lt 30000 ] || { echo "no window after 30 s" >&2; exit 1; }
+    [ $(($(now_ms) - started)) -lt 120000 ] || { echo "no window after 120 s" >&2; exit 1; }
     win=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
   done
   # Only the cube draws black below the main toolbar and right of the object toolbar.
-  "$work/xprobe" dark "$win" 100 30000 || { echo "no cube after 30 s" >&2; exit 1; }
+  "$work/xprobe" dark "$win" 100 120000 || { echo "no cube after 120 s" >&2; exit 1; }
   seen=$(now_ms)
   # The size of the program's window, for the bare one.
   xdotool getwindowgeometry --shell "$win" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd x >"$work/size"
@@ -60,6 +63,7 @@ measure_once() {
 }
 
 start_xvfb || { echo "could not start Xvfb" >&2; exit 1; }
+run_with=()
 program() { measure_once 'Vek Planeforge' "$bin" --solid cube --settings "$work/settings.ini"; }
 bare() { measure_once 'plain window' "$plain" --window --size "$size"; }
 # A first start of each, not counted, fills the disk caches and gives the program's window size.
@@ -78,3 +82,14 @@ median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int(
 program_ms=$(median "${times[@]}") bare_ms=$(median "${bare_times[@]}")
 echo "median of $runs rounds: first frame with the cube $program_ms ms, peak RSS $(median "${sizes[@]}") MiB;" \
   "bare window ($size) $bare_ms ms; ratio $(awk -v p="$program_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", p / b }')"
+[ "${INSTRUCTIONS:-0}" = 1 ] || exit 0
+command -v valgrind >/dev/null || scripts/setup.sh valgrind
+# counted WHICH: the instructions of one start of program or bare, up to its first frame and Esc.
+counted() {
+  run_with=(valgrind --tool=callgrind --callgrind-out-file="$work/$1.callgrind")
+  "$1" >/dev/null
+  awk '/^summary:/ { print $2 }' "$work/$1.callgrind"
+}
+program_i=$(counted program) bare_i=$(counted bare)
+echo "instructions to the first frame: program $program_i, bare window $bare_i;" \
+  "ratio $(awk -v p="$program_i" -v b="$bare_i" 'BEGIN { printf "%.2f", p / b }')"
