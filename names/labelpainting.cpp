@@ -116,7 +116,8 @@ void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placeme
     if (!solid.ShowLabels)
         return;
     VertexPixels pixels(solid);
-    // A name takes the colour of a visible edge drawn from its vertex.
+    // A name takes the colour of a visible edge drawn from its vertex: only the edges at a named
+    // vertex decide one.
     std::vector<bool> shown(solid.VertexCount, false), marked(solid.VertexCount, false);
     for (const EdgeRecord& e : solid.Edges)
         if ((IsNamedVertex(solid, e.Vertex1) || IsNamedVertex(solid, e.Vertex2)) && pixels[e.Vertex1] &&
