@@ -469,7 +469,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     // While the point entry has the focus, the keys are its own: the window's Enter (reset), Esc
     // (close) and arrows must not act on keys the entry passes on.
-    if (QApplication::focusWidget() == PointEntry)
+    if (PointEntry && QApplication::focusWidget() == PointEntry)
         return widget == PointEntry && pointEntryKey(*key);
     bool handled = false;
     const auto command = [&] { handled = FormKeyDown(*key); };
@@ -482,7 +482,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::Preferences1Click()
 {
-    RunPreferencesDialog(*Form3);
+    RunPreferencesDialog(PreferencesDialog());
     // Erasing with the new pens would leave traces of what the old ones drew: the picture is
     // painted afresh instead.
     RefreshBtClick();
@@ -490,5 +490,19 @@ void TForm1::Preferences1Click()
 
 void TForm1::AboutBtnClick()
 {
-    AboutBox->exec();
+    AboutDialog().exec();
+}
+
+TForm3& TForm1::PreferencesDialog()
+{
+    if (!preferencesDialog_)
+        preferencesDialog_ = std::make_unique<TForm3>();
+    return *preferencesDialog_;
+}
+
+TAboutBox& TForm1::AboutDialog()
+{
+    if (!aboutDialog_)
+        aboutDialog_ = std::make_unique<TAboutBox>();
+    return *aboutDialog_;
 }

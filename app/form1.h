@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,6 +28,8 @@ class QToolButton;
 class TIniChanges;
 class TPaintBox;
 class PractiseMode;
+class TAboutBox;
+class TForm3;
 class TracePlayer;
 class TStatusBar;
 
@@ -60,7 +63,8 @@ public:
     QAction* Statusbar2 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
-    // Edit > Point by name and the entry line it opens below the drawing area.
+    // Edit > Point by name and the entry line it opens below the drawing area (built when it
+    // first opens).
     QAction* Pointbyname1 = nullptr;
     QLineEdit* PointEntry = nullptr;
     QLabel* PointEntryMessage = nullptr;
@@ -174,6 +178,10 @@ public:
     void Statusbar2Click();
     void Preferences1Click();
     void AboutBtnClick();
+    // The dialogs those two show, built when first asked for: built before the window showed,
+    // they took a third of the time to its first frame.
+    TForm3& PreferencesDialog();
+    TAboutBox& AboutDialog();
 
     // The catalogue.
     void Prism3BtClick();
@@ -261,6 +269,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::unique_ptr<TForm3> preferencesDialog_;
+    std::unique_ptr<TAboutBox> aboutDialog_;
     void buildMainMenu();
     void buildFileMenu();
     void addPictureToEditMenu();
@@ -289,6 +299,7 @@ private:
     void buildObjectToolBar();
     void buildDrawingArea();
     QWidget* buildPointEntry();
+    void buildPointEntryLine();
     // Enter picks the point typed, Esc closes the entry; returns whether the key was one of those.
     bool pointEntryKey(const QKeyEvent& key);
     void connectHandler(QAction* action, Handler handler);

@@ -5,9 +5,7 @@
 #include "cli/commandline.h"
 #include "platform/language.h"
 #include "platform/shippedfiles.h"
-#include "prefs/aboutbox.h"
 #include "prefs/preferences.h"
-#include "prefs/preferencesdialog.h"
 #include "solid/solidlist.h"
 #include <QApplication>
 #include <QDir>
@@ -149,10 +147,6 @@ int main(int argc, char** argv)
         SolidList.Clear();
         TForm1 form;
         Form1 = &form;
-        TAboutBox aboutBox;
-        AboutBox = &aboutBox;
-        TForm3 preferences;
-        Form3 = &preferences;
         form.show();
         if (firstSolid)
             form.Run(firstSolid->Handler);

@@ -11,25 +11,17 @@
 
 // Edit > Point by name: a line below the drawing area where a point is typed as on the command
 // line. It stays open after a point is picked, so the three points of a problem go in one after
-// another.
+// another. The line itself is built when the bar first opens: a line edit lays out its text as it
+// is made, which cost the start a share of its time to the first frame.
 QWidget* TForm1::buildPointEntry()
 {
     auto* bar = new QWidget;
     bar->setObjectName("PointEntryBar");
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(4, 2, 4, 2);
-    auto* caption = new QLabel(tr("&Point:"));
-    PointEntry = new QLineEdit;
-    PointEntry->setObjectName("PointEntry");
-    PointEntry->setPlaceholderText(tr("D1, mid:AB, BB1@1/4 or BB1 1:3, then Enter"));
-    PointEntry->setToolTip(tr("A vertex, a midpoint, a share of an edge from its first-named end, or a ratio "
-                              "measured from the first-named end; Esc closes"));
-    caption->setBuddy(PointEntry);
     PointEntryMessage = new QLabel;
     PointEntryMessage->setObjectName("PointEntryMessage");
     PointEntryMessage->setStyleSheet("color: #b00000");
-    layout->addWidget(caption);
-    layout->addWidget(PointEntry, 1);
     layout->addWidget(PointEntryMessage, 2);
     bar->hide();
 
@@ -41,8 +33,25 @@ QWidget* TForm1::buildPointEntry()
     return bar;
 }
 
+// The caption and the line, in front of the message.
+void TForm1::buildPointEntryLine()
+{
+    auto* caption = new QLabel(tr("&Point:"));
+    PointEntry = new QLineEdit;
+    PointEntry->setObjectName("PointEntry");
+    PointEntry->setPlaceholderText(tr("D1, mid:AB, BB1@1/4 or BB1 1:3, then Enter"));
+    PointEntry->setToolTip(tr("A vertex, a midpoint, a share of an edge from its first-named end, or a ratio "
+                              "measured from the first-named end; Esc closes"));
+    caption->setBuddy(PointEntry);
+    auto* layout = static_cast<QBoxLayout*>(PointEntryMessage->parentWidget()->layout());
+    layout->insertWidget(0, caption);
+    layout->insertWidget(1, PointEntry, 1);
+}
+
 void TForm1::PointbynameClick()
 {
+    if (!PointEntry)
+        buildPointEntryLine();
     PointEntry->parentWidget()->show();
     PointEntry->setFocus();
     PointEntry->selectAll();

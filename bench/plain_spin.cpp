@@ -5,32 +5,45 @@
 // no status bar, no construction: the least a program can do to show this picture. The tick
 // script measures its CPU time beside the program's.
 //
-//   plain_spin [--smooth] [--solid NAME] [--size WxH]   (a window at 0,0, 1920 x 1080 unless
-//   given, e.g. as large as the program's drawing area; Esc quits)
+// With --window the picture stands still in a bare main window: menus, toolbars and a status bar
+// as Qt puts them up with nothing behind them, as many as the program has. The start-up script
+// measures the time to its first painted frame beside the program's.
+//
+//   plain_spin [--smooth] [--window] [--solid NAME] [--size WxH]   (a window at 0,0, 1920 x 1080
+//   unless given, e.g. as large as the program's drawing area; Esc quits)
 #include "catalogue/catalogue.h"
 #include "lesson/scene.h"
 #include "prefs/preferences.h"
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
 
 class PlainSpin : public QWidget {
 public:
-    PlainSpin(const CatalogueEntry& entry, bool smooth)
+    PlainSpin(const CatalogueEntry& entry, bool smooth, bool spinning)
         : solid_(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount), smooth_(smooth)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
         font_.setPixelSize(14);
         font_.setStyleStrategy(smooth ? QFont::PreferDefault : QFont::NoAntialias);
         entry_ = entry;
         connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
-        timer_.start(25);
+        if (spinning)
+            timer_.start(25);
     }
 
 protected:
@@ -67,7 +80,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Escape)
-            close();
+            window()->close();
     }
 
 private:
@@ -106,6 +119,29 @@ private:
     QRect box_;
 };
 
+// The program's bars in number: its menus with their items, the main toolbar, the solids' toolbar
+// and a status bar of three panels, each item with plain text, each button with one of the
+// style's pictures.
+void putUpBars(QMainWindow& window)
+{
+    const int itemsPerMenu[] = {16, 21, 5, 24, 6, 6};
+    for (size_t m = 0; m < std::size(itemsPerMenu); ++m) {
+        QMenu* menu = window.menuBar()->addMenu(QString("Menu &%1").arg(m + 1));
+        for (int i = 0; i < itemsPerMenu[m]; ++i)
+            menu->addAction(QString("Item %1").arg(i + 1));
+    }
+    const QIcon icon = window.style()->standardIcon(QStyle::SP_FileIcon);
+    QToolBar* main = window.addToolBar("Main");
+    for (int i = 0; i < 13; ++i)
+        main->addAction(icon, QString("Button %1").arg(i + 1));
+    QToolBar* solids = new QToolBar("Solids");
+    window.addToolBar(Qt::LeftToolBarArea, solids);
+    for (int i = 0; i < 18; ++i)
+        solids->addAction(icon, QString("Solid %1").arg(i + 1));
+    for (int i = 0; i < 3; ++i)
+        window.statusBar()->addWidget(new QLabel(QString("Panel %1").arg(i + 1)), i == 2 ? 1 : 0);
+}
+
 }
 
 int main(int argc, char** argv)
@@ -117,11 +153,24 @@ int main(int argc, char** argv)
         FindCatalogueEntry(solidAt > 0 && solidAt + 1 < args.size() ? args[solidAt + 1].toStdString() : "cube");
     if (!entry)
         return 2;
-    PlainSpin spin(*entry, args.contains("--smooth"));
-    spin.setWindowTitle("plain spin");
+    const bool bare = args.contains("--window");
+    // The spin alone is its window; a bare main window holds the picture still.
+    QMainWindow window;
+    std::unique_ptr<PlainSpin> alone;
+    QWidget* shown = &window;
+    if (bare) {
+        window.setCentralWidget(new PlainSpin(*entry, args.contains("--smooth"), false));
+        window.centralWidget()->setFocus();
+        putUpBars(window);
+        window.setWindowTitle("plain window");
+    } else {
+        alone = std::make_unique<PlainSpin>(*entry, args.contains("--smooth"), true);
+        alone->setWindowTitle("plain spin");
+        shown = alone.get();
+    }
     const qsizetype sizeAt = args.indexOf("--size");
     const QStringList size = sizeAt > 0 && sizeAt + 1 < args.size() ? args[sizeAt + 1].split('x') : QStringList{};
-    spin.setGeometry(0, 0, size.size() == 2 ? size[0].toInt() : 1920, size.size() == 2 ? size[1].toInt() : 1080);
-    spin.show();
+    shown->setGeometry(0, 0, size.size() == 2 ? size[0].toInt() : 1920, size.size() == 2 ? size[1].toInt() : 1080);
+    shown->show();
     return app.exec();
 }

@@ -1,6 +1,8 @@
 // How the costs that depend on the solid's size grow: a geodesic sphere of 42, 162 and 642
 // vertices, loaded, cut, described, labelled, hovered and snapped to. Each benchmark fits its
 // times to the vertex count and names the closest order of growth ("BigO": N, NlgN, N^2, ...).
+// Under callgrind (scripts/count-scaling-instructions.sh) only the timed loops are counted, after
+// one run outside them that leaves fonts and caches as every later run finds them.
 #include "bench/finemesh.h"
 #include "bench/scene.h"
 #include "measure/sectionfacts.h"
@@ -45,19 +47,27 @@ void measured(benchmark::State& state, int64_t n)
     state.SetComplexityN(n);
 }
 
+template <typename Action>
+void timedLoop(benchmark::State& state, Action action)
+{
+    action();
+    CALLGRIND_TOGGLE_COLLECT;
+    for (auto _ : state)
+        action();
+    CALLGRIND_TOGGLE_COLLECT;
+}
+
 void Load(benchmark::State& state)
 {
     const CatalogueEntry e = meshOfLevel(int(state.range(0))).entry();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(gxObject(e.VertexTable, e.VertexCount, e.FaceList, e.FaceCount));
+    timedLoop(state, [&] { benchmark::DoNotOptimize(gxObject(e.VertexTable, e.VertexCount, e.FaceList, e.FaceCount)); });
     measured(state, e.VertexCount);
 }
 
 void Section(benchmark::State& state)
 {
     MeshScene scene(int(state.range(0)));
-    for (auto _ : state)
-        scene.solid->BuildSection();
+    timedLoop(state, [&] { scene.solid->BuildSection(); });
     measured(state, scene.solid->VertexCount);
 }
 
@@ -65,8 +75,7 @@ void Facts(benchmark::State& state)
 {
     MeshScene scene(int(state.range(0)));
     scene.solid->BuildSection();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FactsText(*scene.solid));
+    timedLoop(state, [&] { benchmark::DoNotOptimize(FactsText(*scene.solid)); });
     measured(state, scene.solid->VertexCount);
 }
 
@@ -77,10 +86,10 @@ void LabelledPicture(benchmark::State& state)
     MeshScene scene(int(state.range(0)));
     scene.solid->ShowLabels = true;
     const gxObject::PictureLayers fresh = scene.solid->Layers;
-    for (auto _ : state) {
+    timedLoop(state, [&] {
         scene.solid->Layers = fresh;
         scene.solid->PaintPicture();
-    }
+    });
     scene.canvas.release();
     measured(state, scene.solid->VertexCount);
 }
@@ -88,16 +97,14 @@ void LabelledPicture(benchmark::State& state)
 void Hover(benchmark::State& state)
 {
     MeshScene scene(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FaceUnder(*scene.solid, 960, 540));
+    timedLoop(state, [&] { benchmark::DoNotOptimize(FaceUnder(*scene.solid, 960, 540)); });
     measured(state, scene.solid->VertexCount);
 }
 
 void Snapping(benchmark::State& state)
 {
     MeshScene scene(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PlaceAt(*scene.solid, 960, 540, true));
+    timedLoop(state, [&] { benchmark::DoNotOptimize(PlaceAt(*scene.solid, 960, 540, true)); });
     measured(state, scene.solid->VertexCount);
 }
 

@@ -13,6 +13,13 @@
 #include <memory>
 #include <string>
 #include <vector>
+// Under callgrind with collection off at start, the benchmarks that toggle it count only their
+// timed loops.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 struct NamedEntry {
     std::string name;

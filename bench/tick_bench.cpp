@@ -12,11 +12,6 @@
 #include "names/labels.h"
 #include "platform/displaylist.h"
 #include "solid/solidlist.h"
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#endif
 
 namespace {
 

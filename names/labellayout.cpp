@@ -1,4 +1,5 @@
 #include "names/labellayout.h"
+#include "names/cellgrid.h"
 #include <algorithm>
 #include <cstdint>
 #include <array>
@@ -30,127 +31,6 @@ bool crosses(const QLineF& line, const QRectF& box)
     });
 }
 
-// Square cells over the plane, each listing the things that reach into it; only cells that hold
-// something exist, so labels pushed far out find their own cells and not one crowded border. A
-// question about a box looks only at the cells around it, so each costs about the same however
-// large the picture. The cells are an open-addressed table of keys, each heading a chain of the
-// things listed in it, all in two arrays: a layout runs several times a second while a solid
-// turns, and a map of lists would allocate for every cell.
-class Grid {
-public:
-    explicit Grid(double cell, size_t expected) : cell_(cell)
-    {
-        size_t size = 16;
-        while (size < 2 * expected)
-            size *= 2;
-        slots_.assign(size, Slot{});
-        entries_.reserve(expected);
-    }
-
-    void addBox(int item, const QRectF& box)
-    {
-        const auto [c0, r0, c1, r1] = span(box);
-        for (int64_t r = r0; r <= r1; ++r)
-            for (int64_t c = c0; c <= c1; ++c)
-                add(key(c, r), item);
-    }
-
-    // A line goes into the cell of every point along it half a cell apart; a line can still pass
-    // the corner of a cell it is not listed in, which is why questions about lines look one cell
-    // further.
-    void addLine(int item, const QLineF& line)
-    {
-        const int steps = 1 + int(line.length() / (cell_ / 2));
-        uint64_t last = 0;
-        for (int i = 0; i <= steps; ++i) {
-            const QPointF p = line.pointAt(double(i) / steps);
-            const uint64_t at = key(cellOf(p.x()), cellOf(p.y()));
-            if (i == 0 || at != last)
-                add(at, item);
-            last = at;
-        }
-    }
-
-    // Whether test holds for any item listed in the cells the box reaches, or margin cells
-    // further; each item is tested once.
-    template <typename Test>
-    bool any(const QRectF& box, int margin, std::vector<unsigned>& seen, unsigned query, Test test) const
-    {
-        const auto [c0, r0, c1, r1] = span(box);
-        for (int64_t r = r0 - margin; r <= r1 + margin; ++r)
-            for (int64_t c = c0 - margin; c <= c1 + margin; ++c) {
-                const Slot& slot = slots_[find(key(c, r))];
-                if (!slot.used)
-                    continue;
-                for (int32_t e = slot.head; e >= 0; e = entries_[size_t(e)].next) {
-                    const int item = entries_[size_t(e)].item;
-                    if (seen[size_t(item)] != query) {
-                        seen[size_t(item)] = query;
-                        if (test(item))
-                            return true;
-                    }
-                }
-            }
-        return false;
-    }
-
-private:
-    struct Slot {
-        uint64_t key = 0;
-        int32_t head = -1;
-        bool used = false;
-    };
-    struct Entry {
-        int item;
-        int32_t next;
-    };
-
-    int64_t cellOf(double v) const { return int64_t(std::floor(v / cell_)); }
-    static uint64_t key(int64_t c, int64_t r) { return uint64_t(uint32_t(int32_t(c))) << 32 | uint32_t(int32_t(r)); }
-    std::array<int64_t, 4> span(const QRectF& box) const
-    {
-        return {cellOf(box.left()), cellOf(box.top()), cellOf(box.right()), cellOf(box.bottom())};
-    }
-
-    // The slot that holds the key, or the empty one where it would go.
-    size_t find(uint64_t k) const
-    {
-        const size_t mask = slots_.size() - 1;
-        size_t i = size_t((k * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-        while (slots_[i].used && slots_[i].key != k)
-            i = (i + 1) & mask;
-        return i;
-    }
-
-    void add(uint64_t k, int item)
-    {
-        // At most half the slots in use keeps the probes short.
-        if (2 * (used_ + 1) > slots_.size())
-            grow();
-        Slot& slot = slots_[find(k)];
-        if (!slot.used) {
-            slot = {k, -1, true};
-            ++used_;
-        }
-        entries_.push_back({item, slot.head});
-        slot.head = int32_t(entries_.size() - 1);
-    }
-
-    void grow()
-    {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
-        for (const Slot& slot : old)
-            if (slot.used)
-                slots_[find(slot.key)] = slot;
-    }
-
-    double cell_;
-    std::vector<Slot> slots_;
-    std::vector<Entry> entries_;
-    size_t used_ = 0;
-};
-
 // The area of everything there is to avoid, with room for the labels around it: the grid's cells
 // are sized so that about one thing falls in each.
 QRectF areaOf(const std::vector<LabelSpot>& spots, const LabelSurroundings& s)
@@ -179,13 +59,14 @@ std::vector<QRectF> LayOutLabels(const std::vector<LabelSpot>& spots, const Labe
     const size_t things = s.lines.size() + s.keepOut.size() + spots.size();
     // About one cell per thing, and never smaller than a label.
     const double cell = std::max(16.0, std::sqrt(area.width() * area.height() / double(std::max<size_t>(things, 1))));
-    Grid lines(cell, 4 * s.lines.size()), taken(cell, 4 * (s.keepOut.size() + spots.size()));
+    CellGrid lines(cell, 4 * s.lines.size()), taken(cell, 4 * (s.keepOut.size() + spots.size()));
     for (size_t i = 0; i < s.lines.size(); ++i)
         lines.addLine(int(i), s.lines[i]);
     std::vector<QRectF> takenBoxes = s.keepOut;
     takenBoxes.reserve(s.keepOut.size() + spots.size());
     for (size_t i = 0; i < takenBoxes.size(); ++i)
         taken.addBox(int(i), takenBoxes[i]);
+    const OutlineRows outline(s.outline, cell);
     std::vector<unsigned> seenLine(s.lines.size(), 0), seenTaken(s.keepOut.size() + spots.size(), 0);
     unsigned query = 0;
     // A line may pass a cell it is not listed in; two boxes that overlap share a cell.
@@ -221,7 +102,7 @@ std::vector<QRectF> LayOutLabels(const std::vector<LabelSpot>& spots, const Labe
         std::array<bool, 17> inside{};
         for (int k = 0; k < 17 && !chosen; ++k) {
             near[size_t(k)] = boxAt(k % 2 ? (k + 1) / 2 : -k / 2, reach);
-            inside[size_t(k)] = s.outline.containsPoint(near[size_t(k)].center(), Qt::OddEvenFill);
+            inside[size_t(k)] = outline.contains(near[size_t(k)].center());
             if (!inside[size_t(k)] && free(near[size_t(k)]) && offLines(near[size_t(k)]))
                 chosen = near[size_t(k)];
         }

@@ -31,7 +31,8 @@ struct LabelSpot {
 // takes to keep it off the lines, outside the outline where it can be. A box never covers another
 // box or comes nearer to it than LabelSpacing, nor covers an edge's end or a marker: where all of the near places are taken, it goes further out.
 // Placing n labels among m lines and ends costs time in proportion to n + m (a grid of cells
-// finds what lies near a box), not n times m.
+// finds what lies near a box, and the rows of cells which sides of the outline a place is to be
+// tested against), not n times m.
 // Labels keep this share of their height apart: two names flush side by side read as one word.
 inline constexpr double LabelSpacing = 0.25;
 

@@ -47,12 +47,33 @@ double markerReach(const gxObject& solid)
     return solid.PointRadius + solid.PointWidth + 1;
 }
 
-// Where each vertex shows in the picture, if it does: worked out once a frame, for every edge and
-// label that meets there.
-using VertexPixels = std::vector<std::optional<QPointF>>;
+// Where each vertex shows in the picture, if it does: worked out at most once a frame, for every
+// edge and label that meets there, and only for the vertices asked about. Between layouts only the
+// named vertices are asked about, so a solid with no names of its own (a cylinder) projects none.
+class VertexPixels {
+public:
+    explicit VertexPixels(const gxObject& solid)
+        : solid_(solid), pixels_(solid.Vertices.size()), known_(solid.Vertices.size(), false)
+    {
+    }
+
+    const std::optional<QPointF>& operator[](int32_t v)
+    {
+        if (!known_[size_t(v)]) {
+            pixels_[size_t(v)] = solid_.MarkerPixel(solid_.Vertices[size_t(v)]);
+            known_[size_t(v)] = true;
+        }
+        return pixels_[size_t(v)];
+    }
+
+private:
+    const gxObject& solid_;
+    std::vector<std::optional<QPointF>> pixels_;
+    std::vector<bool> known_;
+};
 
 // The drawn edges between vertices that show.
-std::vector<QLineF> drawnLines(const gxObject& solid, const VertexPixels& pixels)
+std::vector<QLineF> drawnLines(const gxObject& solid, VertexPixels& pixels)
 {
     std::vector<QLineF> lines;
     for (const EdgeRecord& e : solid.Edges)
@@ -63,7 +84,7 @@ std::vector<QLineF> drawnLines(const gxObject& solid, const VertexPixels& pixels
 
 // The drawn edges, their ends and the markers, which the labels keep clear of, and the outline
 // and centre of the picture they keep away from.
-LabelSurroundings surroundingsOf(const gxObject& solid, const VertexPixels& pixels)
+LabelSurroundings surroundingsOf(const gxObject& solid, VertexPixels& pixels)
 {
     LabelSurroundings s;
     s.lines = drawnLines(solid, pixels);
@@ -77,8 +98,8 @@ LabelSurroundings surroundingsOf(const gxObject& solid, const VertexPixels& pixe
         if (const std::optional<QPointF> at = solid.MarkerPixel(solid.PickedPoints[i]))
             s.keepOut.emplace_back(*at - QPointF(marker, marker), QSizeF(2 * marker, 2 * marker));
     std::vector<QPointF> images;
-    for (const std::optional<QPointF>& at : pixels)
-        if (at)
+    for (int32_t v = 0; v < int32_t(solid.Vertices.size()); ++v)
+        if (const std::optional<QPointF>& at = pixels[v])
             images.push_back(*at);
     for (const QPointF& p : images)
         s.centre += p;
@@ -94,14 +115,13 @@ void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placeme
 {
     if (!solid.ShowLabels)
         return;
-    VertexPixels pixels;
-    pixels.reserve(solid.Vertices.size());
-    for (const Point3D& v : solid.Vertices)
-        pixels.push_back(solid.MarkerPixel(v));
-    // A name takes the colour of a visible edge drawn from its vertex.
+    VertexPixels pixels(solid);
+    // A name takes the colour of a visible edge drawn from its vertex: only the edges at a named
+    // vertex decide one.
     std::vector<bool> shown(solid.VertexCount, false), marked(solid.VertexCount, false);
     for (const EdgeRecord& e : solid.Edges)
-        if (pixels[e.Vertex1] && pixels[e.Vertex2] && solid.LookOf(e) == EdgeLook::Visible)
+        if ((IsNamedVertex(solid, e.Vertex1) || IsNamedVertex(solid, e.Vertex2)) && pixels[e.Vertex1] &&
+            pixels[e.Vertex2] && solid.LookOf(e) == EdgeLook::Visible)
             shown[e.Vertex1] = shown[e.Vertex2] = true;
     for (int32_t i = 0; i < solid.PickedCount; ++i)
         if (solid.PickedRefs[i].kind == PointRef::Kind::Vertex)
@@ -122,8 +142,8 @@ void PaintLabels(const gxObject& solid, TCanvas& canvas, LabelPlacement& placeme
         colors.push_back(color);
     };
     for (int32_t v = 0; v < solid.VertexCount; ++v)
-        if (IsNamedVertex(solid, v) && pixels[size_t(v)])
-            add(solid.VertexLabels[v], *pixels[size_t(v)], marked[v] ? markerGap : LabelGap,
+        if (IsNamedVertex(solid, v) && pixels[v])
+            add(solid.VertexLabels[v], *pixels[v], marked[v] ? markerGap : LabelGap,
                 shown[v] ? solid.VisibleColor : solid.HiddenColor);
     const std::vector<gxObject::NamedPoint> points =
         solid.NamedPoints ? solid.NamedPoints(solid) : std::vector<gxObject::NamedPoint>();

@@ -1,6 +1,7 @@
 #include "names/pointnames.h"
 #include "names/labels.h"
 #include "section/vector3.h"
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -171,13 +172,15 @@ struct WalkKey {
     }
 };
 
-QString nextFreeName(QStringList& used)
+// The names taken are a hash: a big solid has many vertices, and each new name is looked for
+// among all of them.
+QString nextFreeName(QSet<QString>& used)
 {
     for (int round = 0;; ++round)
         for (const char16_t letter : std::u16string_view(CornerLetters)) {
             const QString name = QChar(letter) + (round ? QString::number(round) : QString());
             if (!used.contains(name)) {
-                used << name;
+                used.insert(name);
                 return name;
             }
         }
@@ -211,10 +214,12 @@ QStringList CornerNames(const gxObject& solid, std::span<const Point3D> corners,
     const double tolerance = toleranceOf(solid);
     const VertexGrid vertices(solid, tolerance);
     std::optional<EdgeGrid> edges;
-    QStringList names, used = pickedNames;
+    QStringList names;
+    QSet<QString> used(pickedNames.begin(), pickedNames.end());
+    used.reserve(used.size() + solid.VertexCount);
     std::vector<WalkKey> keys;
     for (int32_t v = 0; v < solid.VertexCount; ++v)
-        used << VertexName(solid, v);
+        used.insert(VertexName(solid, v));
     for (const Point3D& c : corners) {
         names << givenName(solid, vertices, c, picked, pickedNames, tolerance);
         if (names.back().isEmpty() && !edges)

@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-TAboutBox* AboutBox = nullptr;
-
 namespace {
 
 // Where the intended font is missing its stand-in may run wider; the text then gets smaller

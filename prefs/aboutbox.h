@@ -11,6 +11,3 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 };
-
-// Created hidden at start-up and shown by the main window's About command.
-extern TAboutBox* AboutBox;

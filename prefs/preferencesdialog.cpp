@@ -10,8 +10,6 @@
 #include <array>
 #include <stdexcept>
 
-TForm3* Form3 = nullptr;
-
 namespace {
 
 // In the order of the stored numbers, which stay as they are.

@@ -105,6 +105,3 @@ inline constexpr char PreferencesNotApplied[] = "Your changes were not applied."
 // eleven "Main" keys and applies them. A write error propagates as EIniFileException with
 // PreferencesNotApplied as its last line; the file stays as it was and nothing is applied.
 void RunPreferencesDialog(TForm3& dialog);
-
-// Created hidden at start-up and shown by the main window's Preferences command.
-extern TForm3* Form3;

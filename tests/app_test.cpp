@@ -12,6 +12,7 @@
 #include "prefs/aboutbox.h"
 #include "names/labels.h"
 #include "prefs/preferences.h"
+#include "prefs/preferencesdialog.h"
 #include "section/messages.h"
 #include "section/vector3.h"
 #include "solid/solidlist.h"
@@ -1518,24 +1519,49 @@ TEST(PaintBoxGestures, EachGestureGivesItsSignals)
 TEST_F(MainWindow, AboutShowsTheProgramModally)
 {
     open();
-    TAboutBox box;
-    AboutBox = &box;
     QString title, name;
-    bool modal = false;
+    QWidget* modal = nullptr;
     QTimer::singleShot(50, [&] {
-        modal = QApplication::activeModalWidget() == &box;
-        title = box.windowTitle();
-        name = box.findChild<QLabel*>("Label1")->text();
-        QTest::keyClick(&box, Qt::Key_Return);
+        modal = QApplication::activeModalWidget();
+        title = modal->windowTitle();
+        name = modal->findChild<QLabel*>("Label1")->text();
+        QTest::keyClick(modal, Qt::Key_Return);
     });
     form->AboutBtnClick();
-    AboutBox = nullptr;
-    EXPECT_TRUE(modal);
+    const TAboutBox& box = form->AboutDialog();
+    EXPECT_EQ(modal, &box);
     EXPECT_EQ(title, "About...");
     EXPECT_EQ(name, "Vek Planeforge");
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.findChild<QLabel*>("Label3")->text(), "version 1.0");
     EXPECT_EQ(box.findChild<QLabel*>("Image1")->pixmap().size(), QSize(32, 32));
+}
+
+// The dialogs and the point entry's line are built when first opened, not before the window
+// shows; the dialogs' commands then open the one dialog, which keeps what it holds from one
+// opening to the next.
+TEST_F(MainWindow, TheDialogsAreBuiltWhenFirstOpenedAndKept)
+{
+    open();
+    const auto built = [](const char* type) {
+        return std::ranges::count_if(QApplication::topLevelWidgets(), [&](QWidget* w) { return w->inherits(type); });
+    };
+    EXPECT_EQ(built("TForm3"), 0);
+    EXPECT_EQ(built("TAboutBox"), 0);
+    EXPECT_EQ(form->PointEntry, nullptr);
+    for (const char* command : {"Preferences1", "About1", "Preferences1", "About1"}) {
+        SCOPED_TRACE(command);
+        QWidget* shown = nullptr;
+        QTimer::singleShot(50, [&] {
+            shown = QApplication::activeModalWidget();
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        child<QAction>(command)->trigger();
+        EXPECT_EQ(shown, std::string(command) == "About1" ? static_cast<QWidget*>(&form->AboutDialog())
+                                                          : static_cast<QWidget*>(&form->PreferencesDialog()));
+    }
+    EXPECT_EQ(built("TForm3"), 1);
+    EXPECT_EQ(built("TAboutBox"), 1);
 }
 
 }

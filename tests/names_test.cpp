@@ -2,6 +2,7 @@
 #include "catalogue/revolution.h"
 #include "construction/dragging.h"
 #include "construction/history.h"
+#include "names/cellgrid.h"
 #include "names/labelplacement.h"
 #include "names/labels.h"
 #include "construction/pointentry.h"
@@ -240,6 +241,55 @@ TEST(LabelLayout, NoLabelCoversOrTouchesALabelNorCoversAnEndOrAMarker)
                 for (const QLineF& line : c.around.lines)  // all level or upright here
                     EXPECT_FALSE(box.intersects(QRectF(line.p1(), line.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5)));
             }
+    }
+}
+
+// The layout asks whether a place lies inside the outline through the rows of its grid; the
+// answers must be those of QPolygonF::containsPoint over the whole outline, which it asked
+// before, or labels would move: on the outline's corners and sides, on the rows' borders, beside
+// level and nearly level sides, in a figure that crosses itself.
+TEST(LabelLayout, TheOutlinesRowsAnswerAsTheWholeOutlineDoes)
+{
+    QPolygonF round, star, pentagram;
+    for (int k = 0; k < 200; ++k)
+        round << QPointF(300 + 211.7 * std::cos(k * std::numbers::pi / 100), 250 + 187.3 * std::sin(k * std::numbers::pi / 100));
+    for (int k = 0; k < 26; ++k)
+        star << QPointF(150 + (k % 2 ? 40 : 130) * std::cos(k * std::numbers::pi / 13),
+                        150 + (k % 2 ? 40 : 130) * std::sin(k * std::numbers::pi / 13));
+    for (int k = 0; k < 5; ++k)
+        pentagram << QPointF(100 + 90 * std::sin(k * 4 * std::numbers::pi / 5), 100 - 90 * std::cos(k * 4 * std::numbers::pi / 5));
+    const struct {
+        const char* name;
+        QPolygonF outline;
+    } outlines[] = {
+        {"many-sided", round},
+        {"star", star},
+        {"crossing itself", pentagram},
+        {"level sides on the rows' borders", QPolygonF({{0, 0}, {64, 0}, {64, 32}, {96, 32}, {96, 64}, {0, 64}, {32, 32}})},
+        {"nearly level side", QPolygonF({{10, 20}, {90, 20 + 1e-13}, {50, 80}})},
+        {"closed", QPolygonF({{10, 10}, {70, 10}, {40, 70}, {10, 10}})},
+        {"a line", QPolygonF({{10, 10}, {70, 50}})},
+        {"a point", QPolygonF({{10, 10}})},
+        {"empty", QPolygonF()},
+    };
+    for (const auto& o : outlines) {
+        SCOPED_TRACE(o.name);
+        // The corners, the middles of the sides and a fine grid, offset by nothing, less than a
+        // pixel and a little beyond a row's border.
+        std::vector<QPointF> asked;
+        for (qsizetype i = 0; i < o.outline.size(); ++i)
+            for (const QPointF& p : {o.outline[i], (o.outline[i] + o.outline[(i + 1) % o.outline.size()]) / 2})
+                for (const QPointF& d : {QPointF(0, 0), QPointF(0.25, -0.25), QPointF(-1e-9, 1e-9)})
+                    asked.push_back(p + d);
+        for (double y = -20; y <= 520; y += 4)
+            for (double x = -20; x <= 540; x += 5)
+                asked.emplace_back(x, y);
+        for (const double rowHeight : {16.0, 7.3, 1000.0}) {
+            const OutlineRows rows(o.outline, rowHeight);
+            for (const QPointF& p : asked)
+                ASSERT_EQ(rows.contains(p), o.outline.containsPoint(p, Qt::OddEvenFill))
+                    << "at " << p.x() << ", " << p.y() << ", rows " << rowHeight << " high";
+        }
     }
 }
 
