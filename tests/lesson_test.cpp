@@ -818,7 +818,7 @@ TEST_F(CommandLine, WritesFiguresWithoutADisplay)
     EXPECT_GT(lightBlue, 5000);
     // With no settings file the labels are shown and the lines smooth, as the window shows them.
     solid->ShowLabels = true;
-    EXPECT_TRUE(QImage(path("d.png")) ==
+    EXPECT_TRUE(QImage(path("d.png")).convertToFormat(QImage::Format_ARGB32) ==
                 PngPicture(*solid, Area, {1, false, false, true, true}).convertToFormat(QImage::Format_ARGB32))
         << "the lesson's figure is the window's picture";
     QFile pdf(path("c.pdf"));
