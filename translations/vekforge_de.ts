@@ -353,6 +353,10 @@ Grundseiten BC, CA, AB), h Höhen, r Radien, jeweils von %3 bis %4.</translation
         <source>cannot read the settings file %1: %2; the default settings are used</source>
         <translation>die Einstellungsdatei %1 kann nicht gelesen werden: %2; die Standardeinstellungen werden verwendet</translation>
     </message>
+    <message>
+        <source>The worksheet is written to %1.</source>
+        <translation>Das Arbeitsblatt ist nach %1 geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>ExamplesDialog</name>

@@ -351,6 +351,10 @@ h — высоты, r — радиусы, каждый от %3 до %4.</transla
         <source>cannot read the settings file %1: %2; the default settings are used</source>
         <translation>не удалось прочитать файл настроек %1: %2; используются настройки по умолчанию</translation>
     </message>
+    <message>
+        <source>The worksheet is written to %1.</source>
+        <translation>Рабочий лист записан в %1.</translation>
+    </message>
 </context>
 <context>
     <name>ExamplesDialog</name>
