@@ -70,7 +70,17 @@ std::unique_ptr<CommandLog> CommandLog::FromEnvironment(QMenuBar* bar)
 
 CommandLog::CommandLog(QMenuBar* bar, const QString& path) : bar_(bar), path_(path)
 {
-    connect(bar, &QMenuBar::triggered, this, &CommandLog::logChosen);
+    // A command may delete the item that chose it (opening a recent lesson fills that menu
+    // afresh), and the bar tells of the choice only once the command has run: the name is taken
+    // while the item is highlighted, as it always is before it is chosen.
+    connect(bar, &QMenuBar::hovered, this, [this](const QAction* item) {
+        highlighted_ = item;
+        highlightedName_ = nameOf(item);
+    });
+    connect(bar, &QMenuBar::triggered, this, [this](const QAction* item) {
+        if (item == highlighted_)
+            logChosen(highlightedName_);
+    });
     bar->installEventFilter(this);
     for (QMenu* menu : bar->findChildren<QMenu*>())
         menu->installEventFilter(this);
@@ -87,11 +97,11 @@ bool CommandLog::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void CommandLog::logChosen(const QAction* command) const
+void CommandLog::logChosen(const QString& name) const
 {
     QFile log(path_);
     if (log.open(QIODevice::Append | QIODevice::Text))
-        log.write(nameOf(command).toUtf8() + '\n');
+        log.write(name.toUtf8() + '\n');
 }
 
 // The first menu is opened by its mnemonic, the others are reached from it with Right. Written

@@ -23,9 +23,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void logChosen(const QAction* command) const;
+    void logChosen(const QString& name) const;
     void writeMenus() const;
 
     QMenuBar* bar_;
     QString path_;
+    // Compared, never followed: the item may be gone when it is chosen.
+    const QAction* highlighted_ = nullptr;
+    QString highlightedName_;
 };

@@ -253,7 +253,7 @@ choose_command() {
     [ -n "${chosen[$name]:-}" ] && fresh=0
     # The keys are xdotool's names, one word each.
     # shellcheck disable=SC2086
-    xdotool windowfocus "$win" key ${keys[pick]}
+    xdotool windowfocus "$win" key --delay 2 ${keys[pick]}
     note "menu: $name (${keys[pick]})"
     settle
     [ "$fresh" = 1 ] || return
@@ -267,7 +267,7 @@ choose() {
   for i in "${!names[@]}"; do
     if [ "${names[i]}" = "$1" ]; then
       # shellcheck disable=SC2086
-      xdotool windowfocus "$win" key ${keys[i]}
+      xdotool windowfocus "$win" key --delay 2 ${keys[i]}
       note "menu: $1"
       check_alive
       return 0
@@ -336,15 +336,15 @@ act() {
        xdotool mousemove "$px" "$py" click "$b"; note "click $b on the solid buttons at $px,$py" ;;
     6) geometry; draw 460; px=$((X + r)); draw 40; py=$((Y + 20 + r))
        xdotool mousemove "$px" "$py" click 1; note "click on the toolbar at $px,$py" ;;
-    7|8|9|10) choose_command ;;
-    11) draw 4
+    7|8|9|10|11) choose_command ;;
+    12) draw 5
         case $r in
           0) w=1 h=1 ;;
           1) w=3000 h=2000 ;;
+          2) w=700 h=600 ;;
           *) draw 3000; w=$((1 + r)); draw 2000; h=$((1 + r)) ;;
         esac
         xdotool windowsize "$win" "$w" "$h"; note "resize to ${w}x$h" ;;
-    12) xdotool windowsize "$win" 700 600; note "resize to 700x600" ;;
     13) point; draw 2; b=$((1 + 2 * r))
         xdotool mousemove "$px" "$py" click "$b"; note "click $b anywhere at $px,$py" ;;
     14) three_points ;;
@@ -376,13 +376,20 @@ while [ "$SECONDS" -lt "$end" ]; do
   act
   settle
 done
-# Commands seen enabled but not chosen yet get more time: the state that enables most of them
-# again, then the choice among the fresh ones.
+# Commands seen enabled but not chosen yet get more time: chosen while one of them is enabled,
+# else the state that enables most of them made again.
 report_commands
 end=$((SECONDS + seconds))
 while [ ${#missed[@]} -gt 0 ] && [ "$SECONDS" -lt "$end" ]; do
-  draw 2
-  if [ "$r" -eq 0 ]; then three_points; else three_points practise; fi
+  menus_in_reach
+  enabled=" ${names[*]} " found=0
+  for name in "${missed[@]}"; do
+    [[ $enabled == *" $name "* ]] && found=1
+  done
+  if [ "$found" -eq 0 ]; then
+    draw 2
+    if [ "$r" -eq 0 ]; then three_points; else three_points practise; fi
+  fi
   choose_command fresh
   report_commands >/dev/null
 done

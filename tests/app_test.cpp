@@ -2098,7 +2098,7 @@ TEST(AreaPlotTest, TheCubesDiagonalReadsTriangleHexagonTriangle)
 // listed, nor any while full screen hides the menu bar.
 TEST_F(MainWindow, TheCommandLogListsEachEnabledCommandWithTheKeysThatChooseIt)
 {
-    openWithCube();
+    open();
     const QString path = dir.filePath("commands");
     const CommandLog log(form->menuBar(), path);
     const auto lines = [](const QString& name) {
@@ -2123,8 +2123,10 @@ TEST_F(MainWindow, TheCommandLogListsEachEnabledCommandWithTheKeysThatChooseIt)
         }
         EXPECT_EQ(lines(path).value(lines(path).size() - 1), name) << keys.join(' ').toStdString();
     };
+    EXPECT_FALSE(listed().contains("SaveLessonAs1"));
+    form->Run(&TForm1::CubeBtClick);
     EXPECT_TRUE(listed().contains("SaveLessonAs1"));
-    EXPECT_FALSE(listed().contains("PlaneForward1"));
+    EXPECT_FALSE(listed().contains("Practise1"));
     press(Qt::Key_Period);
     for (const char* point : {"A", "C", "C1"}) {
         form->PointEntry->setText(point);
@@ -2133,7 +2135,7 @@ TEST_F(MainWindow, TheCommandLogListsEachEnabledCommandWithTheKeysThatChooseIt)
     press(Qt::Key_Escape, {}, 1, form->PointEntry);
     ASSERT_EQ(CurrentSolid->PickedCount, 3);
     EXPECT_FALSE(listed().contains("Redo1"));
-    for (const char* name : {"PlaneForward1", "PresentationLarge1", "Labels1", "Undo1", "Redo1", "Practise1", "PractiseHint"})
+    for (const char* name : {"Undo1", "Redo1", "PresentationLarge1", "Labels1", "Practise1", "PractiseHint", "PlaneForward1"})
         choose(name);
     form->Run(&TForm1::Fullscreen1Click);
     EXPECT_TRUE(listed().isEmpty());
