@@ -9,10 +9,10 @@
 # The menu commands are those enabled at that moment: the program, started with VEK_MONKEY_LOG,
 # lists them with the keys that choose each, and logs each command chosen (app/commandlog.h). Most
 # choices go to a command not chosen yet, the one seen enabled least often first, so that a rare
-# state (Redo after Undo, a hint in practise mode) is used while it lasts; and the monkey often
-# makes the state that enables most of them: a cube with three points picked by name, sometimes
-# with practise mode and a hint. It ends by listing the commands it chose and those it saw enabled
-# but never chose; when some are left at SECONDS it goes on (at most SECONDS more) making that
+# state is used while it lasts; and the monkey often makes the state that enables most of them: a
+# cube with three points picked by name, the last taken back and put back, or with practise mode
+# and a step drawn by Hint. It ends by listing the commands it chose and those it saw enabled
+# but never chose; when some are left at SECONDS it goes on (at most 2 x SECONDS more) making that
 # state and choosing them, and fails if any is still left.
 #
 #   scripts/monkey.sh SECONDS SEED
@@ -278,10 +278,11 @@ choose() {
 }
 
 # The state that enables most commands: a cube (unsaved points discarded when the program asks)
-# with the points A, C and C1 typed into Edit > Point by name; with practise, Construction >
-# Practise on them and a hint.
+# with the points A, C and C1 typed into Edit > Point by name, and the last taken back and put
+# back (Undo, Redo); with practise, Construction > Practise on them and Hint twice instead: the
+# second draws the step, which gives the attempt something to replay.
 three_points() {
-  local w p
+  local w p name
   settle
   choose Cube1 || return
   for w in $(others); do
@@ -298,7 +299,17 @@ three_points() {
   note "typed the points A, C and C1"
   settle
   if [ "${1:-}" = practise ]; then
-    choose Practise1 && settle && choose PractiseHint && settle
+    choose Practise1 || return 0
+    settle
+    for _ in 1 2; do
+      choose PractiseHint || break
+      settle
+    done
+  else
+    for name in Undo1 Redo1; do
+      choose "$name" || break
+      settle
+    done
   fi
 }
 
@@ -376,10 +387,13 @@ while [ "$SECONDS" -lt "$end" ]; do
   act
   settle
 done
-# Commands seen enabled but not chosen yet get more time: chosen while one of them is enabled,
-# else the state that enables most of them made again.
+# Commands seen enabled but not chosen yet get up to twice the time again, spent on them alone:
+# chosen while one of them is enabled, else the state that enables most of them made again. A
+# slow machine (the sanitizer build on two busy cores) makes fewer actions in SECONDS; this keeps
+# it from failing where a fast one passes, while a command the keys cannot choose, or one whose
+# state cannot be made again, still fails.
 report_commands
-end=$((SECONDS + seconds))
+end=$((SECONDS + 2 * seconds))
 while [ ${#missed[@]} -gt 0 ] && [ "$SECONDS" -lt "$end" ]; do
   menus_in_reach
   enabled=" ${names[*]} " found=0
