@@ -109,6 +109,11 @@ start_program() {
     fail "the window never appeared"
   fi
   xdotool windowmove "$win" 0 0 windowsize "$win" 700 600 windowfocus "$win" 2>/dev/null
+  for _ in $(seq 50); do
+    [ -s "$work/commands.menus" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/commands.menus" ] || fail "the program lists no menu commands (is VEK_MONKEY_LOG in it?)"
   note "start the program (run $runs)"
 }
 
@@ -363,7 +368,8 @@ act() {
   esac
 }
 
-# The commands chosen, and those seen enabled but never chosen (in $missed).
+# report_commands WHEN: the commands chosen, and those seen enabled but never chosen (also in
+# $missed).
 missed=()
 report_commands() {
   local name
@@ -372,9 +378,9 @@ report_commands() {
   for name in "${!seen[@]}"; do
     [ -n "${chosen[$name]:-}" ] || missed+=("$name")
   done
-  echo "monkey: ${#chosen[@]} menu commands chosen: $(printf '%s\n' "${!chosen[@]}" | sort | tr '\n' ' ')"
+  echo "monkey: $1, ${#chosen[@]} menu commands chosen: $(printf '%s\n' "${!chosen[@]}" | sort | tr '\n' ' ')"
   [ ${#missed[@]} -eq 0 ] ||
-    echo "monkey: ${#missed[@]} seen enabled, never chosen: $(printf '%s\n' "${missed[@]}" | sort | tr '\n' ' ')"
+    echo "monkey: $1, ${#missed[@]} seen enabled, never chosen: $(printf '%s\n' "${missed[@]}" | sort | tr '\n' ' ')"
 }
 
 echo "monkey: seed $seed, $seconds s, program $bin"
@@ -392,7 +398,7 @@ done
 # slow machine (the sanitizer build on two busy cores) makes fewer actions in SECONDS; this keeps
 # it from failing where a fast one passes, while a command the keys cannot choose, or one whose
 # state cannot be made again, still fails.
-report_commands
+report_commands "after $seconds s"
 end=$((SECONDS + 2 * seconds))
 while [ ${#missed[@]} -gt 0 ] && [ "$SECONDS" -lt "$end" ]; do
   menus_in_reach
@@ -405,7 +411,7 @@ while [ ${#missed[@]} -gt 0 ] && [ "$SECONDS" -lt "$end" ]; do
     if [ "$r" -eq 0 ]; then three_points; else three_points practise; fi
   fi
   choose_command fresh
-  report_commands >/dev/null
+  report_commands "" >/dev/null
 done
 
 # The end: Escape on the main window must close the program with status 0 and no report; picked
@@ -436,7 +442,7 @@ status=$?
 pid=""
 grep -Eq "$SANITIZER_REPORT" "$work/program-$runs.log" && fail "sanitizer report"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-report_commands
+report_commands "in all"
 [ ${#missed[@]} -eq 0 ] || fail "commands seen enabled were never chosen: ${missed[*]}"
 ok=1
 echo "monkey: passed, $count actions, seed $seed"
