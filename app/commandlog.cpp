@@ -1,5 +1,5 @@
 #include "app/commandlog.h"
-#include <QEvent>
+#include <QActionEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -87,10 +87,14 @@ CommandLog::CommandLog(QMenuBar* bar, const QString& path) : bar_(bar), path_(pa
     writeMenus();
 }
 
-// Any item shown, hidden, greyed or enabled, and the bar itself shown or hidden (full screen).
+// Any item shown, hidden, greyed or enabled, and the bar itself shown or hidden (full screen). A
+// submenu added later is watched from then on.
 bool CommandLog::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ActionAdded)
+        if (QMenu* submenu = static_cast<QActionEvent*>(event)->action()->menu())
+            submenu->installEventFilter(this);
     if (type == QEvent::ActionAdded || type == QEvent::ActionChanged || type == QEvent::ActionRemoved ||
         (watched == bar_ && (type == QEvent::Show || type == QEvent::Hide)))
         writeMenus();
