@@ -1,3 +1,4 @@
+#include "app/commandlog.h"
 #include "app/errordisplay.h"
 #include "app/form1.h"
 #include "app/objectcommands.h"
@@ -147,6 +148,8 @@ int main(int argc, char** argv)
         SolidList.Clear();
         TForm1 form;
         Form1 = &form;
+        // Made after the window, so that it is gone before the menus it watches.
+        const auto commandLog = CommandLog::FromEnvironment(form.menuBar());
         form.show();
         if (firstSolid)
             form.Run(firstSolid->Handler);

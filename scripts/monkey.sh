@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
 # GUI monkey: the sanitizer build of the real program under its own Xvfb server, driven for
 # SECONDS by random input drawn from SEED: view keys, clicks, right clicks, drags and the wheel in
-# the drawing area, clicks on the toolbars and the solid buttons, every item of every menu by
-# keyboard (the menus are counted at start, so items added later are driven too), the perspective
-# menu, resizes from 1x1 to 3000x2000, and Return, Escape or a path in a scratch folder for every
-# dialog that opens. Escape goes to the main window only at the end, which must close the program
-# (unsaved points are discarded when it asks).
+# the drawing area, clicks on the toolbars and the solid buttons, the menu commands by keyboard,
+# the perspective menu, resizes from 1x1 to 3000x2000, and Return, Escape or a path in a scratch
+# folder for every dialog that opens. Escape goes to the main window only at the end, which must
+# close the program (unsaved points are discarded when it asks).
+#
+# The menu commands are those enabled at that moment: the program, started with VEK_MONKEY_LOG,
+# lists them with the keys that choose each, and logs each command chosen (app/commandlog.h). Most
+# choices go to a command not chosen yet, the one seen enabled least often first, so that a rare
+# state is used while it lasts; and the monkey often makes the state that enables most of them: a
+# cube with three points picked by name, the last taken back and put back, or with practise mode
+# and a step drawn by Hint. It ends by listing the commands it chose and those it saw enabled
+# but never chose; when some are left at SECONDS it goes on (at most 2 x SECONDS more) making that
+# state and choosing them, and fails if any is still left.
 #
 #   scripts/monkey.sh SECONDS SEED
 #
 # The program is $VEK_MONKEY_BIN (default build-asan/vekforge, built by scripts/test.sh). The main
-# sequence of actions depends on SEED alone, so running again with the same seed replays it.
-# Fails (exit 1) on a crash, a sanitizer report, a hang (no answer to a ping within 5 s) or an
-# exit status other than 0; prints the seed and the last 50 actions, and keeps its logs.
+# sequence of actions depends on SEED and on the commands the program enables, so running again
+# with the same seed replays it as far as the program answers alike. Printing goes nowhere but a
+# file: the program's print system is pointed at a server that does not exist, so the print dialog
+# offers no printer.
+# Fails (exit 1) on a crash, a sanitizer report, a hang (no answer to a ping within 5 s), an exit
+# status other than 0, or an enabled command never chosen; prints the seed and the last 50
+# actions, and keeps its logs.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 . scripts/xvfb.sh
@@ -66,7 +78,7 @@ note() {
 }
 
 # The main sequence: a generator of its own, so that what the program does (a dialog, a popup)
-# changes only the answers to it, never the actions after it. Answers take bash's $RANDOM.
+# changes only the answers to it and the menu commands offered. Answers take bash's $RANDOM.
 state=$((seed & 0x7fffffff))
 draw() {  # draw N: r := a number in 0..N-1
   state=$(((state * 1103515245 + 12345) & 0x7fffffff))
@@ -76,7 +88,10 @@ RANDOM=$seed
 
 start_program() {
   runs=$((runs + 1))
-  (cd "$work/out" && HOME="$work/home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
+  # CUPS_SERVER names a socket nobody listens on, so that no printer is known, whatever the
+  # machine has: Print... offers printing to a file only.
+  (cd "$work/out" && unset PRINTER LPDEST && HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+    QT_QPA_PLATFORM=xcb CUPS_SERVER="$work/no-printers" VEK_MONKEY_LOG="$work/commands" \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -94,6 +109,11 @@ start_program() {
     fail "the window never appeared"
   fi
   xdotool windowmove "$win" 0 0 windowsize "$win" 700 600 windowfocus "$win" 2>/dev/null
+  for _ in $(seq 50); do
+    [ -s "$work/commands.menus" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/commands.menus" ] || fail "the program lists no menu commands (is VEK_MONKEY_LOG in it?)"
   note "start the program (run $runs)"
 }
 
@@ -172,41 +192,130 @@ settle() {
   done
 }
 
-# Item counts of the menus, found with the keyboard: Alt+F opens the first menu on its first item,
-# Down walks its items until the picture repeats, Right goes on to the next menu until the first
-# one shows again.
-menus=() choices=()
-shot() { "$work/xprobe" hash; }
-count_menus() {
-  local first0 first s n
-  xdotool mousemove 1279 1023 windowfocus "$win" key alt+f
-  check_alive; sleep 0.3
-  first0=$(shot)
-  for m in $(seq 0 15); do
-    first=$(shot)
-    [ "$m" -gt 0 ] && [ "$first" = "$first0" ] && break
-    n=1
-    while [ "$n" -lt 60 ]; do
-      xdotool key Down; check_alive; sleep 0.1
-      s=$(shot)
-      [ "$s" = "$first" ] && break
-      n=$((n + 1))
-    done
-    menus+=("$n")
-    xdotool key Right; check_alive; sleep 0.3
-  done
+# The menu commands enabled now, as the program lists them (Quit is left for the end), and the
+# keys that choose each; seen counts how often each was found enabled, chosen holds those the
+# program logged as chosen.
+names=() keys=()
+declare -A seen=() chosen=()
+read_commands() {
+  local k name
+  names=() keys=()
+  if [ -f "$work/commands.menus" ]; then
+    while IFS=$'\t' read -r k name; do
+      [ "$name" = Quit1 ] && continue
+      names+=("$name") keys+=("$k")
+      seen[$name]=$((${seen[$name]:-0} + 1))
+    done <"$work/commands.menus"
+  fi
+  if [ -f "$work/commands" ]; then
+    while read -r name; do chosen[$name]=1; done <"$work/commands"
+  fi
+}
+
+# The menu bar needs room, and is hidden in full screen (F11 leaves it).
+menus_in_reach() {
   geometry
-  xdotool mousemove $((X + WIDTH - 3)) $((Y + HEIGHT - 3)) click 1
-  settle
-  echo "monkey: menus and their items: ${menus[*]}"
-  # Every item as menu:item, but the first menu's last one: Quit is left for the end.
-  choices=()
-  for m in "${!menus[@]}"; do
-    for k in $(seq 0 $((menus[m] - 1))); do
-      [ "$m" -eq 0 ] && [ "$k" -eq $((menus[0] - 1)) ] || choices+=("$m:$k")
-    done
+  if [ "$WIDTH" -lt 500 ] || [ "$HEIGHT" -lt 200 ]; then
+    xdotool windowsize "$win" 700 600; note "resize to 700x600 to reach the menus"; check_alive
+  fi
+  read_commands
+  if [ ${#names[@]} -eq 0 ]; then
+    xdotool windowfocus "$win" key F11; note "no menu in reach (full screen): F11"; check_alive
+    read_commands
+  fi
+}
+
+# choose_command [fresh]: a menu command enabled now. Three times in four (always with fresh) one
+# not chosen yet, the one seen enabled least often, so that the command a rare state enables is
+# chosen while the state lasts; otherwise any. A command chosen for the first time is followed by
+# another choice at once, so that what it enables (Redo after Undo, Hint after Practise) is found
+# enabled.
+choose_command() {
+  local i pick fewest fresh name candidates
+  for _ in 1 2 3 4 5; do
+    menus_in_reach
+    [ ${#names[@]} -gt 0 ] || return
+    draw 4
+    candidates=() fewest=""
+    if [ "$r" -lt 3 ] || [ -n "${1:-}" ]; then
+      for i in "${!names[@]}"; do
+        name=${names[i]}
+        [ -n "${chosen[$name]:-}" ] && continue
+        if [ -z "$fewest" ] || [ "${seen[$name]}" -lt "$fewest" ]; then
+          fewest=${seen[$name]} candidates=("$i")
+        elif [ "${seen[$name]}" -eq "$fewest" ]; then
+          candidates+=("$i")
+        fi
+      done
+    fi
+    if [ ${#candidates[@]} -gt 0 ]; then
+      draw ${#candidates[@]}; pick=${candidates[r]}
+    else
+      draw ${#names[@]}; pick=$r
+    fi
+    name=${names[pick]}
+    fresh=1
+    [ -n "${chosen[$name]:-}" ] && fresh=0
+    # The keys are xdotool's names, one word each.
+    # shellcheck disable=SC2086
+    xdotool windowfocus "$win" key --delay 2 ${keys[pick]}
+    note "menu: $name (${keys[pick]})"
+    settle
+    [ "$fresh" = 1 ] || return
   done
-  [ ${#choices[@]} -gt 0 ] || fail "no menu item found with Alt+F"
+}
+
+# choose NAME: the menu command of that name, if it is enabled now.
+choose() {
+  local i
+  menus_in_reach
+  for i in "${!names[@]}"; do
+    if [ "${names[i]}" = "$1" ]; then
+      # shellcheck disable=SC2086
+      xdotool windowfocus "$win" key --delay 2 ${keys[i]}
+      note "menu: $1"
+      check_alive
+      return 0
+    fi
+  done
+  note "menu: $1 is not enabled"
+  return 1
+}
+
+# The state that enables most commands: a cube (unsaved points discarded when the program asks)
+# with the points A, C and C1 typed into Edit > Point by name, and the last taken back and put
+# back (Undo, Redo); with practise, Construction > Practise on them and Hint twice instead: the
+# second draws the step, which gives the attempt something to replay.
+three_points() {
+  local w p name
+  settle
+  choose Cube1 || return
+  for w in $(others); do
+    is_popup "$w" && continue
+    xdotool windowfocus "$w" key alt+d
+    note "dialog $w: Alt+D (Discard)"
+  done
+  settle
+  choose Pointbyname1 || return
+  for p in A C C1; do
+    xdotool type --delay 1 "$p"; xdotool key Return
+  done
+  xdotool key Escape
+  note "typed the points A, C and C1"
+  settle
+  if [ "${1:-}" = practise ]; then
+    choose Practise1 || return 0
+    settle
+    for _ in 1 2; do
+      choose PractiseHint || break
+      settle
+    done
+  else
+    for name in Undo1 Redo1; do
+      choose "$name" || break
+      settle
+    done
+  fi
 }
 
 # A point in the window, or in the part of it where the drawing area sits.
@@ -225,9 +334,9 @@ readonly VIEW_KEYS=(Home End Delete Next Prior Insert Left Right Up Down KP_Add 
                     KP_Enter ctrl+p)
 
 act() {
-  local b n k m x0 y0 w h items
+  local b n k x0 y0 w h
   xdotool windowfocus "$win" 2>/dev/null
-  draw 12
+  draw 16
   case $r in
     0|1) draw ${#VIEW_KEYS[@]}; k=${VIEW_KEYS[$r]}; draw 8; n=$((r + 1))
          xdotool key --repeat "$n" "$k"; note "key $k x$n" ;;
@@ -243,34 +352,66 @@ act() {
        xdotool mousemove "$px" "$py" click "$b"; note "click $b on the solid buttons at $px,$py" ;;
     6) geometry; draw 460; px=$((X + r)); draw 40; py=$((Y + 20 + r))
        xdotool mousemove "$px" "$py" click 1; note "click on the toolbar at $px,$py" ;;
-    7|8) draw ${#choices[@]}; m=${choices[$r]%:*} k=${choices[$r]#*:}
-         xdotool key alt+f
-         [ "$m" -gt 0 ] && xdotool key --repeat "$m" Right
-         [ "$k" -gt 0 ] && xdotool key --repeat "$k" Down
-         xdotool key Return
-         note "menu $m item $k" ;;
-    9) draw 4
-       case $r in
-         0) w=1 h=1 ;;
-         1) w=3000 h=2000 ;;
-         *) draw 3000; w=$((1 + r)); draw 2000; h=$((1 + r)) ;;
-       esac
-       xdotool windowsize "$win" "$w" "$h"; note "resize to ${w}x$h" ;;
-    10) xdotool windowsize "$win" 700 600; note "resize to 700x600" ;;
-    11) point; draw 2; b=$((1 + 2 * r))
+    7|8|9|10|11) choose_command ;;
+    12) draw 5
+        case $r in
+          0) w=1 h=1 ;;
+          1) w=3000 h=2000 ;;
+          2) w=700 h=600 ;;
+          *) draw 3000; w=$((1 + r)); draw 2000; h=$((1 + r)) ;;
+        esac
+        xdotool windowsize "$win" "$w" "$h"; note "resize to ${w}x$h" ;;
+    13) point; draw 2; b=$((1 + 2 * r))
         xdotool mousemove "$px" "$py" click "$b"; note "click $b anywhere at $px,$py" ;;
+    14) three_points ;;
+    15) three_points practise ;;
   esac
+}
+
+# report_commands WHEN: the commands chosen, and those seen enabled but never chosen (also in
+# $missed).
+missed=()
+report_commands() {
+  local name
+  read_commands
+  missed=()
+  for name in "${!seen[@]}"; do
+    [ -n "${chosen[$name]:-}" ] || missed+=("$name")
+  done
+  echo "monkey: $1, ${#chosen[@]} menu commands chosen: $(printf '%s\n' "${!chosen[@]}" | sort | tr '\n' ' ')"
+  [ ${#missed[@]} -eq 0 ] ||
+    echo "monkey: $1, ${#missed[@]} seen enabled, never chosen: $(printf '%s\n' "${missed[@]}" | sort | tr '\n' ' ')"
 }
 
 echo "monkey: seed $seed, $seconds s, program $bin"
 cc -O2 -o "$work/xprobe" scripts/xprobe.c -lX11 || { echo "monkey: cannot build scripts/xprobe.c" >&2; exit 1; }
 start_xvfb "$work/xvfb.log" || { echo "monkey: could not start Xvfb" >&2; exit 1; }
 start_program
-count_menus
+three_points practise
 end=$((SECONDS + seconds))
 while [ "$SECONDS" -lt "$end" ]; do
   act
   settle
+done
+# Commands seen enabled but not chosen yet get up to twice the time again, spent on them alone:
+# chosen while one of them is enabled, else the state that enables most of them made again. A
+# slow machine (the sanitizer build on two busy cores) makes fewer actions in SECONDS; this keeps
+# it from failing where a fast one passes, while a command the keys cannot choose, or one whose
+# state cannot be made again, still fails.
+report_commands "after $seconds s"
+end=$((SECONDS + 2 * seconds))
+while [ ${#missed[@]} -gt 0 ] && [ "$SECONDS" -lt "$end" ]; do
+  menus_in_reach
+  enabled=" ${names[*]} " found=0
+  for name in "${missed[@]}"; do
+    [[ $enabled == *" $name "* ]] && found=1
+  done
+  if [ "$found" -eq 0 ]; then
+    draw 2
+    if [ "$r" -eq 0 ]; then three_points; else three_points practise; fi
+  fi
+  choose_command fresh
+  report_commands "" >/dev/null
 done
 
 # The end: Escape on the main window must close the program with status 0 and no report; picked
@@ -301,5 +442,7 @@ status=$?
 pid=""
 grep -Eq "$SANITIZER_REPORT" "$work/program-$runs.log" && fail "sanitizer report"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+report_commands "in all"
+[ ${#missed[@]} -eq 0 ] || fail "commands seen enabled were never chosen: ${missed[*]}"
 ok=1
 echo "monkey: passed, $count actions, seed $seed"

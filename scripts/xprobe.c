@@ -1,13 +1,10 @@
-/* Two questions to the X server that the GUI monkey asks after its actions, answered in
+/* Questions to the X server that the GUI monkey and the start-up measurement ask, answered in
  * milliseconds where a screenshot tool takes a second.
  *
  * xprobe ping WINDOW [MILLISECONDS]: asks the X client that owns WINDOW to answer a _NET_WM_PING,
  * the window manager's test of a program that may have stopped responding. Qt answers it from
  * the thread that runs its event loop, so an answer means the program still handles events.
  * Exit status: 0 answered, 1 no answer within the time (default 5000 ms), 2 no display or window.
- *
- * xprobe hash: prints a hash of what the top left 800 x 700 pixels of the screen show (where the
- * monkey keeps the window and its menus open), to tell whether a key changed it.
  *
  * xprobe dark WINDOW COUNT [MILLISECONDS]: reads the window's pixels every 2 ms until at least
  * COUNT of them are black in its lower right three quarters (left of its right border, above its
@@ -35,25 +32,6 @@ static long nowMs(void)
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec * 1000L + t.tv_nsec / 1000000L;
-}
-
-static int hashScreen(Display* display)
-{
-    const Window root = DefaultRootWindow(display);
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, root, &attributes);
-    const int width = attributes.width < 800 ? attributes.width : 800;
-    const int height = attributes.height < 700 ? attributes.height : 700;
-    XImage* image = XGetImage(display, root, 0, 0, width, height, AllPlanes, ZPixmap);
-    if (!image)
-        return 2;
-    uint64_t hash = 14695981039346656037ULL; /* FNV-1a */
-    const size_t size = (size_t)image->bytes_per_line * image->height;
-    for (size_t i = 0; i < size; ++i)
-        hash = (hash ^ (unsigned char)image->data[i]) * 1099511628211ULL;
-    printf("%016llx\n", (unsigned long long)hash);
-    XDestroyImage(image);
-    return 0;
 }
 
 /* Black pixels in the part of the window where only the drawing area lies, or -1 while the window
@@ -139,8 +117,6 @@ int main(int argc, char** argv)
     if (!display || argc < 2)
         return 2;
     XSetErrorHandler(onError);
-    if (strcmp(argv[1], "hash") == 0)
-        return hashScreen(display);
     if (strcmp(argv[1], "dark") == 0 && argc > 3)
         return waitDark(display, strtoul(argv[2], NULL, 0), atol(argv[3]), argc > 4 ? atol(argv[4]) : 30000);
     if (strcmp(argv[1], "ping") == 0 && argc > 2)

@@ -1,4 +1,5 @@
 #include "app/areaplot.h"
+#include "app/commandlog.h"
 #include "app/form1.h"
 #include "app/newsoliddialog.h"
 #include "app/objectcommands.h"
@@ -2138,4 +2139,52 @@ TEST(AreaPlotTest, TheCubesDiagonalReadsTriangleHexagonTriangle)
     for (const AreaPlot::Label& label : plot.labels())
         names << label.text;
     EXPECT_EQ(names, (QStringList{"triangle", "hexagon", "triangle"}));
+}
+
+// The GUI monkey chooses menu commands by the keys the command log lists for them: each listed
+// command's keys must choose it, past greyed items and into submenus; a greyed command is not
+// listed, nor any while full screen hides the menu bar.
+TEST_F(MainWindow, TheCommandLogListsEachEnabledCommandWithTheKeysThatChooseIt)
+{
+    open();
+    const QString path = dir.filePath("commands");
+    const CommandLog log(form->menuBar(), path);
+    const auto lines = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly | QIODevice::Text)
+                   ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                   : QStringList();
+    };
+    const auto listed = [&] {
+        QMap<QString, QString> keys;
+        for (const QString& line : lines(path + ".menus"))
+            keys[line.section('\t', 1)] = line.section('\t', 0, 0);
+        return keys;
+    };
+    const auto choose = [&](const QString& name) {
+        const QStringList keys = listed().value(name).split(' ', Qt::SkipEmptyParts);
+        ASSERT_FALSE(keys.isEmpty()) << name.toStdString() << " is not listed";
+        for (const QString& key : keys) {
+            const QKeyCombination k = QKeySequence::fromString(key)[0];
+            QWidget* popup = QApplication::activePopupWidget();
+            QTest::keyClick(popup ? popup : form.get(), k.key(), k.keyboardModifiers());
+        }
+        EXPECT_EQ(lines(path).value(lines(path).size() - 1), name) << keys.join(' ').toStdString();
+    };
+    EXPECT_FALSE(listed().contains("SaveLessonAs1"));
+    form->Run(&TForm1::CubeBtClick);
+    EXPECT_TRUE(listed().contains("SaveLessonAs1"));
+    EXPECT_FALSE(listed().contains("Practise1"));
+    press(Qt::Key_Period);
+    for (const char* point : {"A", "C", "C1"}) {
+        form->PointEntry->setText(point);
+        press(Qt::Key_Return, {}, 1, form->PointEntry);
+    }
+    press(Qt::Key_Escape, {}, 1, form->PointEntry);
+    ASSERT_EQ(CurrentSolid->PickedCount, 3);
+    EXPECT_FALSE(listed().contains("Redo1"));
+    for (const char* name : {"Undo1", "Redo1", "PresentationLarge1", "Labels1", "Practise1", "PractiseHint", "PlaneForward1"})
+        choose(name);
+    form->Run(&TForm1::Fullscreen1Click);
+    EXPECT_TRUE(listed().isEmpty());
 }
