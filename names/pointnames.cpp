@@ -188,9 +188,10 @@ QString nextFreeName(QSet<QString>& used)
 
 }
 
-QStringList GivenNames(const gxObject& solid, std::span<const PointRef> points)
+namespace {
+
+QStringList givenNames(const gxObject& solid, std::span<const PointRef> points, double tolerance)
 {
-    const double tolerance = toleranceOf(solid);
     QStringList names;
     int letters = 0;
     for (const PointRef& ref : points) {
@@ -198,6 +199,13 @@ QStringList GivenNames(const gxObject& solid, std::span<const PointRef> points)
         names << (v >= 0 && IsNamedVertex(solid, v) ? solid.VertexLabels[v] : PickedPointLabel(letters++));
     }
     return names;
+}
+
+}
+
+QStringList GivenNames(const gxObject& solid, std::span<const PointRef> points)
+{
+    return points.empty() ? QStringList() : givenNames(solid, points, toleranceOf(solid));
 }
 
 QStringList PickedNames(const gxObject& solid)
@@ -282,8 +290,11 @@ std::vector<gxObject::NamedPoint> NamedPointsOf(const gxObject& solid, bool corn
 std::vector<gxObject::NamedPoint> NamedPointsOf(const gxObject& solid, bool corners, CornerNameCache& cache)
 {
     std::vector<gxObject::NamedPoint> named;
-    const QStringList picked = PickedNames(solid);
+    // Called for every frame: a solid with nothing picked and no section costs nothing.
+    if (solid.PickedCount == 0 && (!corners || solid.SectionCount == 0))
+        return named;
     const double tolerance = toleranceOf(solid);
+    const QStringList picked = givenNames(solid, {solid.PickedRefs, size_t(solid.PickedCount)}, tolerance);
     for (int32_t i = 0; i < solid.PickedCount; ++i)
         if (!IsNamedVertex(solid, vertexAt(solid, solid.PickedRefs[i], tolerance)))
             named.push_back({solid.PickedPoints[i], picked[i]});
