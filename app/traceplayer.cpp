@@ -145,6 +145,9 @@ void TracePlayer::play(gxObject& solid, TraceConstruction construction, const gx
 
 void TracePlayer::end()
 {
+    // Gone before the picture is painted again, so that it names every corner, not only those
+    // the steps shown had made.
+    picture_.reset();
     if (solid_) {
         solid_->Overlay = nullptr;
         solid_->SectionHidden = false;
@@ -154,7 +157,6 @@ void TracePlayer::end()
     }
     zoomedOut_ = 1;
     solid_ = nullptr;
-    picture_.reset();
     list_->clear();
     updateControls();
 }

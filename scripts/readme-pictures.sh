@@ -282,6 +282,8 @@ projector_true_shape() {
   xdotool key alt+v c
   sleep 0.3
   xdotool key alt+v c
+  # The corners' names come back with the next layout of the names, once the steps are closed.
+  sleep 1
   save_window projector-true-shape
 }
 

@@ -671,6 +671,33 @@ TEST_F(StepsWindow, ThePictureNamesOnlyThePointsBuiltSoFar)
     }
 }
 
+// Closing the steps part-way gives the picture back every corner's name that the Section panel
+// speaks of, on the screen at once: painting it again changes nothing.
+TEST_F(StepsWindow, ClosingTheStepsNamesEveryCornerAgain)
+{
+    SettingsFile->WriteBool("Window", "SectionFacts", true);
+    open({900, 650});
+    form->Run([this] { form->CubeBtClick(); });
+    gxObject& s = *CurrentSolid;
+    for (const OnLine& o : {OnLine{A, A1, 0.5}, OnLine{B, B1, 0.25}, OnLine{C, D, 0.5}})
+        form->Run([&] { s.PickRef(placeOf(s, o)); });
+    const QStringList corners = FactsOf(s)->CornerNames;
+    const auto everyCornerNamed = [&] {
+        const QStringList printed = namesInPicture(s);
+        return std::ranges::all_of(corners, [&](const QString& c) { return printed.contains(c); });
+    };
+    ASSERT_TRUE(everyCornerNamed());
+    form->ConstructionSteps1->trigger();
+    ASSERT_TRUE(form->ConstructionSteps->Playing());
+    EXPECT_FALSE(everyCornerNamed()) << "step 1 names only what it has built";
+    form->ConstructionSteps1->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(everyCornerNamed());
+    const QImage shown = form->PaintBox1->Image().copy();
+    form->Run([&] { s.PaintPicture(); });
+    EXPECT_TRUE(form->PaintBox1->Image() == shown) << "the screen showed the names of step 1 still";
+}
+
 // At the Large presentation size, with the Section and True shape panels open beside the steps, every
 // step of the worked pentagon is read whole as it comes, with the step before it.
 TEST_F(StepsWindow, AtLargeTheCurrentStepIsReadWhole)
