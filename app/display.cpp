@@ -99,6 +99,8 @@ void TForm1::setPresentationSize(int size)
     panelFont.setPointSizeF(panelFont.pointSizeF() * scale);
     for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
         dock->setFont(panelFont);
+    // The pupil's tools are read from the back row as the panels are.
+    Practising->Tools->setFont(panelFont);
     scaleTrueShape(scale);
     StatusBar1->setScale(scale);
     PointEntryMessage->setFont(panelFont);

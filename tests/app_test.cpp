@@ -1397,6 +1397,8 @@ TEST_F(MainWindow, PresentationSizeScalesPensMarkersAndLabels)
             << "the panels' texts grow with the drawing";
         EXPECT_NEAR(form->StatusBar1->fontMetrics().height(), statusText * r.scale, 2) << "messages grow too";
         EXPECT_NEAR(form->PointEntryMessage->font().pointSizeF(), QApplication::font().pointSizeF() * r.scale, 0.01);
+        EXPECT_NEAR(form->Practising->Tools->font().pointSizeF(), QApplication::font().pointSizeF() * r.scale, 0.01)
+            << "the pupil's tools";
         EXPECT_GE(form->StatusBar1->height(), form->StatusBar1->fontMetrics().height());
         if (r.scale == 1.5) {
             EXPECT_GE(canvas.TextExtent("A1").height(), 20);
