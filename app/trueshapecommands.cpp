@@ -72,8 +72,12 @@ void TForm1::showTrueShape()
     look.WholeArea = true;
     look.Scale = std::clamp(int(std::ceil(devicePixelRatioF())), 1, MaxPictureScale);
     const QSize area = TrueShapeView->size();
+    // This runs ten times a second while the picture moves: the figure at its usual size is
+    // painted once, and other sizes are tried only where it leaves a measure out.
     int leftOut = 0;
-    QImage picture = PngPicture(*FittedTrueShapeFigure(*shape, *CurrentSolid, area, look, &leftOut), area, look);
+    QImage picture = PngPicture(*TrueShapeFigure(*shape, *CurrentSolid, TrueShapeSpan, &leftOut), area, look);
+    if (leftOut > 0)
+        picture = PngPicture(*FittedTrueShapeFigure(*shape, *CurrentSolid, area, look, &leftOut), area, look);
     TrueShapeView->setPixmap(QPixmap::fromImage(std::move(picture)));
     if (leftOut > 0)
         growTrueShape();
