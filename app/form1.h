@@ -2,6 +2,7 @@
 #include "catalogue/catalogue.h"
 #include "lesson/lessonfile.h"
 #include "lesson/picture.h"
+#include "measure/trueshape.h"
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
@@ -405,6 +406,19 @@ private:
     std::vector<Point3D> loadedPose_;
     // The facts the Section panel shows, as FactsText gave them.
     QString shownFacts_;
+    // What the True shape panel was last painted from. A spin leaves the true shape as it is, so
+    // while it, the panel's size, the look and the pens stay, the panel is not painted again.
+    struct ShownTrueShape {
+        TrueShape shape;
+        QSize area;
+        PictureOptions look;
+        DrawingPreferencesRecord pens;
+        bool operator==(const ShownTrueShape& other) const
+        {
+            return SameTrueShape(shape, other.shape) && area == other.area && look == other.look && pens == other.pens;
+        }
+    };
+    std::optional<ShownTrueShape> shownTrueShape_;
     // Full screen fits the solid to the area once the area has grown to the screen.
     bool fitOnResize_ = false;
     QRect boundsBeforeFullScreen_;

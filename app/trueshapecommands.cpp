@@ -53,8 +53,8 @@ void TForm1::scaleTrueShape(double scale)
     TrueShapeView->setMinimumSize(SmallestPicture, int(SmallestPicture * scale));
 }
 
-// Painted afresh at the panel's size, as an exported picture is, whenever the section changes
-// or the panel is resized; a hidden panel costs nothing.
+// Painted afresh at the panel's size, as an exported picture is, whenever the section's true
+// shape changes or the panel is resized; a hidden panel costs nothing.
 void TForm1::showTrueShape()
 {
     if (!TrueShapeView || TrueShapeDock->isHidden())
@@ -63,6 +63,7 @@ void TForm1::showTrueShape()
     const bool shown = sectionShown().Panels;
     const std::optional<TrueShape> shape = CurrentSolid && shown ? TrueShapeOf(*CurrentSolid) : std::nullopt;
     if (!shape) {
+        shownTrueShape_.reset();
         TrueShapeView->setPixmap({});
         TrueShapeView->setText(shown ? tr("The section shows here at its true size once there is one.")
                                      : tr("The true shape shows once the section is constructed."));
@@ -71,14 +72,18 @@ void TForm1::showTrueShape()
     PictureOptions look = screenLook({});
     look.WholeArea = true;
     look.Scale = std::clamp(int(std::ceil(devicePixelRatioF())), 1, MaxPictureScale);
-    const QSize area = TrueShapeView->size();
-    // This runs ten times a second while the picture moves: the figure at its usual size is
-    // painted once, and other sizes are tried only where it leaves a measure out.
+    // This runs ten times a second while the picture moves, and a spin leaves the figure as it is.
+    ShownTrueShape figure{*shape, TrueShapeView->size(), look, DrawingPreferences};
+    if (shownTrueShape_ == figure)
+        return;
+    // The figure at its usual size is painted once; other sizes are tried only where it leaves a
+    // measure out.
     int leftOut = 0;
-    QImage picture = PngPicture(*TrueShapeFigure(*shape, *CurrentSolid, TrueShapeSpan, &leftOut), area, look);
+    QImage picture = PngPicture(*TrueShapeFigure(*shape, *CurrentSolid, TrueShapeSpan, &leftOut), figure.area, look);
     if (leftOut > 0)
-        picture = PngPicture(*FittedTrueShapeFigure(*shape, *CurrentSolid, area, look, &leftOut), area, look);
+        picture = PngPicture(*FittedTrueShapeFigure(*shape, *CurrentSolid, figure.area, look, &leftOut), figure.area, look);
     TrueShapeView->setPixmap(QPixmap::fromImage(std::move(picture)));
+    shownTrueShape_ = std::move(figure);
     if (leftOut > 0)
         growTrueShape();
 }

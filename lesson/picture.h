@@ -35,6 +35,7 @@ struct PictureOptions {
     double PresentationScale = 1;
     // The section laid flat at its true size and angles, instead of the solid.
     bool TrueShape = false;
+    bool operator==(const PictureOptions&) const = default;
 };
 
 // Blank pixels kept around the strokes of a cropped picture.

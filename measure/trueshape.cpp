@@ -110,6 +110,20 @@ std::optional<TrueShape> TrueShapeOf(const gxObject& solid)
     return shape;
 }
 
+bool SameTrueShape(const TrueShape& a, const TrueShape& b)
+{
+    // Far below what a figure can show (a thousandth of a unit is written), far above rounding.
+    constexpr double Close = 1e-9;
+    const auto near = [](double x, double y) { return std::abs(x - y) <= Close; };
+    const auto nearPoint = [&](QPointF p, QPointF q) { return near(p.x(), q.x()) && near(p.y(), q.y()); };
+    const auto nearSegment = [&](const std::array<QPointF, 2>& s, const std::array<QPointF, 2>& t) {
+        return nearPoint(s[0], t[0]) && nearPoint(s[1], t[1]);
+    };
+    return a.names == b.names && a.unit == b.unit && std::ranges::equal(a.outline, b.outline, nearPoint) &&
+           std::ranges::equal(a.sides, b.sides, near) && std::ranges::equal(a.angles, b.angles, near) &&
+           std::ranges::equal(a.axes, b.axes, nearSegment);
+}
+
 namespace {
 
 // The place of a flat point in the figure's model units.

@@ -26,6 +26,11 @@ struct TrueShape {
 // The true shape of the solid's section, or none while it has none.
 std::optional<TrueShape> TrueShapeOf(const gxObject& solid);
 
+// Whether two true shapes draw the same figure: the same names, and lengths, angles and places
+// that differ by no more than the rounding of a solid turned about (the shape is its section's
+// own, so a spin leaves it as it is up to the last bits).
+bool SameTrueShape(const TrueShape& a, const TrueShape& b);
+
 // The outline's larger side spans this many of the six model units that a picture fits across the
 // shorter side of its area, leaving room around it for the names and lengths.
 constexpr double TrueShapeSpan = 3.6;

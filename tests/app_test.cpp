@@ -1572,6 +1572,33 @@ TEST_F(MainWindow, TheDialogsAreBuiltWhenFirstOpenedAndKept)
 // ---------------------------------------------------------------------------------------------
 // Constructions through the window
 
+// A spin leaves the true shape as it is, so the panel is not painted again while the solid turns;
+// a new section is.
+TEST_F(MainWindow, TheTrueShapeIsPaintedAgainOnlyWhenTheSectionChanges)
+{
+    open();
+    form->TrueShapeDock->show();
+    QTest::mouseClick(child("CubeBt"), Qt::LeftButton);
+    gxObject& s = *CurrentSolid;
+    s.Rotate(20, -30, 0);
+    s.Redraw();
+    for (const auto& [p, q] : {std::pair{"A", "B"}, {"C", "C1"}, {"A1", "D1"}})
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, nearMidpoint(s, p, q, {3, -2}));
+    ASSERT_EQ(s.SectionCount, 6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->TrueShapeView->pixmap().isNull(); }));
+    const qint64 painted = form->TrueShapeView->pixmap().cacheKey();
+    const Point3D cornerBefore = s.SectionPolygon[0];
+    for (int step = 0; step < 3; ++step) {
+        press(Qt::Key_Home);  // a turn, as a spin's tick makes it
+        QTest::qWait(250);    // the window goes over its panels once the picture settles
+    }
+    ASSERT_GT(Length(s.SectionPolygon[0] - cornerBefore), 0.01);
+    EXPECT_EQ(form->TrueShapeView->pixmap().cacheKey(), painted) << "the spin painted the same figure again";
+    press(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->TrueShapeView->pixmap().cacheKey() != painted; }))
+        << "the moved plane's section is smaller";
+}
+
 // Alt+Up moves the cutting plane: the section, the slider, the plot's mark and the true shape go
 // along at once, the facts when the motion settles; undo brings the picked points back.
 TEST_F(MainWindow, AltArrowsMoveThePlaneAndUndoBringsThePointsBack)
