@@ -14,9 +14,12 @@
 # than on the bare machine, while the program's upkeep timer still fires every 100 ms of the
 # clock: its share is counted as on the bare machine, once per four ticks of 25 ms (the cost of
 # TForm1::showSceneState, which that timer runs, per call, times a quarter per tick). With KEEP=DIR
-# the callgrind files stay in DIR for callgrind_annotate; PLAIN_ARGS are given to the plain widget
-# (e.g. "--size 1796x1004", the program's drawing area in its 1920 x 1080 window, so that both
-# pictures come out the same size).
+# the callgrind files stay in DIR for callgrind_annotate; PLAIN_ARGS are given to the plain widget:
+# by default "--size 1796x1004", the program's drawing area in its 1920 x 1080 window, so that both
+# pictures come out the same size (a larger picture costs the plain widget more). With CACHE=1 callgrind also simulates the caches and each line
+# adds the first-level and last-level misses per tick, and the cycles they would cost at 10 and
+# 100 a miss on top of one an instruction (the upkeep counted as it ran, not scaled): the part of
+# the CPU time that the instruction count leaves out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
@@ -34,7 +37,7 @@ scripts/setup.sh xvfb xdotool x11-utils valgrind
 under_callgrind() {
   local out=$1
   shift
-  valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" "$@" >"$work/program.log" 2>&1 &
+  valgrind --tool=callgrind --instr-atstart=no ${CACHE:+--cache-sim=yes} --callgrind-out-file="$out" "$@" >"$work/program.log" 2>&1 &
   app_pid=$!
   find_window 600
 }
@@ -48,7 +51,7 @@ start_program() {
 
 start_plain() {
   # shellcheck disable=SC2086
-  under_callgrind "$2" "$plain" $([ "$1" = smooth ] && echo --smooth) ${PLAIN_ARGS:-}
+  under_callgrind "$2" "$plain" $([ "$1" = smooth ] && echo --smooth) ${PLAIN_ARGS:---size 1796x1004}
 }
 
 # calls FILE FUNCTION: how often FUNCTION (a name's start) was called in the callgrind file.
@@ -97,6 +100,12 @@ measure() {
     printf "%s %s: %d instructions over %d ticks (upkeep %d calls, %d instructions): %d per tick\n",
            which, mode, t, n, uc, u, per > "/dev/stderr"
     printf "%d\n", per }'
+  [ -z "${CACHE:-}" ] || awk -v n="$ticks" -v which="$which" -v mode="$mode" '
+    /^events:/ { for (i = 2; i <= NF; i++) col[$i] = i }
+    /^summary:/ {
+      l1 = $col["I1mr"] + $col["D1mr"] + $col["D1mw"]; ll = $col["ILmr"] + $col["DLmr"] + $col["DLmw"]
+      printf "%s %s: per tick %d first-level and %d last-level misses; about %d cycles\n",
+             which, mode, l1 / n, ll / n, ($col["Ir"] + 10 * l1 + 100 * ll) / n > "/dev/stderr" }' "$dump"
 }
 
 keep=${KEEP:-$work}

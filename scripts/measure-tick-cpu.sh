@@ -16,7 +16,9 @@
 # the work the client's requests cost it. The timer ticks every 25 ms, so the count of ticks is the
 # time over 25 ms; that holds while a tick costs well under 25 ms, which the CPU share shows.
 # The last lines give the medians per mode and the program's ratios to the plain widget: its own
-# CPU, and its own plus the X server's.
+# CPU, and its own plus the X server's. PLAIN_ARGS are given to the plain widget: by default
+# "--size 1796x1004", the program's drawing area in its 1920 x 1080 window, so that both pictures
+# come out the same size and the X server copies as much of each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
@@ -47,7 +49,8 @@ start_program() {
 }
 
 start_plain() {
-  "$plain" $([ "$1" = smooth ] && echo --smooth) >"$work/program.log" 2>&1 &
+  # shellcheck disable=SC2086
+  "$plain" $([ "$1" = smooth ] && echo --smooth) ${PLAIN_ARGS:---size 1796x1004} >"$work/program.log" 2>&1 &
   app_pid=$!
   find_window
 }
