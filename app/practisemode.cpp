@@ -120,7 +120,9 @@ bool PractiseMode::Start(gxObject& solid, const std::vector<Practise::Action>& a
     auto practise = std::make_unique<Practise>(solid, input);
     const QStringList given = PickedNames(solid);
     if (solid.PickedCount != 3 || !practise->valid()) {
-        setMessage(tr("Pick three points of a section first: the practice constructs it."), true);
+        setMessage(practise->refusal().isEmpty() ? tr("Pick three points of a section first: the practice constructs it.")
+                                                 : practise->refusal(),
+                   true);
         show();
         updateControls();
         return false;

@@ -209,6 +209,18 @@ std::optional<CurvedSection::Kind> CurvedKindOf(const gxObject& solid, const Pla
 {
     if (solid.Kind == 0 || solid.SectionCount < 3)
         return std::nullopt;
+    return CutKindOf(solid, plane);
+}
+
+bool IsConic(CurvedSection::Kind kind)
+{
+    using Kind = CurvedSection::Kind;
+    return kind == Kind::Ellipse || kind == Kind::EllipticSegment || kind == Kind::ParabolicSegment ||
+           kind == Kind::HyperbolicSegment;
+}
+
+CurvedSection::Kind CutKindOf(const gxObject& solid, const Plane& plane)
+{
     const Cut cut = cutOf(solid, plane);
     return kindOf(solid, cut.r, cut.n, cut.d, !cut.chords.empty());
 }

@@ -64,3 +64,10 @@ std::optional<CurvedSection> CurvedSectionOf(const gxObject& solid, const Plane&
 
 // What CurvedSectionOf would call the section, without measuring it.
 std::optional<CurvedSection::Kind> CurvedKindOf(const gxObject& solid, const Plane& plane);
+
+// Whether the section is a curve: an ellipse, or a segment of one, of a parabola or of a hyperbola.
+bool IsConic(CurvedSection::Kind kind);
+
+// What CurvedKindOf says, for a plane known to meet the solid of revolution, whether or not its
+// many-sided section has been built yet: the construction of the section starts from this.
+CurvedSection::Kind CutKindOf(const gxObject& solid, const Plane& plane);

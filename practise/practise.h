@@ -1,5 +1,6 @@
 #pragma once
 #include "trace/trace.h"
+#include "measure/curvedsection.h"
 #include "solid/gxobject.h"
 #include <QString>
 #include <memory>
@@ -66,6 +67,8 @@ public:
 
     // False where the three points make no section the rules can finish.
     bool valid() const { return valid_; }
+    // Why a section that the steps do build is not practised; empty for the others.
+    const QString& refusal() const { return refusal_; }
     const gxObject& solid() const { return solid_; }
 
     Outcome apply(const Action& action);
@@ -129,6 +132,7 @@ private:
     TraceInput input_;
     std::unique_ptr<trace::TraceBuilder> builder_;
     bool valid_ = false;
+    QString refusal_;
     std::vector<Snapshot> done_; // the start, then one per action kept
     std::vector<Event> events_;
     std::vector<Action> shortest_;

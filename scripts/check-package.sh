@@ -42,7 +42,7 @@ version=$(env -u DISPLAY "$root/usr/bin/vekforge" --version)
 echo "$version"
 grep -q "^vekforge [0-9]" <<<"$version" || fail "--version printed no version"
 grep -q "$root/usr/share/vekforge/translations (en, de, ru)" <<<"$version" || fail "the translations were not found"
-grep -q "$root/usr/share/vekforge/examples (12 lessons)" <<<"$version" || fail "the examples were not found"
+grep -q "$root/usr/share/vekforge/examples (13 lessons)" <<<"$version" || fail "the examples were not found"
 facts=$(env -u DISPLAY "$root/usr/bin/vekforge" --settings "$root/none.ini" --facts "$example")
 grep -q "^Shape: " <<<"$facts" || fail "the installed program could not read $example"
 echo "package check: passed ($deb)"

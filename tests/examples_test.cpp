@@ -4,6 +4,8 @@
 #include "platform/language.h"
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
+#include "trace/trace.h"
+#include "lesson/lessonfile.h"
 #include "tests/windowfixture.h"
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -113,4 +115,26 @@ TEST_F(ExamplesWindow, AFolderWithoutExamplesIsReported)
     form->Run([&] { form->ChooseExample(empty.path()); });
     EXPECT_TRUE(message.contains("holds no example lesson")) << message.toStdString();
     EXPECT_EQ(CurrentSolid, nullptr);
+}
+
+// The round examples are built by the solid's generators, as a textbook builds them: the trace on
+// the base, its points on the base circle, the generators through them.
+TEST(ExampleLessons, TheRoundOnesAreBuiltByGenerators)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"12-cone-through-apex.vekplane", "the section is the triangle S"},
+        {"13-cylinder-along-axis.vekplane", "the section is the rectangle"},
+    };
+    for (const auto& [file, figure] : cases) {
+        SCOPED_TRACE(file);
+        const Lesson lesson = ReadLessonFile(QDir(Examples).filePath(file));
+        const std::unique_ptr<gxObject> solid = BuildLessonSolid(lesson, DefaultDrawingPreferences, nullptr, 400, 400);
+        const TraceConstruction c = ConstructSection(*solid, PickedInput(*solid));
+        const QString steps = StepsText(c);
+        EXPECT_TRUE(c.complete);
+        EXPECT_FALSE(steps.contains('#')) << steps.toStdString();
+        EXPECT_TRUE(steps.contains(figure)) << steps.toStdString();
+        EXPECT_LE(c.steps.size(), 3u) << steps.toStdString();
+    }
+    ReleaseGeneratedBuffers();
 }

@@ -120,7 +120,49 @@ TEST(Practise, TheShortestConstructionAndHintsFinishEverySection)
                 return;
             ++finished;
         }
-        EXPECT_GT(finished, 0);
+        // A round solid's random sections are mostly curves, which are shown, not practised.
+        if (entry.Kind == 0) {
+            EXPECT_GT(finished, 0);
+        }
+    }
+    ReleaseGeneratedBuffers();
+}
+
+// A round solid's curve is found by points on circles, not by ruler actions: practise says so
+// rather than asking for a pick.
+TEST(Practise, ARoundSolidsCurveIsShownNotPractised)
+{
+    const CatalogueEntry entry = ConeEntry();
+    std::unique_ptr<gxObject> s = load(entry);
+    const int32_t apex = s->VertexCount - 1;
+    struct Case {
+        const char* name;
+        std::array<PointRef, 3> points;
+        bool practised;
+    };
+    // Ring vertices 0, 10 and 30 on the base, and the midpoints of generators: the edges from the
+    // ring vertices to the apex.
+    const auto generatorMiddle = [&](int32_t k) {
+        for (size_t e = 0; e < s->Edges.size(); ++e)
+            if ((s->Edges[e].Vertex1 == k && s->Edges[e].Vertex2 == apex) || (s->Edges[e].Vertex2 == k && s->Edges[e].Vertex1 == apex))
+                return PointRef{PointRef::Kind::Edge, int32_t(e), 0.5, {}};
+        return PointRef{};
+    };
+    const Case cases[] = {
+        {"through the apex", {PointRef{PointRef::Kind::Vertex, apex, 0, {}}, {PointRef::Kind::Vertex, 0, 0, {}}, {PointRef::Kind::Vertex, 30, 0, {}}}, true},
+        {"an ellipse", {generatorMiddle(0), {PointRef::Kind::Vertex, 10, 0, {}}, {PointRef::Kind::Vertex, 30, 0, {}}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TraceInput in;
+        in.points = c.points;
+        s->VertexLabels = in.vertexLabels = LabelsOf(entry);
+        const Practise p(*s, in);
+        EXPECT_EQ(p.valid(), c.practised);
+        EXPECT_EQ(p.refusal().isEmpty(), c.practised);
+        if (!c.practised) {
+            EXPECT_EQ(p.refusal(), "Practise constructs these sections by generators and circles; this one is shown, not practised.");
+        }
     }
     ReleaseGeneratedBuffers();
 }

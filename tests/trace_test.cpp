@@ -6,6 +6,7 @@
 #include "construction/history.h"
 #include "names/labels.h"
 #include "names/pointnames.h"
+#include "measure/curvedsection.h"
 #include "measure/sectionfacts.h"
 #include "trace/trace.h"
 #include "trace/tracebuilder.h"
@@ -36,6 +37,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <memory>
 #include <optional>
 #include <random>
@@ -87,11 +89,112 @@ std::vector<Point3D> sectionPolygon(gxObject& s, const TraceInput& in)
     return {s.SectionPolygon.begin(), s.SectionPolygon.begin() + s.SectionCount};
 }
 
+// How far p is from the true surface of the solid of revolution: its lateral surface or a base.
+double offSurface(const Revolution& r, const Point3D& p)
+{
+    const Point3D q = p - r.base;
+    const double z = Dot(q, r.axis), across = Length(q - z * r.axis);
+    const double lateral = std::abs(across - r.radiusAt(std::clamp(z, 0.0, r.height))) + std::max({0.0, -z, z - r.height});
+    const double base = std::abs(z) + std::max(0.0, across - r.r0);
+    const double top = std::abs(z - r.height) + std::max(0.0, across - r.r1);
+    return std::min({lateral, base, top});
+}
+
+// What every construction of a round solid's section must be: steps that use only points known
+// before them and name no facet or drawn vertex, a point far from the solid only where its step
+// says why, a curve in at most 12 steps, and the true section at the end: its corners, or a
+// smooth outline on the true surface with the area of the true section.
+void expectTrueSection(gxObject& s, const TraceInput& in, const TraceConstruction& c)
+{
+    const std::vector<Point3D> drawn = sectionPolygon(s, in);
+    ASSERT_GE(drawn.size(), 3u);
+    const std::optional<Plane> plane =
+        PlaneThroughPoints(s.PointAt(in.points[0]), s.PointAt(in.points[1]), s.PointAt(in.points[2]));
+    ASSERT_TRUE(plane);
+    const std::optional<CurvedSection> truth = CurvedSectionOf(s, *plane);
+    ASSERT_TRUE(truth);
+    SCOPED_TRACE(CurvedSectionName(truth->kind).toStdString());
+    ASSERT_TRUE(c.complete);
+    const Revolution r = RevolutionOf(s);
+    const double on = 1e-9 * std::max(r.r0, r.r1);
+    const auto offPlane = [&](const Point3D& p) { return std::abs(PlaneValue(*plane, p)) / NormalLength(*plane); };
+
+    std::vector<bool> known(c.points.size(), false);
+    std::fill_n(known.begin(), 3, true);
+    for (size_t k = 0; k < c.steps.size(); ++k) {
+        const TraceStep& step = c.steps[k];
+        SCOPED_TRACE("step " + std::to_string(k + 1) + ": " + step.reason.toStdString());
+        EXPECT_FALSE(step.reason.contains('#'));
+        EXPECT_FALSE(step.strokes.empty() && step.curves.empty()) << "a step that draws nothing";
+        for (const int32_t p : step.uses)
+            EXPECT_TRUE(known.at(p)) << "uses " << c.points[p].label.toStdString();
+        for (const int32_t p : step.newPoints) {
+            EXPECT_FALSE(known.at(p)) << "makes again " << c.points[p].label.toStdString();
+            known[p] = true;
+            const TracePoint& point = c.points[p];
+            const Point3D q = point.position - r.base;
+            const double z = Dot(q, r.axis), across = Length(q - z * r.axis);
+            const double radius = std::max(r.r0, r.r1);
+            if (across > 1.5 * radius || z < -1.5 * radius || z > r.height + 1.5 * radius) {
+                EXPECT_TRUE(step.reason.contains(point.label + " lies outside") ||
+                            step.reason.contains(point.label + ", the apex"))
+                    << point.label.toStdString() << " is far out unexplained";
+            }
+            if (point.kind == TracePoint::Kind::SectionVertex) {
+                EXPECT_LE(offPlane(point.position), on) << point.label.toStdString();
+                EXPECT_LE(offSurface(r, point.position), on) << point.label.toStdString();
+            }
+        }
+    }
+    using K = CurvedSection::Kind;
+    if (!truth->corners.empty()) {
+        // A corner may be a given point, at a vertex of the drawn solid, which lies within 1e-9 R
+        // of the true rim; a chord through it at a slant moves by a few times that.
+        ASSERT_EQ(c.polygon.size(), truth->corners.size());
+        for (const int32_t i : c.polygon) {
+            EXPECT_LE(offPlane(c.points[i].position), on) << c.points[i].label.toStdString();
+            EXPECT_LE(offSurface(r, c.points[i].position), on) << c.points[i].label.toStdString();
+        }
+        for (const Point3D& corner : truth->corners) {
+            double nearest = INFINITY;
+            for (const int32_t i : c.polygon)
+                nearest = std::min(nearest, Length(c.points[i].position - corner));
+            EXPECT_LE(nearest, 10 * on);
+        }
+        return;
+    }
+    const bool curve = truth->kind != K::Circle;
+    if (curve) {
+        EXPECT_LE(c.steps.size(), 12u);
+    }
+    EXPECT_TRUE(c.steps.back().reason.contains(CurvedSectionName(truth->kind))) << c.steps.back().reason.toStdString();
+    const auto outline = std::ranges::find(c.steps.back().curves, TraceStroke::Kind::Curve, &TraceStep::Curve::kind);
+    ASSERT_NE(outline, c.steps.back().curves.end());
+    const std::vector<Point3D>& path = outline->points;
+    ASSERT_GE(path.size(), 360u);
+    for (const Point3D& p : path) {
+        ASSERT_LE(offPlane(p), on);
+        ASSERT_LE(offSurface(r, p), on);
+    }
+    // The drawn solid lies within a fifth of a percent of the true one: its section's corners lie
+    // by the outline all round, so no arc of it is left out.
+    EXPECT_LE(Length(path.front() - path.back()), on);
+    for (const Point3D& corner : drawn) {
+        double nearest = INFINITY;
+        for (size_t k = 1; k < path.size(); ++k)
+            nearest = std::min(nearest, segmentDistance(corner, path[k - 1], path[k]));
+        EXPECT_LE(nearest, 0.01 * std::max(r.r0, r.r1));
+    }
+}
+
 // What every construction must be: steps that use only points known before them, auxiliary
 // points on the cutting plane and on their edge's line, sides inside faces, and together the
 // very polygon the section code builds, side by side and vertex by vertex.
 void expectSoundConstruction(gxObject& s, const TraceInput& in, const TraceConstruction& c)
 {
+    // A round solid's section is built by its generators and circles, not by its facets.
+    if (s.Kind != 0)
+        return expectTrueSection(s, in, c);
     const double r = radiusOf(s), on = 1e-9 * r;
     const std::vector<Point3D> polygon = sectionPolygon(s, in);
     const std::optional<Plane> plane =
@@ -455,6 +558,143 @@ TEST(TraceConstruction, PinnedCasesCompleteWithEveryCornerAVertexOfTheSection)
         expectSoundConstruction(*s, in, c);
     }
     ReleaseGeneratedBuffers();
+}
+
+namespace {
+
+// A place on the true surface of a round solid: at a share of its height and an angle round the
+// axis, on the lateral surface, or at a share of the radius inside a base.
+struct RoundPlace {
+    double height, angle, across = 1;
+};
+
+// Taken on the face of the drawn solid whose part of the surface holds it: the base, the top, or
+// the lateral face between the generators round it; the apex as the vertex it is.
+PointRef placeOnRound(const gxObject& s, const RoundPlace& place)
+{
+    const Revolution r = RevolutionOf(s);
+    const Point3D e1 = (1 / r.r0) * (s.Vertices[0] - r.base), e2 = Cross(r.axis, e1);
+    const double z = place.height * r.height;
+    const Point3D at = r.base + z * r.axis +
+                       (place.across * r.radiusAt(z)) * (std::cos(place.angle) * e1 + std::sin(place.angle) * e2);
+    const bool cone = s.Kind == 1;
+    if (cone && place.height == 1)
+        return {PointRef::Kind::Vertex, s.VertexCount - 1, 0, {}};
+    const int32_t segment = int32_t(std::floor(std::remainder(place.angle, 2 * std::numbers::pi) / (2 * std::numbers::pi) *
+                                               RevolutionSegments + RevolutionSegments)) % RevolutionSegments;
+    const int32_t face = place.height == 0 && place.across < 1 ? 0
+                         : place.height == 1 && place.across < 1 ? 1
+                         : (cone ? 1 : 2) + segment;
+    return {PointRef::Kind::Face, face, 0, at};
+}
+
+} // namespace
+
+// Each kind of section of each round solid, built as a textbook builds it. A parabola's plane
+// runs along a generator: through a chord of the base at 0.3 of the radius and the generator's
+// opposite at its middle point; a plane along the axis of a truncated cone meets the top as well.
+TEST(RoundConstruction, EachKindOfSectionIsBuiltByGeneratorsAndCirclesAndIsTheTrueSection)
+{
+    using K = CurvedSection::Kind;
+    const double chord = std::acos(0.3);
+    struct Case {
+        const char* name;
+        CatalogueEntry (*solid)();
+        std::array<RoundPlace, 3> places;
+        K kind;
+    };
+    const Case cases[] = {
+        {"cone through the apex", ConeEntry, {{{1, 0}, {0, 0.3}, {0, 2}}}, K::Triangle},
+        {"cone along the axis", ConeEntry, {{{1, 0}, {0, 0, 0}, {0, 0.7}}}, K::Triangle},
+        {"cone parallel to the axis", ConeEntry, {{{0, std::acos(0.4)}, {0, -std::acos(0.4)}, {0.6, 0}}}, K::HyperbolicSegment},
+        {"cone parallel to the base", ConeEntry, {{{0.5, 0}, {0.5, 2}, {0.5, 4}}}, K::Circle},
+        {"cone in an ellipse", ConeEntry, {{{0.2, 0}, {0.6, std::numbers::pi}, {7.0 / 15, std::numbers::pi / 2}}}, K::Ellipse},
+        {"cone in a parabola", ConeEntry, {{{0, chord}, {0, -chord}, {0.35, 0}}}, K::ParabolicSegment},
+        {"cylinder along the axis", CylinderEntry, {{{0, 0.4}, {0, 0.4 + std::numbers::pi}, {1, 0.4}}}, K::Rectangle},
+        {"cylinder parallel to the axis", CylinderEntry, {{{0, 1}, {0, -1}, {0.7, 1}}}, K::Rectangle},
+        {"cylinder parallel to the base", CylinderEntry, {{{0.3, 0}, {0.3, 2}, {0.3, 4}}}, K::Circle},
+        {"cylinder in an ellipse", CylinderEntry, {{{0.3, 0}, {0.7, std::numbers::pi}, {0.5, std::numbers::pi / 2}}}, K::Ellipse},
+        {"cylinder cut by both bases", CylinderEntry, {{{0, 0.5}, {0, -0.5}, {1, 2.5}}}, K::EllipticSegment},
+        {"truncated cone along the axis", TruncatedConeEntry, {{{0, 0.4}, {0, 0.4 + std::numbers::pi}, {1, 0.4}}}, K::Trapezoid},
+        {"truncated cone parallel to the axis", TruncatedConeEntry,
+         {{{0, chord}, {0, -chord}, {1, std::acos(0.6)}}}, K::HyperbolicSegment},
+        {"truncated cone parallel to the base", TruncatedConeEntry, {{{0.5, 0}, {0.5, 2}, {0.5, 4}}}, K::Circle},
+        {"truncated cone in an ellipse", TruncatedConeEntry,
+         {{{0.2, 0}, {0.8, std::numbers::pi}, {0.56, std::numbers::pi / 2}}}, K::Ellipse},
+        {"truncated cone in a parabola", TruncatedConeEntry, {{{0, chord}, {0, -chord}, {0.7, 0}}}, K::ParabolicSegment},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const CatalogueEntry entry = k.solid();
+        std::unique_ptr<gxObject> s = load(entry);
+        TraceInput in;
+        s->VertexLabels = in.vertexLabels = LabelsOf(entry);
+        for (size_t i = 0; i < 3; ++i)
+            in.points[i] = placeOnRound(*s, k.places[i]);
+        const TraceConstruction c = ConstructSection(*s, in);
+        SCOPED_TRACE(StepsText(c).toStdString());
+        expectSoundConstruction(*s, in, c);
+        const std::optional<Plane> plane =
+            PlaneThroughPoints(s->PointAt(in.points[0]), s->PointAt(in.points[1]), s->PointAt(in.points[2]));
+        EXPECT_EQ(int(CurvedSectionOf(*s, *plane)->kind), int(k.kind));
+    }
+    ReleaseGeneratedBuffers();
+}
+
+// A round solid's steps read alike in the panel, on the clipboard and as the construction has
+// them, and each step adds to the picture.
+TEST(ConstructionSteps, ARoundSolidsStepsAgreeInThePanelTheCopyAndThePicture)
+{
+    QTemporaryDir dir;
+    OpenSettingsFile(dir.filePath("VekForge.ini"));
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    TracePlayer& player = *form.ConstructionSteps;
+    form.ConstructionSteps1->trigger();
+    struct Case {
+        const char* name;
+        void (TForm1::*load)();
+        std::array<RoundPlace, 3> places;
+    };
+    const Case cases[] = {
+        {"cone through the apex", &TForm1::ConeBtClick, {{{1, 0}, {0, 0.3, 0.5}, {0.4, 2}}}},
+        {"cylinder in an ellipse", &TForm1::CylBtClick, {{{0.3, 0}, {0.7, std::numbers::pi}, {0.5, std::numbers::pi / 2}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.Run([&] {
+            if (CurrentSolid)
+                CurrentSolid->ResetSection();
+            (form.*c.load)();
+        });
+        gxObject& s = *CurrentSolid;
+        for (const RoundPlace& place : c.places)
+            form.Run([&] { s.PickRef(placeOnRound(s, place)); });
+        ASSERT_GE(s.SectionCount, 3);
+        ASSERT_TRUE(player.Playing());
+        const QString steps = StepsText(ConstructSection(s, PickedInput(s)));
+        EXPECT_FALSE(steps.contains('#')) << steps.toStdString();
+        const auto* list = player.findChild<QListWidget*>("ConstructionSteps");
+        QString listed;
+        for (int row = 0; row < list->count(); ++row)
+            listed += list->item(row)->text() + '\n';
+        EXPECT_EQ(listed, steps);
+        player.CopySteps();
+        EXPECT_EQ(QApplication::clipboard()->text(), steps);
+        QImage before = form.PaintBox1->Image().copy();
+        for (int step = 2; step <= list->count(); ++step) {
+            player.NextAction->trigger();
+            const QImage after = form.PaintBox1->Image().copy();
+            EXPECT_NE(after, before) << "step " << step;
+            before = after;
+        }
+        EXPECT_FALSE(s.SectionHidden);
+    }
+    form.Run([&] { form.ResetBtClick(); });
+    delete CurrentSolid;
+    CurrentSolid = nullptr;
+    SolidList.Clear();
 }
 
 // Planes through a vertex or along an edge, and corners cut off: as short as the

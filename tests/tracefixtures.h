@@ -14,6 +14,7 @@
 inline std::unique_ptr<gxObject> load(const CatalogueEntry& e)
 {
     auto solid = std::make_unique<gxObject>(e.VertexTable, e.VertexCount, e.FaceList, e.FaceCount);
+    solid->SetKind(e.Kind);
     solid->SetScale(e.Scale, e.Scale, e.Scale);
     solid->Rotate(e.AngleX, e.AngleY, e.AngleZ);
     solid->Redraw();

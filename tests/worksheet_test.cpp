@@ -5,6 +5,7 @@
 #include "worksheet/worksheetpdf.h"
 #include "worksheet/worksheettask.h"
 #include "section/vector3.h"
+#include "catalogue/revolution.h"
 #include "app/statusbar.h"
 #include "tests/programrun.h"
 #include "tests/solidscene.h"
@@ -97,6 +98,33 @@ TEST(Worksheet, TheSameSeedGivesTheSameValidProblemsWithSpreadSides)
     EXPECT_FALSE(std::ranges::equal(first, second, [](const auto& a, const auto& b) { return a.Scene == b.Scene; }));
 }
 
+// On round solids the problems are the sections a class builds by generators and circles, their
+// tasks and steps naming no drawn vertex.
+TEST(Worksheet, RoundSolidsGetSectionsBuiltByGeneratorsAndCircles)
+{
+    const WorksheetRequest request{9, {"cone", "cylinder", "truncatedcone"}, 3};
+    const std::vector<WorksheetProblem> problems = MakeWorksheet(request);
+    ASSERT_EQ(problems.size(), 9u);
+    std::set<int> corners;
+    for (size_t k = 0; k < problems.size(); ++k) {
+        SCOPED_TRACE("problem " + std::to_string(k + 1));
+        const WorksheetProblem& p = problems[k];
+        const std::unique_ptr<gxObject> solid = solidOf(p.Scene);
+        const TraceConstruction construction = ConstructSection(*solid, PickedInput(*solid));
+        EXPECT_TRUE(construction.complete);
+        const QString steps = StepsText(construction), task = ProblemTask(*solid, p.Scene.Solid);
+        EXPECT_FALSE(steps.contains('#')) << steps.toStdString();
+        EXPECT_FALSE(task.contains('#')) << task.toStdString();
+        const int expected = p.Sides == 0 ? 1 : p.Sides;
+        EXPECT_EQ(int(construction.polygon.size()), expected) << steps.toStdString();
+        EXPECT_TRUE(steps.contains(p.Sides == 0 ? "circle" : p.Sides == 3 ? "triangle" : p.Scene.Solid == "cylinder" ? "rectangle" : "trapezoid"))
+            << steps.toStdString();
+        corners.insert(p.Sides);
+    }
+    EXPECT_GE(corners.size(), 3u) << "circles, triangles and quadrilaterals";
+    ReleaseGeneratedBuffers();
+}
+
 TEST(Worksheet, ABadRequestIsRefusedWithItsReason)
 {
     const std::pair<WorksheetRequest, const char*> cases[] = {
@@ -104,7 +132,6 @@ TEST(Worksheet, ABadRequestIsRefusedWithItsReason)
         {{101, {"cube"}, 1}, "1 to 100 problems"},
         {{3, {}, 1}, "at least one solid"},
         {{3, {"cube", "hypercube"}, 1}, "unknown solid 'hypercube'"},
-        {{3, {"cylinder"}, 1}, "the cylinder has no named vertices"},
     };
     for (const auto& [request, why] : cases) {
         try {
@@ -322,7 +349,6 @@ TEST_F(WorksheetCommand, BadArgumentsGetOneLineAndStatusTwo)
         {{"--worksheet", "3", "--export", "s.png"}, "give one --export SHEET.pdf"},
         {{"--worksheet", "3", "--export", "s.pdf", "--export", "t.pdf"}, "give one --export SHEET.pdf"},
         {{"--worksheet", "3", "--solids", "cube,hypercube", "--export", "s.pdf"}, "unknown solid 'hypercube'"},
-        {{"--worksheet", "3", "--solids", "cone", "--export", "s.pdf"}, "the cone has no named vertices"},
         {{"--worksheet", "3", "--seed", "-1", "--export", "s.pdf"}, "--seed wants a whole number from 0 to 4294967295"},
         {{"--worksheet", "3", "--seed", "1", "--seed", "2", "--export", "s.pdf"}, "--seed is given more than once"},
         {{"--worksheet", "3", "--solid", "cube", "--export", "s.pdf"}, "--worksheet does not go with --solid"},

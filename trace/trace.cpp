@@ -1,4 +1,5 @@
 #include "trace/trace.h"
+#include "trace/roundconstruction.h"
 #include "trace/tracebuilder.h"
 #include "section/plane.h"
 
@@ -8,6 +9,8 @@ TraceConstruction ConstructSection(const gxObject& solid, const TraceInput& inpu
         solid.PointAt(input.points[0]), solid.PointAt(input.points[1]), solid.PointAt(input.points[2]));
     if (!plane)
         return {};
+    if (solid.Kind != 0)
+        return ConstructRoundSection(solid, input, *plane);
     return trace::TraceBuilder(solid, input, *plane).run();
 }
 

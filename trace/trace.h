@@ -32,6 +32,7 @@ struct TraceStroke {
         TraceExtension, // a trace line beyond the face, or a trace in a face it does not cross
         EdgeExtension,  // the line of an edge beyond the solid
         Projection,     // a projecting line, and the projected line
+        Curve,          // the curved outline of a round solid's section
     };
     Kind kind = Kind::Side;
     Point3D from;
@@ -44,6 +45,13 @@ struct TraceStep {
     enum class Rule : uint8_t { Join, Extend, Parallel, Project };
     Rule rule = Rule::Join;
     std::vector<TraceStroke> strokes;
+    // The curves it draws (an auxiliary circle, the outline of a round solid's section), each a
+    // polyline fine enough to look smooth at any zoom, drawn as the strokes of its kind are.
+    struct Curve {
+        TraceStroke::Kind kind = TraceStroke::Kind::Curve;
+        std::vector<Point3D> points;
+    };
+    std::vector<Curve> curves;
     std::vector<int32_t> newPoints; // indices into TraceConstruction::points
     std::vector<int32_t> uses;      // earlier points the step starts from
     QString reason;
@@ -52,7 +60,8 @@ struct TraceStep {
 struct TraceConstruction {
     std::vector<TracePoint> points; // the three given points first
     std::vector<TraceStep> steps;   // the last one names the finished section
-    // The section's vertices as indices into points, in the order of the solid's section polygon.
+    // The section's vertices as indices into points, in the order of the solid's section polygon;
+    // for a curved section of a round solid, the points of its outline that the steps found.
     std::vector<int32_t> polygon;
     // False when the rules could not finish the section: no plane, all points on one face, or a
     // solid that is not convex.

@@ -69,25 +69,27 @@ Point3D TracePicture::pointNow(const gxObject& solid, const Point3D& p) const
            Dot(inverse_[2], d) * (v[frame_[3]] - o);
 }
 
-void TracePicture::paintStroke(const gxObject& solid, TCanvas& canvas, const TraceStroke& stroke,
-                               bool current) const
+void TracePicture::paintSegment(const gxObject& solid, TCanvas& canvas, const Point3D& from, const Point3D& to) const
 {
-    Point3D a = pointNow(solid, stroke.from), b = pointNow(solid, stroke.to);
+    Point3D a = pointNow(solid, from), b = pointNow(solid, to);
     if (!ClipSegmentToNear(a, b, NearPlaneZ(solid.EyeDist, solid.ScreenDist)))
         return;
-    QPointF from(a.x, a.y), to(b.x, b.y);
-    solid.Project(from.rx(), from.ry(), a.z);
-    solid.Project(to.rx(), to.ry(), b.z);
-    if (!ClipSegment2D(from, to, DrawingBounds(solid.CanvasWidth, solid.CanvasHeight)))
+    QPointF p(a.x, a.y), q(b.x, b.y);
+    solid.Project(p.rx(), p.ry(), a.z);
+    solid.Project(q.rx(), q.ry(), b.z);
+    if (!ClipSegment2D(p, q, DrawingBounds(solid.CanvasWidth, solid.CanvasHeight)))
         return;
-    const bool hidden = stroke.face >= 0 && solid.Faces[stroke.face].Visible != 1;
-    const bool side = stroke.kind == TraceStroke::Kind::Side;
+    canvas.MoveTo(toPixel(p.x()), toPixel(p.y()));
+    canvas.LineTo(toPixel(q.x()), toPixel(q.y()));
+}
+
+void TracePicture::setPen(TCanvas& canvas, TraceStroke::Kind kind, bool hidden, bool current) const
+{
+    const bool side = kind == TraceStroke::Kind::Side || kind == TraceStroke::Kind::Curve;
     canvas.Pen.setWidth(side ? SideWidth : 1);
     canvas.Pen.setStyle(hidden ? psDash : side ? psSolid : psDot);
     canvas.Pen.setColor(current ? CurrentColor : DoneColor);
     canvas.Brush.setStyle(bsClear);
-    canvas.MoveTo(toPixel(from.x()), toPixel(from.y()));
-    canvas.LineTo(toPixel(to.x()), toPixel(to.y()));
 }
 
 void TracePicture::paintPoint(const gxObject& solid, TCanvas& canvas, const TracePoint& point,
@@ -112,8 +114,11 @@ void TracePicture::paintPoint(const gxObject& solid, TCanvas& canvas, const Trac
     // Where the solid shows its labels it names the section's points itself, with the same
     // names, as far as the steps shown have made them: only the construction's own points are
     // named here, so no name is printed twice.
-    const bool ownPoint = point.kind == TracePoint::Kind::Auxiliary || point.kind == TracePoint::Kind::Projection;
-    if (solid.ShowLabels && !ownPoint)
+    // A round solid names no corners of its section, and only its apex among its own points.
+    const bool namedBySolid = point.kind == TracePoint::Kind::Given ||
+                              (solid.Kind == 0 && point.kind == TracePoint::Kind::SectionVertex) ||
+                              (solid.Kind != 0 && std::ranges::find(solid.VertexLabels, point.label) != solid.VertexLabels.end());
+    if (solid.ShowLabels && namedBySolid)
         return;
     const QString label = PictureName(point.label);
     canvas.TextOut(toPixel(x + r + 2), toPixel(y - r - canvas.TextExtent(label).height()), label);
@@ -122,9 +127,18 @@ void TracePicture::paintPoint(const gxObject& solid, TCanvas& canvas, const Trac
 void TracePicture::paint(const gxObject& solid, TCanvas& canvas) const
 {
     const int current = marksCurrent_ ? shown_ - 1 : -1;
-    for (int k = 0; k < shown_; ++k)
-        for (const TraceStroke& stroke : construction_.steps[k].strokes)
-            paintStroke(solid, canvas, stroke, k == current);
+    for (int k = 0; k < shown_; ++k) {
+        const TraceStep& step = construction_.steps[k];
+        for (const TraceStroke& stroke : step.strokes) {
+            setPen(canvas, stroke.kind, stroke.face >= 0 && solid.Faces[stroke.face].Visible != 1, k == current);
+            paintSegment(solid, canvas, stroke.from, stroke.to);
+        }
+        for (const TraceStep::Curve& curve : step.curves) {
+            setPen(canvas, curve.kind, false, k == current);
+            for (size_t i = 1; i < curve.points.size(); ++i)
+                paintSegment(solid, canvas, curve.points[i - 1], curve.points[i]);
+        }
+    }
     if (!solid.ShowLabels)
         for (int i = 0; i < 3 && i < int(construction_.points.size()); ++i)
             paintPoint(solid, canvas, construction_.points[i], false);

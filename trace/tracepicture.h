@@ -32,7 +32,8 @@ public:
     Point3D pointNow(const gxObject& solid, const Point3D& p) const;
 
 private:
-    void paintStroke(const gxObject& solid, TCanvas& canvas, const TraceStroke& stroke, bool current) const;
+    void setPen(TCanvas& canvas, TraceStroke::Kind kind, bool hidden, bool current) const;
+    void paintSegment(const gxObject& solid, TCanvas& canvas, const Point3D& from, const Point3D& to) const;
     void paintPoint(const gxObject& solid, TCanvas& canvas, const TracePoint& point, bool current) const;
 
     TraceConstruction construction_;

@@ -1,4 +1,5 @@
 #include "worksheet/worksheet.h"
+#include "worksheet/roundproblems.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/revolution.h"
 #include "catalogue/sizedsolids.h"
@@ -216,10 +217,13 @@ bool readable(const gxObject& solid, const Triple& points)
     const Point3D centre = (1.0 / 3) * (at[0] + at[1] + at[2]);
     if (degreesFromEdgeOn(solid, Cross(at[1] - at[0], at[2] - at[0]), centre) < LeastDegreesFromEdgeOn)
         return false;
-    for (const PointRef& p : points)
-        for (const int32_t face : FacesHolding(solid, p))
-            if (degreesFromEdgeOn(solid, faceNormal(solid, face), solid.PointAt(p)) < LeastDegreesFromEdgeOn)
-                return false;
+    // A round solid's lateral surface is curved: some of its narrow drawn faces are always seen
+    // edge-on, the apex's among them, and its points are read off the generators and the rims.
+    if (solid.Kind == 0)
+        for (const PointRef& p : points)
+            for (const int32_t face : FacesHolding(solid, p))
+                if (degreesFromEdgeOn(solid, faceNormal(solid, face), solid.PointAt(p)) < LeastDegreesFromEdgeOn)
+                    return false;
     const double apart = LeastApart * SolidRadius(solid);
     for (size_t i = 0; i < points.size(); ++i)
         for (size_t j = i + 1; j < points.size(); ++j)
@@ -286,18 +290,28 @@ std::optional<Candidate> chooseProblem(const std::vector<gxObject>& views, Sheet
                                        bool wantedAuxiliary, const std::vector<Plane3>& taken)
 {
     const gxObject& solid = views.front();
-    const std::vector<PointRef> places = textbookPlaces(solid);
+    // A round solid's problems are of the kinds its generators and circles build, taken in turn as
+    // the sides are; two of their points may well lie on one generator.
+    const bool round = solid.Kind != 0;
+    const std::vector<PointRef> places = round ? std::vector<PointRef>() : textbookPlaces(solid);
     std::optional<Candidate> best;
     int bestDistance = std::numeric_limits<int>::max();
     for (int attempt = 0; attempt < TriplesPerProblem && bestDistance > 0; ++attempt) {
         Triple points;
-        for (PointRef& p : points)
-            p = places[random.below(places.size())];
-        if (onOneFace(solid, points) || onOneEdge(solid, points[0], points[1]) ||
-            onOneEdge(solid, points[0], points[2]) || onOneEdge(solid, points[1], points[2]))
+        if (round)
+            points = RoundProblemPoints(solid, wantedSides % 2 == 0, [&](size_t n) { return random.below(n); });
+        else
+            for (PointRef& p : points)
+                p = places[random.below(places.size())];
+        if (!round && (onOneFace(solid, points) || onOneEdge(solid, points[0], points[1]) ||
+                       onOneEdge(solid, points[0], points[2]) || onOneEdge(solid, points[1], points[2])))
             continue;
-        const int sides = sidesThrough(solid, points);
-        if (sides < 3 || 2 * std::abs(sides - wantedSides) >= bestDistance)
+        const int drawnSides = sidesThrough(solid, points);
+        const std::optional<int> corners = round ? RoundProblemCorners(solid, points) : drawnSides;
+        if (drawnSides < 3 || !corners)
+            continue;
+        const int sides = *corners, wanted = round ? sides : wantedSides;
+        if (2 * std::abs(sides - wanted) >= bestDistance)
             continue;
         const Plane3 plane = planeOf(solid, points);
         if (std::ranges::any_of(taken, [&](const Plane3& t) { return samePlane(t, plane); }))
@@ -308,7 +322,7 @@ std::optional<Candidate> chooseProblem(const std::vector<gxObject>& views, Sheet
             const std::optional<bool> auxiliary = constructionNeedsAuxiliary(views[view], points);
             if (!auxiliary)
                 continue;
-            if (const int d = distance(sides, *auxiliary, wantedSides, wantedAuxiliary); d < bestDistance) {
+            if (const int d = distance(sides, *auxiliary, wanted, wantedAuxiliary); d < bestDistance) {
                 bestDistance = d;
                 best = Candidate{points, sides, *auxiliary, plane, view};
             }
@@ -327,10 +341,6 @@ CatalogueEntry entryNamed(const QString& name)
                                            "catalogue's solids: %2").arg(kind, WorksheetSolids().join(", ")));
     if (!entry)
         throw WorksheetError(Worksheet::tr("unknown solid '%1'").arg(name));
-    const std::vector<QString> labels = LabelsOf(*entry);
-    if (std::ranges::any_of(labels, &QString::isEmpty))
-        throw WorksheetError(Worksheet::tr("the %1 has no named vertices, so a worksheet cannot name its points")
-                                 .arg(name));
     return *entry;
 }
 
@@ -348,8 +358,7 @@ QStringList WorksheetSolids()
 {
     QStringList names;
     for (const CatalogueMaker make : CatalogueSolids())
-        if (const CatalogueEntry entry = make(); !std::ranges::any_of(LabelsOf(entry), &QString::isEmpty))
-            names << entry.Name;
+        names << make().Name;
     ReleaseGeneratedBuffers();
     return names;
 }

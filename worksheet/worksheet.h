@@ -8,11 +8,13 @@
 
 // A worksheet of section problems, chosen as a textbook chooses them: on catalogue solids, through
 // vertices, midpoints and points at simple ratios of edges, with sections of three to six sides,
-// some needing points outside the solid. The same request always gives the same problems.
+// some needing points outside the solid; on round solids, sections built by generators and circles.
+// The same request always gives the same problems.
 
 constexpr int MaxWorksheetProblems = 100;
 
-// The catalogue's solids a worksheet can take: those whose vertices have names.
+// The catalogue's solids a worksheet can take: every one, its polyhedra with their vertices named
+// and its round solids by their generators.
 QStringList WorksheetSolids();
 
 // The classroom's solids: the cube, prisms, pyramids, the tetrahedron and a truncated pyramid.
@@ -20,7 +22,7 @@ QStringList DefaultWorksheetSolids();
 
 struct WorksheetRequest {
     int Count = 12;
-    // Catalogue names, as --solid takes them; each needs named vertices.
+    // Catalogue names, as --solid takes them.
     QStringList Solids = DefaultWorksheetSolids();
     uint32_t Seed = 1;
 };
@@ -28,7 +30,8 @@ struct WorksheetRequest {
 struct WorksheetProblem {
     // The solid where the figure shows it, and the three points.
     Lesson Scene;
-    // Corners of the section, and whether its construction needs points outside the solid.
+    // Corners of the section (none for a circle), and whether its construction needs points
+    // outside the solid.
     int Sides = 0;
     bool Auxiliary = false;
 };
@@ -39,7 +42,7 @@ public:
     explicit WorksheetError(const QString& why) : std::invalid_argument(why.toStdString()) {}
 };
 
-// Throws WorksheetError for a count out of range, an unknown solid or one without named vertices.
+// Throws WorksheetError for a count out of range or an unknown solid.
 void CheckWorksheetRequest(const WorksheetRequest& request);
 
 // The problems of the request, in the order of the sheet. Throws WorksheetError as

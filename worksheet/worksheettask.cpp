@@ -34,6 +34,9 @@ constexpr SolidNoun Nouns[] = {
     {"octahedron", QT_TRANSLATE_NOOP("Worksheet", "octahedron")},
     {"icosahedron", QT_TRANSLATE_NOOP("Worksheet", "icosahedron")},
     {"dodecahedron", QT_TRANSLATE_NOOP("Worksheet", "dodecahedron")},
+    {"cone", QT_TRANSLATE_NOOP("Worksheet", "cone")},
+    {"cylinder", QT_TRANSLATE_NOOP("Worksheet", "cylinder")},
+    {"truncatedcone", QT_TRANSLATE_NOOP("Worksheet", "truncated cone")},
 };
 
 QString nounOf(const QString& solidName)
@@ -96,6 +99,11 @@ QString ProblemTask(const gxObject& solid, const QString& solidName)
             places << place;
     }
     const QString figure = nounOf(solidName), vertices = vertexString(solid);
+    // A round solid's points are on its generators and rims, which have no names: the figure
+    // shows where they stand.
+    if (solid.Kind != 0)
+        return Subscripted(Worksheet::tr("Construct the section of the %1 by the plane through %2 marked on the figure.")
+                               .arg(figure, listed(shown)));
     if (places.isEmpty())
         return Subscripted(Worksheet::tr("Construct the section of the %1 %2 by the plane through %3.")
                                .arg(figure, vertices, listed(shown)));
