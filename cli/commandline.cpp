@@ -137,7 +137,9 @@ bool printAttempt(const gxObject& solid, const std::vector<Practise::Action>& at
     Practise practise(solid, PickedInput(solid));
     if (!practise.valid()) {
         std::fprintf(stderr, "vekforge: %s\n",
-                     qPrintable(CommandLine::tr("the section of this exercise cannot be constructed")));
+                     qPrintable(practise.refusal().isEmpty()
+                                    ? CommandLine::tr("the section of this exercise cannot be constructed")
+                                    : practise.refusal()));
         return false;
     }
     for (const Practise::Action& action : attempt)

@@ -13,11 +13,13 @@ Practise::Practise(const gxObject& solid, const TraceInput& input) : solid_(soli
         solid_.PointAt(input_.points[0]), solid_.PointAt(input_.points[1]), solid_.PointAt(input_.points[2]));
     if (!plane)
         return;
-    // A conic of a round solid is drawn through points found on circles and generators, which
-    // no ruler action of the pupil finds.
-    if (solid_.Kind != 0 && IsConic(CutKindOf(solid_, *plane))) {
-        refusal_ = QCoreApplication::translate(
-            "Practise", "Practise constructs these sections by generators and circles; this one is shown, not practised.");
+    // A round solid's section is built by its generators and circles, which the pupil's ruler
+    // actions (joins and meetings in the planes of faces) do not reach: the facets of the drawn
+    // model are no faces of the true solid.
+    if (solid_.Kind != 0) {
+        refusal_ = QCoreApplication::translate("Practise", "Practise does not take round solids yet: the "
+                                                           "Construction steps panel shows how this section is "
+                                                           "built by generators and circles.");
         return;
     }
     builder_ = std::make_unique<trace::TraceBuilder>(solid_, input_, *plane);

@@ -120,7 +120,7 @@ TEST(Practise, TheShortestConstructionAndHintsFinishEverySection)
                 return;
             ++finished;
         }
-        // A round solid's random sections are mostly curves, which are shown, not practised.
+        // A round solid's sections are shown, not practised.
         if (entry.Kind == 0) {
             EXPECT_GT(finished, 0);
         }
@@ -128,9 +128,10 @@ TEST(Practise, TheShortestConstructionAndHintsFinishEverySection)
     ReleaseGeneratedBuffers();
 }
 
-// A round solid's curve is found by points on circles, not by ruler actions: practise says so
-// rather than asking for a pick.
-TEST(Practise, ARoundSolidsCurveIsShownNotPractised)
+// A round solid's section is built by generators and circles, not by the ruler actions in faces'
+// planes that practise checks: practise says so rather than asking for a pick, and never words a
+// step by the drawn model's facets.
+TEST(Practise, ARoundSolidsSectionIsShownNotPractised)
 {
     const CatalogueEntry entry = ConeEntry();
     std::unique_ptr<gxObject> s = load(entry);
@@ -138,7 +139,6 @@ TEST(Practise, ARoundSolidsCurveIsShownNotPractised)
     struct Case {
         const char* name;
         std::array<PointRef, 3> points;
-        bool practised;
     };
     // Ring vertices 0, 10 and 30 on the base, and the midpoints of generators: the edges from the
     // ring vertices to the apex.
@@ -149,8 +149,8 @@ TEST(Practise, ARoundSolidsCurveIsShownNotPractised)
         return PointRef{};
     };
     const Case cases[] = {
-        {"through the apex", {PointRef{PointRef::Kind::Vertex, apex, 0, {}}, {PointRef::Kind::Vertex, 0, 0, {}}, {PointRef::Kind::Vertex, 30, 0, {}}}, true},
-        {"an ellipse", {generatorMiddle(0), {PointRef::Kind::Vertex, 10, 0, {}}, {PointRef::Kind::Vertex, 30, 0, {}}}, false},
+        {"through the apex", {PointRef{PointRef::Kind::Vertex, apex, 0, {}}, {PointRef::Kind::Vertex, 0, 0, {}}, {PointRef::Kind::Vertex, 30, 0, {}}}},
+        {"an ellipse", {generatorMiddle(0), {PointRef::Kind::Vertex, 10, 0, {}}, {PointRef::Kind::Vertex, 30, 0, {}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,11 +158,9 @@ TEST(Practise, ARoundSolidsCurveIsShownNotPractised)
         in.points = c.points;
         s->VertexLabels = in.vertexLabels = LabelsOf(entry);
         const Practise p(*s, in);
-        EXPECT_EQ(p.valid(), c.practised);
-        EXPECT_EQ(p.refusal().isEmpty(), c.practised);
-        if (!c.practised) {
-            EXPECT_EQ(p.refusal(), "Practise constructs these sections by generators and circles; this one is shown, not practised.");
-        }
+        EXPECT_FALSE(p.valid());
+        EXPECT_EQ(p.refusal(), "Practise does not take round solids yet: the Construction steps panel shows how this "
+                               "section is built by generators and circles.");
     }
     ReleaseGeneratedBuffers();
 }
