@@ -51,6 +51,7 @@ QString description()
         "Figures and answers without a window (no display needed):\n"
         "  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]\n"
         "           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv|- [--area-steps N]]\n"
+        "           [--distance POINT ...] [--line LINE ...] [--skew LINE,LINE ...]\n"
         "           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])\n"
         "POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by\n"
         "its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way\n"
@@ -226,12 +227,18 @@ ProgramCommandLine::ProgramCommandLine()
       solids_("solids", CommandLine::tr("The solids of --worksheet, comma-separated (default %1).")
                             .arg(DefaultWorksheetSolids().join(',')), "NAMES"),
       seed_("seed", CommandLine::tr("The seed of --worksheet's choice of problems (default %1).")
-                        .arg(WorksheetRequest{}.Seed), "S")
+                        .arg(WorksheetRequest{}.Seed), "S"),
+      distance_("distance", CommandLine::tr("Print the distance from the point POINT (C1) to the section's plane; "
+                                            "may be repeated."), "POINT"),
+      line_("line", CommandLine::tr("Print the angle between the line through two points (AC1) and the "
+                                    "section's plane; may be repeated."), "LINE"),
+      skew_("skew", CommandLine::tr("Print the distance and the angle between two lines, each through two "
+                                    "points (AB1,BC1); may be repeated."), "LINE,LINE")
 {
     parser_.setApplicationDescription(description());
     parser_.addOptions({help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
                         points_, batch_, facts_, steps_, areaCurve_, areaSteps_,
-                        exportTrueShape_, worksheet_, solids_, seed_});
+                        exportTrueShape_, worksheet_, solids_, seed_, distance_, line_, skew_});
     parser_.addPositionalArgument("FILE.vekplane", CommandLine::tr("A lesson to open."), "[FILE.vekplane]");
 }
 
@@ -262,6 +269,16 @@ QString ProgramCommandLine::firstFault() const
     return {};
 }
 
+GivenMeasures ProgramCommandLine::givenMeasures() const
+{
+    return {parser_.values(distance_), parser_.values(line_), parser_.values(skew_)};
+}
+
+bool ProgramCommandLine::asksMeasures() const
+{
+    return !givenMeasures().empty();
+}
+
 QString ProgramCommandLine::lessonFile() const
 {
     return parser_.positionalArguments().value(0);
@@ -270,7 +287,7 @@ QString ProgramCommandLine::lessonFile() const
 bool ProgramCommandLine::wantsOutput() const
 {
     return parser_.isSet(export_) || parser_.isSet(batch_) || parser_.isSet(worksheet_) || parser_.isSet(facts_) ||
-           parser_.isSet(steps_) || parser_.isSet(areaCurve_) || parser_.isSet(exportTrueShape_);
+           parser_.isSet(steps_) || parser_.isSet(areaCurve_) || parser_.isSet(exportTrueShape_) || asksMeasures();
 }
 
 bool NamesSizedSolid(const QString& text)
