@@ -193,6 +193,8 @@ int ProgramCommandLine::runWorksheet() const
             name = name.trimmed();
         if (parser_.isSet(seed_))
             request.Seed = parseSeed(parser_.value(seed_));
+        if (parser_.isSet(kind_))
+            request.Kind = parseWorksheetKind(parser_.value(kind_));
         CheckWorksheetRequest(request);
     } catch (const WorksheetError& e) {
         std::fprintf(stderr, "vekforge: --solids: %s\n", e.what());

@@ -58,7 +58,7 @@ private:
     QString error_;
     QCommandLineOption help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
         points_, batch_, facts_, steps_, areaCurve_, areaSteps_,
-        exportTrueShape_, worksheet_, solids_, seed_, distance_, line_, skew_;
+        exportTrueShape_, worksheet_, solids_, seed_, kind_, distance_, line_, skew_;
 };
 
 // "cuboid:3,4,5": a solid of given sizes, as --solid names it, checked. Throws
