@@ -6,17 +6,19 @@
 
 namespace {
 
-// Coordinates and shares of edges are fractions of small terms: a third, a sixth, the ratio of
-// two sizes given to three decimals.
+// Sizes are given to three decimals, and a point divides an edge in whole numbers up to 100 or so.
 constexpr Whole LargestDenominator = 1000;
+// A point stands at a simple share of the axes: a third (a pyramid's apex over a triangle), a
+// half. A table rounded to 0.333 is not a third, and its solid has no exact form.
+constexpr Whole LargestCoordinateDenominator = 100;
 // Rotation leaves some 1e-15 of rounding in the vertices; an irrational number that close to a
 // fraction of terms up to 1000 is rare, and the whole solid is checked against the frame read.
 constexpr double Reading = 1e-10;
 constexpr double Agreement = 1e-9;
 
-std::optional<Rational> fraction(double x)
+std::optional<Rational> fraction(double x, Whole largestDenominator = LargestDenominator)
 {
-    return RecogniseRational(x, LargestDenominator, Reading);
+    return RecogniseRational(x, largestDenominator, Reading);
 }
 
 std::optional<Coords> readCoords(const std::array<Point3D, 3>& axes, const Point3D& corner, const Point3D& p)
@@ -26,7 +28,7 @@ std::optional<Coords> readCoords(const std::array<Point3D, 3>& axes, const Point
     Coords c;
     for (int i = 0; i < 3; ++i) {
         const std::optional<Rational> r =
-            fraction(Dot(d, Cross(axes[(i + 1) % 3], axes[(i + 2) % 3])) / volume);
+            fraction(Dot(d, Cross(axes[(i + 1) % 3], axes[(i + 2) % 3])) / volume, LargestCoordinateDenominator);
         if (!r)
             return std::nullopt;
         c[i] = *r;

@@ -119,6 +119,8 @@ TEST(ExactFrame, SolidsOfRationalSizesHaveOne)
         {"pentagonal prism", [] { return SizedEntry({SizedKind::Prism, {5, 1, 2}}); }, false, false},
         {"cone", [] { return SizedEntry({SizedKind::Cone, {1, 2}}); }, false, false},
         {"the catalogue's icosahedron", [] { return IcosaEntry; }, false, false},
+        // Its top stands at the rounded third 0.333 of the base, not at a third.
+        {"the catalogue's truncated pyramid", [] { return UPiram4Entry; }, false, false},
     };
     for (const Case& c : cases) {
         const Shown shown(c.entry());
