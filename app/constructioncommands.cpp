@@ -154,6 +154,8 @@ TForm1::SectionShown TForm1::sectionShown() const
 // a construction not yet finished names only the corners it has made.
 void TForm1::setUpConstruction()
 {
+    // The names of the measures asked for were the last solid's.
+    givenMeasures_ = {};
     CurrentSolid->ShowLabels = Labels1->isChecked();
     CurrentSolid->NamedPoints = [this, names = std::make_shared<CornerNameCache>()](const gxObject& solid) {
         const bool spoken = panelOpen(FactsDock) || panelOpen(ConstructionSteps) || Practising->Active();
@@ -175,9 +177,11 @@ void TForm1::showConstructionState()
     // The facts would give the section away before the pupil has constructed it.
     const QString facts = !sectionShown().Panels
                               ? tr("The facts of the section show once it is constructed.")
-                              : (CurrentSolid ? ::FactsText(*CurrentSolid)
+                              : (CurrentSolid ? ::FactsText(*CurrentSolid) + givenMeasureLines()
                                               : QStringList{tr("No solid yet."), tr("Choose one from the Objects menu.")})
                                     .join('\n');
+    if (Measure1)
+        Measure1->setEnabled(CurrentSolid && !practising);
     // This runs ten times a second while the picture moves; the panel's text is made only anew.
     if (facts != shownFacts_) {
         shownFacts_ = facts;

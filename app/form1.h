@@ -3,6 +3,7 @@
 #include "lesson/lessonfile.h"
 #include "lesson/picture.h"
 #include "measure/trueshape.h"
+#include "measure/givenmeasures.h"
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
@@ -95,6 +96,7 @@ public:
     PractiseMode* Practising = nullptr;
     QAction* SaveExercise1 = nullptr;
     QAction* ReplayAttempt1 = nullptr;
+    QAction* Measure1 = nullptr;
 
     // Window events.
     void FormCreate();
@@ -212,6 +214,8 @@ public:
     void SaveExerciseClick();
     // Construction > Replay the attempt: the pupil's steps and mistakes in the steps panel.
     void ReplayAttemptClick();
+    // Construction > Measure...: distances and angles of named points and lines.
+    void MeasureClick();
 
     // Lessons and pictures.
     // The catalogue name of the shown solid, or its kind's with its sizes.
@@ -323,6 +327,9 @@ private:
     void showTrueShape();
     void buildConstructionSteps();
     void buildPractise();
+    void buildMeasures(QMenu* construction);
+    // The lines of the measures asked for, as the Section panel shows them under the facts.
+    QStringList givenMeasureLines() const;
     void showPractiseState();
     // Starts practise mode on the shown solid's points, carrying out a saved attempt again.
     void practiseOn(const std::vector<Practise::Action>& attempt);
@@ -419,6 +426,8 @@ private:
         }
     };
     std::optional<ShownTrueShape> shownTrueShape_;
+    // The measures asked for in Construction > Measure..., for the solid shown.
+    GivenMeasures givenMeasures_;
     // Full screen fits the solid to the area once the area has grown to the screen.
     bool fitOnResize_ = false;
     QRect boundsBeforeFullScreen_;

@@ -2,6 +2,7 @@
 #include "app/objectcommands.h"
 #include "lesson/picture.h"
 #include <QCoreApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QDialogButtonBox>
@@ -32,6 +33,9 @@ WorksheetDialog::WorksheetDialog(const QString& offeredPath, QWidget* parent) : 
     count_->setObjectName("Count");
     count_->setRange(1, MaxWorksheetProblems);
     count_->setValue(WorksheetRequest{}.Count);
+
+    exam_ = new QCheckBox(tr("E&xam problems: construct the section, then find a measure of it"), this);
+    exam_->setObjectName("Exam");
 
     solids_ = new QListWidget(this);
     solids_->setObjectName("Solids");
@@ -71,6 +75,7 @@ WorksheetDialog::WorksheetDialog(const QString& offeredPath, QWidget* parent) : 
 
     auto* form = new QFormLayout(this);
     form->addRow(tr("&Problems:"), count_);
+    form->addRow(exam_);
     form->addRow(tr("&Solids:"), solids_);
     form->addRow(tr("S&eed:"), seed_);
     // A row of a layout gets no buddy of its own: the label names the line.
@@ -85,6 +90,7 @@ WorksheetRequest WorksheetDialog::request() const
 {
     WorksheetRequest request;
     request.Count = count_->value();
+    request.Kind = exam_->isChecked() ? WorksheetKind::Exam : WorksheetKind::Construct;
     request.Solids.clear();
     for (int i = 0; i < solids_->count(); ++i)
         if (solids_->item(i)->checkState() == Qt::Checked)

@@ -2,13 +2,14 @@
 #include "worksheet/worksheet.h"
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
 
-// File > Worksheet...: how many problems, on which solids, the seed that makes the sheet again,
-// and the PDF to write.
+// File > Worksheet...: how many problems, whether they are exam problems, on which solids, the
+// seed that makes the sheet again, and the PDF to write.
 class WorksheetDialog : public QDialog {
     Q_OBJECT
 public:
@@ -22,6 +23,7 @@ private:
     void updateOk();
 
     QSpinBox* count_ = nullptr;
+    QCheckBox* exam_ = nullptr;
     QListWidget* solids_ = nullptr;
     QSpinBox* seed_ = nullptr;
     QLineEdit* path_ = nullptr;

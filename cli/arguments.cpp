@@ -51,6 +51,7 @@ QString description()
         "Figures and answers without a window (no display needed):\n"
         "  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]\n"
         "           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv|- [--area-steps N]]\n"
+        "           [--distance POINT ...] [--line LINE ...] [--skew LINE,LINE ...]\n"
         "           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])\n"
         "POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by\n"
         "its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way\n"
@@ -63,7 +64,8 @@ QString description()
         "           each. Empty lines and lines starting with # are skipped; a bad line is reported\n"
         "           with its number and the others are written. FILE may be - for standard input or a\n"
         "           pipe; a named pipe with no writer yet is waited for, as cat would.)\n"
-        "  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]\n"
+        "  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] [--kind construct|exam] --export SHEET.pdf\n"
+        "           [--settings FILE]\n"
         "           (N section problems with their answer key in one PDF; the same seed makes the same\n"
         "           sheet.)\n"
         "Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad\n"
@@ -147,6 +149,15 @@ uint32_t parseSeed(const QString& text)
     return seed;
 }
 
+WorksheetKind parseWorksheetKind(const QString& text)
+{
+    if (text == "construct")
+        return WorksheetKind::Construct;
+    if (text == "exam")
+        return WorksheetKind::Exam;
+    throw ArgumentError(CommandLine::tr("--kind wants construct or exam, not '%1'").arg(text));
+}
+
 int parseLevel(const QString& text)
 {
     for (int level = 0; level < int(std::size(LevelNames)); ++level)
@@ -226,12 +237,20 @@ ProgramCommandLine::ProgramCommandLine()
       solids_("solids", CommandLine::tr("The solids of --worksheet, comma-separated (default %1).")
                             .arg(DefaultWorksheetSolids().join(',')), "NAMES"),
       seed_("seed", CommandLine::tr("The seed of --worksheet's choice of problems (default %1).")
-                        .arg(WorksheetRequest{}.Seed), "S")
+                        .arg(WorksheetRequest{}.Seed), "S"),
+      kind_("kind", CommandLine::tr("The problems of --worksheet: construct (the section, the default) or exam "
+                                    "(the section, then a measure of it to find, answered in the key)."), "KIND"),
+      distance_("distance", CommandLine::tr("Print the distance from the point POINT (C1) to the section's plane; "
+                                            "may be repeated."), "POINT"),
+      line_("line", CommandLine::tr("Print the angle between the line through two points (AC1) and the "
+                                    "section's plane; may be repeated."), "LINE"),
+      skew_("skew", CommandLine::tr("Print the distance and the angle between two lines, each through two "
+                                    "points (AB1,BC1); may be repeated."), "LINE,LINE")
 {
     parser_.setApplicationDescription(description());
     parser_.addOptions({help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
                         points_, batch_, facts_, steps_, areaCurve_, areaSteps_,
-                        exportTrueShape_, worksheet_, solids_, seed_});
+                        exportTrueShape_, worksheet_, solids_, seed_, kind_, distance_, line_, skew_});
     parser_.addPositionalArgument("FILE.vekplane", CommandLine::tr("A lesson to open."), "[FILE.vekplane]");
 }
 
@@ -244,7 +263,7 @@ bool ProgramCommandLine::parse(const QStringList& arguments)
 QString ProgramCommandLine::firstFault() const
 {
     for (const QCommandLineOption* option : {&settings_, &solid_, &size_, &scale_, &turn_, &perspective_, &points_,
-                                             &areaCurve_, &areaSteps_, &worksheet_, &solids_, &seed_})
+                                             &areaCurve_, &areaSteps_, &worksheet_, &solids_, &seed_, &kind_})
         if (parser_.values(*option).size() > 1)
             return CommandLine::tr("--%1 is given more than once").arg(option->names().constFirst());
     if (parser_.positionalArguments().size() > 1)
@@ -257,9 +276,19 @@ QString ProgramCommandLine::firstFault() const
         return CommandLine::tr("name either a lesson file or --solid NAME");
     if (parser_.isSet(areaSteps_) && !parser_.isSet(areaCurve_))
         return CommandLine::tr( "--area-steps goes with --area-curve");
-    if ((parser_.isSet(solids_) || parser_.isSet(seed_)) && !parser_.isSet(worksheet_))
-        return CommandLine::tr("--solids and --seed go with --worksheet");
+    if ((parser_.isSet(solids_) || parser_.isSet(seed_) || parser_.isSet(kind_)) && !parser_.isSet(worksheet_))
+        return CommandLine::tr("--solids, --seed and --kind go with --worksheet");
     return {};
+}
+
+GivenMeasures ProgramCommandLine::givenMeasures() const
+{
+    return {parser_.values(distance_), parser_.values(line_), parser_.values(skew_)};
+}
+
+bool ProgramCommandLine::asksMeasures() const
+{
+    return !givenMeasures().empty();
 }
 
 QString ProgramCommandLine::lessonFile() const
@@ -270,7 +299,7 @@ QString ProgramCommandLine::lessonFile() const
 bool ProgramCommandLine::wantsOutput() const
 {
     return parser_.isSet(export_) || parser_.isSet(batch_) || parser_.isSet(worksheet_) || parser_.isSet(facts_) ||
-           parser_.isSet(steps_) || parser_.isSet(areaCurve_) || parser_.isSet(exportTrueShape_);
+           parser_.isSet(steps_) || parser_.isSet(areaCurve_) || parser_.isSet(exportTrueShape_) || asksMeasures();
 }
 
 bool NamesSizedSolid(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 #include "section/pointref.h"
 #include "solid/gxobject.h"
+#include "worksheet/worksheet.h"
 #include <QCoreApplication>
 #include <QSize>
 #include <QString>
@@ -39,6 +40,7 @@ std::array<double, 3> parseTriple(const QString& text, QChar sep, const QString&
 int parseAreaSteps(const QString& text);
 int parseWorksheetCount(const QString& text);
 uint32_t parseSeed(const QString& text);
+WorksheetKind parseWorksheetKind(const QString& text);
 int parseLevel(const QString& text);
 // One point of --points: catalogue coordinates "X:Y:Z" of a point on the surface, or a point by
 // name as the window's entry takes it.

@@ -5,6 +5,7 @@
 #include "measure/areacurve.h"
 #include "construction/pointentry.h"
 #include "practise/practise.h"
+#include "measure/measurepainting.h"
 #include "measure/sectionfacts.h"
 #include "trace/trace.h"
 #include "catalogue/revolution.h"
@@ -194,6 +195,8 @@ int ProgramCommandLine::runWorksheet() const
             name = name.trimmed();
         if (parser_.isSet(seed_))
             request.Seed = parseSeed(parser_.value(seed_));
+        if (parser_.isSet(kind_))
+            request.Kind = parseWorksheetKind(parser_.value(kind_));
         CheckWorksheetRequest(request);
     } catch (const WorksheetError& e) {
         std::fprintf(stderr, "vekforge: --solids: %s\n", e.what());
@@ -358,6 +361,8 @@ int ProgramCommandLine::writeFigure(const QString& where, PicturesBeingWritten* 
         return 2;
     }
     int status = 0;
+    // The figures draw the perpendiculars of the measures asked for.
+    ShowGivenMeasures(*figure, givenMeasures());
     PictureOptions trueShape = options;
     trueShape.TrueShape = true;
     const auto pictures = [&] {
@@ -382,6 +387,14 @@ int ProgramCommandLine::writeFigure(const QString& where, PicturesBeingWritten* 
     }
     if (parser_.isSet(facts_))
         std::fputs(qPrintable(FactsText(*figure).join('\n') + '\n'), stdout);
+    if (asksMeasures()) {
+        try {
+            std::fputs(qPrintable(MeasureGiven(*figure, givenMeasures()).Lines.join('\n') + '\n'), stdout);
+        } catch (const GivenMeasureError& e) {
+            std::fprintf(stderr, "vekforge: %s%s\n", qPrintable(where), e.what());
+            status = 2;
+        }
+    }
     if (parser_.isSet(steps_) && !(attempt.empty() ? printSteps(*figure) : printAttempt(*figure, attempt)))
         status = 1;
     if (parser_.isSet(areaCurve_) && !writeAreaCurve(*figure, parser_.value(areaCurve_), areaSteps, where))

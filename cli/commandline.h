@@ -2,6 +2,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include "catalogue/sizedsolids.h"
+#include "measure/givenmeasures.h"
 #include <stdexcept>
 #include <QStringList>
 
@@ -33,6 +34,9 @@ public:
     bool hasSolid() const { return parser_.isSet(solid_); }
     // The lesson file named, or empty.
     QString lessonFile() const;
+    // The measures --distance, --line and --skew ask for, printed after the facts.
+    GivenMeasures givenMeasures() const;
+    bool asksMeasures() const;
 
     // Writes every figure asked for (or every figure of the --batch file), then prints the facts
     // and steps asked for; the exit status: 0, 1 when a file could not be written, 2 for arguments
@@ -54,7 +58,7 @@ private:
     QString error_;
     QCommandLineOption help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
         points_, batch_, facts_, steps_, areaCurve_, areaSteps_,
-        exportTrueShape_, worksheet_, solids_, seed_;
+        exportTrueShape_, worksheet_, solids_, seed_, kind_, distance_, line_, skew_;
 };
 
 // "cuboid:3,4,5": a solid of given sizes, as --solid names it, checked. Throws

@@ -20,9 +20,12 @@ struct OwnPlacement {
 
 void AttachPictureLayers(gxObject& solid, const LabelPlacement::Clock& clock)
 {
-    solid.Layers = {PaintHover, PaintMarker, [own = OwnPlacement(clock)](const gxObject& s, TCanvas& canvas) mutable {
-                        PaintLabels(s, canvas, own.placement);
-                    }};
+    // The measures' layer is the measures' own, given when they are asked for.
+    solid.Layers.Hover = PaintHover;
+    solid.Layers.Marker = PaintMarker;
+    solid.Layers.Labels = [own = OwnPlacement(clock)](const gxObject& s, TCanvas& canvas) mutable {
+        PaintLabels(s, canvas, own.placement);
+    };
 }
 
 void PaintMarker(const gxObject& solid, TCanvas& canvas, int32_t point)

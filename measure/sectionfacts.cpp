@@ -163,6 +163,17 @@ QString number(double v)
     return QString::number(v, 'f', 3);
 }
 
+// The exact form of one fact where the facts have exact forms.
+std::optional<Radical> exactPart(const std::optional<ExactFacts>& exact, Radical ExactFacts::*fact)
+{
+    return exact ? std::optional((*exact).*fact) : std::nullopt;
+}
+
+std::optional<Radical> exactPart(const std::optional<ExactFacts>& exact, std::vector<Radical> ExactFacts::*list, size_t j)
+{
+    return exact ? std::optional(((*exact).*list)[j]) : std::nullopt;
+}
+
 }
 
 std::pair<QString, QString> TextbookEnds(const gxObject& solid, const EdgeRecord& e)
@@ -253,10 +264,8 @@ void measureCut(SectionFacts& facts, const gxObject& solid, const Plane& plane, 
     facts.ProjectedArea = facts.Area * std::abs(Dot(normal, baseNormal));
     if (solid.Kind == 0) {
         facts.BaseName = FaceName(solid, 0);
-        const std::span<const Point3D> polygon(solid.SectionPolygon.data(), size_t(solid.SectionCount));
-        for (const int32_t face : FacesAlongSides(solid, polygon))
-            if (face != 0)
-                facts.FaceAngles.push_back({FaceName(solid, face), AngleBetweenPlanes(normal, FaceNormal(solid, face))});
+        for (int32_t face = 1; face < solid.FaceCount; ++face)
+            facts.FaceAngles.push_back({FaceName(solid, face), AngleBetweenPlanes(normal, FaceNormal(solid, face))});
     }
     // In the plane within what the section's own rounding allows.
     const double near = SameLength * unit;
@@ -307,6 +316,7 @@ std::optional<SectionFacts> FactsOf(const gxObject& solid)
     }
     const double l = NormalLength(*plane);
     measureCut(facts, solid, {plane->a / l, plane->b / l, plane->c / l, plane->d / l}, unit);
+    facts.Exact = ExactFactsOf(solid, facts, unit);
     return facts;
 }
 
@@ -321,6 +331,7 @@ QStringList FactsText(const gxObject& solid)
     QStringList lines{Facts::tr("Shape: %1").arg(facts->Shape)};
     if (!ownLengths)
         lines << Facts::tr("Unit: %1").arg(facts->Unit);
+    const std::optional<ExactFacts>& exact = facts->Exact;
     const QStringList& names = facts->CornerNames;
     if (names.size() > MaxListedSides) {
         lines << Facts::tr("Sides: %1, too many to list").arg(names.size());
@@ -328,7 +339,9 @@ QStringList FactsText(const gxObject& solid)
         lines << Facts::tr("Sides:");
         for (qsizetype j = 0; j < names.size(); ++j)
             lines << QString("  %1%2 = %3%4").arg(names[j], names[(j + 1) % names.size()],
-                                                   number(facts->Sides[j]), u);
+                                                   WithExact(exactPart(exact, &ExactFacts::Sides, j),
+                                                             number(facts->Sides[j]), u),
+                                                   u);
     }
     if (facts->SemiAxes[0] > 0)
         lines << (facts->SemiAxes[0] == facts->SemiAxes[1]
@@ -338,8 +351,8 @@ QStringList FactsText(const gxObject& solid)
         lines << Facts::tr("Chord: %1%2").arg(number(chord), u);
     if (facts->Chords.size() == 1 && facts->SemiAxes[0] == 0)
         lines << Facts::tr("Height: %1%2").arg(number(facts->SegmentHeight), u);
-    lines << Facts::tr("Perimeter: %1%2").arg(number(facts->Perimeter), u);
-    lines << Facts::tr("Area: %1%2").arg(number(facts->Area), ownLengths ? QString() : u + "\u00b2");
+    lines << Facts::tr("Perimeter: %1%2").arg(WithExact(exact ? exact->Perimeter : std::nullopt, number(facts->Perimeter), u), u);
+    lines << AreaLine(*facts);
     if (!facts->Ratios.isEmpty())
         lines << Facts::tr("Edges cut:");
     for (const QString& ratio : facts->Ratios)
@@ -347,18 +360,35 @@ QStringList FactsText(const gxObject& solid)
     return lines + MeasureLines(*facts);
 }
 
+QString AreaLine(const SectionFacts& facts)
+{
+    const QString square = facts.Unit.isEmpty() ? QString() : " " + facts.Unit.left(1) + "\u00b2";
+    return Facts::tr("Area: %1%2").arg(WithExact(exactPart(facts.Exact, &ExactFacts::Area), number(facts.Area), square), square);
+}
+
+QString BaseAngleLine(const SectionFacts& facts)
+{
+    const QString angle = AngleWithExact(exactPart(facts.Exact, &ExactFacts::BaseCosine), facts.BaseAngle);
+    return facts.BaseName.isEmpty() ? Facts::tr("Angle with the base: %1").arg(angle)
+                                    : Facts::tr("Angle with the base %1: %2").arg(facts.BaseName, angle);
+}
+
 QStringList MeasureLines(const SectionFacts& facts)
 {
     const bool ownLengths = facts.Unit.isEmpty();
     const QString u = ownLengths ? QString() : " " + facts.Unit.left(1);
     const auto power = [&](const char* superscript) { return ownLengths ? QString() : u + QString::fromUtf8(superscript); };
-    const auto degrees = [](double angle) { return QString::number(angle, 'f', 2) + "\u00b0"; };
-    QStringList lines;
-    lines << (facts.BaseName.isEmpty() ? Facts::tr("Angle with the base: %1").arg(degrees(facts.BaseAngle))
-                                       : Facts::tr("Angle with the base %1: %2").arg(facts.BaseName, degrees(facts.BaseAngle)));
+    const std::optional<ExactFacts>& exact = facts.Exact;
+    QStringList lines{BaseAngleLine(facts)};
     if (qsizetype(facts.FaceAngles.size()) <= MaxListedSides)
-        for (const SectionFacts::FaceAngle& face : facts.FaceAngles)
-            lines << Facts::tr("Angle with the face %1: %2").arg(face.Face, degrees(face.Degrees));
+        for (size_t f = 0; f < facts.FaceAngles.size(); ++f)
+            lines << Facts::tr("Angle with the face %1: %2")
+                         .arg(facts.FaceAngles[f].Face,
+                              AngleWithExact(exactPart(exact, &ExactFacts::FaceCosines, f), facts.FaceAngles[f].Degrees));
+    if (exact) {
+        lines << Facts::tr("Plane: %1").arg(exact->Equation);
+        lines << Facts::tr("Frame: %1").arg(exact->Frame);
+    }
     const bool listDistances = qsizetype(facts.Distances.size()) <= MaxListedVertices;
     if (!listDistances) {
         lines << Facts::tr("Distances from the plane: %n vertices, too many to list", nullptr,
@@ -367,13 +397,22 @@ QStringList MeasureLines(const SectionFacts& facts)
         const auto first = std::ranges::find(facts.Distances, 1, &SectionFacts::Distance::Side);
         lines << (first == facts.Distances.end() ? Facts::tr("Distances from the plane:")
                                                  : Facts::tr("Distances from the plane (side 1 holds %1):").arg(first->Vertex));
+        for (size_t v = 0; v < facts.Distances.size(); ++v) {
+            const SectionFacts::Distance& d = facts.Distances[v];
+            lines << (d.Side == 0 ? Facts::tr("  %1: 0, in the plane").arg(d.Vertex)
+                                  : Facts::tr("  %1: %2%3, side %4")
+                                        .arg(d.Vertex, WithExact(exactPart(exact, &ExactFacts::Distances, v), number(d.Length), u), u)
+                                        .arg(d.Side));
+        }
     }
-    for (const SectionFacts::Distance& d : listDistances ? facts.Distances : std::vector<SectionFacts::Distance>{})
-        lines << (d.Side == 0 ? Facts::tr("  %1: 0, in the plane").arg(d.Vertex)
-                              : Facts::tr("  %1: %2%3, side %4").arg(d.Vertex, number(d.Length), u).arg(d.Side));
+    const QString cube = power("\u00b3");
     lines << Facts::tr("Volumes: %1%3 on side 1, %2%3 on side 2")
-                 .arg(number(facts.Volumes[0]), number(facts.Volumes[1]), power("\u00b3"));
-    lines << Facts::tr("Ratio of the volumes: %1").arg(RatioText(facts.Volumes[0] / (facts.Volumes[0] + facts.Volumes[1])));
-    lines << Facts::tr("Projection onto the base: %1%2").arg(number(facts.ProjectedArea), power("\u00b2"));
+                 .arg(WithExact(exact ? std::optional(exact->Volumes[0]) : std::nullopt, number(facts.Volumes[0]), cube),
+                      WithExact(exact ? std::optional(exact->Volumes[1]) : std::nullopt, number(facts.Volumes[1]), cube), cube);
+    lines << Facts::tr("Ratio of the volumes: %1").arg(exact ? ExactRatioText(exact->Volumes[0], exact->Volumes[1])
+                                                            : RatioText(facts.Volumes[0] / (facts.Volumes[0] + facts.Volumes[1])));
+    const QString square = power("\u00b2");
+    lines << Facts::tr("Projection onto the base: %1%2")
+                 .arg(WithExact(exactPart(exact, &ExactFacts::ProjectedArea), number(facts.ProjectedArea), square), square);
     return lines;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "measure/exactfacts.h"
 #include "solid/gxobject.h"
 #include <QString>
 #include <QStringList>
@@ -25,8 +26,8 @@ struct SectionFacts {
     std::array<double, 2> SemiAxes{};
     std::vector<double> Chords;
     double SegmentHeight = 0;
-    // How the plane stands to the solid: its angle with the base (the first face) and with each
-    // other face that a side of the section lies in, in degrees. A solid of revolution's base has
+    // How the plane stands to the solid: its angle with the base (the first face) and with every
+    // other face in the order of the faces, in degrees. A solid of revolution's base has
     // no name.
     QString BaseName;
     double BaseAngle = 0;
@@ -47,6 +48,8 @@ struct SectionFacts {
     // onto the base in square units.
     std::array<double, 2> Volumes{};
     double ProjectedArea = 0;
+    // The same in closed form, for a solid of rational sizes cut through rational places.
+    std::optional<ExactFacts> Exact;
 };
 
 // The panel lists the sides of a section up to this many, and the vertices' distances from its
@@ -73,6 +76,11 @@ QStringList FactsText(const gxObject& solid);
 
 // The lines of the plane's angles, the vertices' distances, the volumes and the projection.
 QStringList MeasureLines(const SectionFacts& facts);
+
+// The lines of the area and of the angle with the base, as the two above give them, for an answer
+// that quotes one.
+QString AreaLine(const SectionFacts& facts);
+QString BaseAngleLine(const SectionFacts& facts);
 
 // The edge's end names as a textbook writes the edge: B before B1, A before B.
 std::pair<QString, QString> TextbookEnds(const gxObject& solid, const EdgeRecord& edge);

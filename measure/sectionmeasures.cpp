@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -197,44 +199,4 @@ double AngleBetweenPlanes(const Point3D& normal1, const Point3D& normal2)
 {
     const double cosine = std::abs(Dot(normal1, normal2)) / (Length(normal1) * Length(normal2));
     return std::acos(std::min(cosine, 1.0)) * 180 / std::numbers::pi;
-}
-
-std::vector<int32_t> FacesAlongSides(const gxObject& solid, std::span<const Point3D> polygon)
-{
-    const Point3D ownNormal = [&] {
-        Point3D twiceArea;
-        for (size_t j = 1; j + 1 < polygon.size(); ++j)
-            twiceArea = twiceArea + Cross(polygon[j] - polygon[0], polygon[j + 1] - polygon[0]);
-        return twiceArea;
-    }();
-    double size = 0;
-    for (const Point3D& v : solid.Vertices)
-        size = std::max(size, Length(v - solid.Vertices[0]));
-    const double near = 1e-7 * size;
-    // Only the faces that reach the plane can hold a side; the others are passed over at once, so
-    // that a fine mesh costs its size, not its size times the section's.
-    const Point3D unitNormal = (1 / Length(ownNormal)) * ownNormal;
-    std::vector<std::pair<int32_t, Point3D>> reaching;
-    for (int32_t f = 0; f < solid.FaceCount; ++f) {
-        double low = 0, high = 0;
-        for (int32_t j = 0; j < solid.Faces[f].Count; ++j) {
-            const double v = Dot(unitNormal, solid.Vertices[solid.Faces[f].Index[j]] - polygon[0]);
-            low = j == 0 ? v : std::min(low, v);
-            high = j == 0 ? v : std::max(high, v);
-        }
-        if (low <= near && high >= -near)
-            reaching.emplace_back(f, FaceNormal(solid, f));
-    }
-    std::vector<int32_t> faces;
-    for (size_t j = 0; j < polygon.size(); ++j) {
-        const Point3D& p = polygon[j];
-        const Point3D& q = polygon[(j + 1) % polygon.size()];
-        for (const auto& [f, normal] : reaching) {
-            const Point3D& corner = solid.Vertices[solid.Faces[f].Index[0]];
-            const bool holds = std::abs(Dot(normal, p - corner)) <= near && std::abs(Dot(normal, q - corner)) <= near;
-            if (holds && AngleBetweenPlanes(normal, ownNormal) > 1e-6 && std::ranges::find(faces, f) == faces.end())
-                faces.push_back(f);
-        }
-    }
-    return faces;
 }

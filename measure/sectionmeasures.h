@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <span>
-#include <vector>
 
 // Measures of how a plane cuts a solid, in the solid's model lengths. A cone, cylinder or truncated
 // cone is measured as its true solid of revolution, not as the many-sided one that draws it.
@@ -21,8 +19,4 @@ Point3D FaceNormal(const gxObject& solid, int32_t face);
 
 // The angle between two planes given by their normals, in degrees from 0 to 90.
 double AngleBetweenPlanes(const Point3D& normal1, const Point3D& normal2);
-
-// The faces that a side of the polygon (a section of the solid) lies in, each once, in the order
-// of the sides; faces in the polygon's own plane are left out.
-std::vector<int32_t> FacesAlongSides(const gxObject& solid, std::span<const Point3D> polygon);
 

@@ -133,12 +133,13 @@ public:
     // shown, which lead to the section; while SectionHidden is set the section is not filled.
     std::function<void(TCanvas&)> Overlay;
     // What the layers above the solid paint into its picture, where PaintPicture stacks them: the
-    // highlight of the place under the mouse after the overlay, each picked point's marker, the
-    // labels last. A solid without a marker painter marks its points with plain rings.
+    // perpendiculars of the measures asked for and the highlight of the place under the mouse
+    // after the overlay, each picked point's marker, the labels last. A solid without a marker painter marks its points with plain rings.
     struct PictureLayers {
         std::function<void(const gxObject&, TCanvas&)> Hover;
         std::function<void(const gxObject&, TCanvas&, int32_t point)> Marker;
         std::function<void(const gxObject&, TCanvas&)> Labels;
+        std::function<void(const gxObject&, TCanvas&)> Measures;
     };
     PictureLayers Layers;
     bool SectionHidden = false;

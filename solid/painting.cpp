@@ -161,6 +161,8 @@ void gxObject::PaintPicture(PicturePart leftOut)
         drawEdges();
     if (Overlay)
         Overlay(*Canvas);
+    if (Layers.Measures)
+        Layers.Measures(*this, *Canvas);
     if (Layers.Hover)
         Layers.Hover(*this, *Canvas);
     if (leftOut != PicturePart::Points)

@@ -9,6 +9,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/sizedsolids.h"
 #include "construction/planemotion.h"
+#include "measure/givenmeasures.h"
 #include "measure/sectionfacts.h"
 #include "prefs/aboutbox.h"
 #include "names/labels.h"
@@ -1631,7 +1632,7 @@ TEST_F(MainWindow, AltArrowsMoveThePlaneAndUndoBringsThePointsBack)
     EXPECT_NEAR(*form->AreaPlot1->current(), *markBefore + 0.05 * std::sqrt(3.0), 1e-9);
     press(Qt::Key_PageDown, Qt::AltModifier);
     EXPECT_EQ(form->PlaneSlider->value(), 450);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->FactsLabel->text().contains(QString::fromUtf8("Area: 1.299\u00a0a\u00b2")); }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->FactsLabel->text().contains(QString::fromUtf8("Area: 3\u221a3/4\u00a0a\u00b2 = 1.299\u00a0a\u00b2")); }))
         << "the facts follow once the motion settles";
     form->PlaneSlider->setValue(0);
     EXPECT_LT(s.SectionCount, 3) << "the plane only touches the cube at its end";
@@ -1661,7 +1662,7 @@ TEST_F(MainWindow, ClicksNearMidpointsBuildTheHexagonAndTheKeysTakeBackAndPutBac
         EXPECT_EQ(ref.t, 0.5);
     EXPECT_EQ(panel(0), "OK");
     EXPECT_TRUE(form->FactsLabel->text().contains("Shape: regular hexagon"));
-    EXPECT_TRUE(form->FactsLabel->text().contains(QString::fromUtf8("Area: 1.299\u00a0a\u00b2")));
+    EXPECT_TRUE(form->FactsLabel->text().contains(QString::fromUtf8("Area: 3\u221a3/4\u00a0a\u00b2 = 1.299\u00a0a\u00b2")));
 
     press(Qt::Key_Backspace);
     EXPECT_EQ(s.PickedCount, 2);
@@ -1768,6 +1769,52 @@ TEST_F(MainWindow, APressOnAMarkerDragsThePointAlongItsEdge)
         << PlaceText(s, s.PickedRefs[1]).toStdString();
     EXPECT_EQ(s.SectionCount, 6);
     EXPECT_EQ(panel(0), "OK");
+}
+
+// Construction > Measure...: the measures typed stand under the facts as MeasureGiven gives them
+// (and so as --distance and --skew print them), and the picture draws their perpendiculars; a name
+// no point has keeps the dialog open with the reason.
+TEST_F(MainWindow, MeasuresTypedByNameStandUnderTheFacts)
+{
+    open();
+    form->Run([this] { form->LoadSizedSolid({SizedKind::Cuboid, {3, 4, 6}}); });
+    gxObject& s = *CurrentSolid;
+    form->Run([&s] {
+        for (const char* point : {"A1", "B", "D"})
+            s.PickRef(vertex(s, point));
+    });
+    const auto measureWith = [&](const char* distances, const char* pairs) {
+        QString problem;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (!problem.isEmpty() || !dialog->findChild<QLabel*>("MeasureProblem")->text().isEmpty()) {
+                problem = dialog->findChild<QLabel*>("MeasureProblem")->text();
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QLineEdit*>("MeasureDistances")->setText(distances);
+            dialog->findChild<QLineEdit*>("MeasurePairs")->setText(pairs);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        timer.start(10);
+        child<QAction>("Measure1")->trigger();
+        return problem;
+    };
+    const QImage before = picture();
+    EXPECT_EQ(measureWith("C1", "AA1, BD"), "");
+    const QStringList expected = FactsText(s) + MeasureGiven(s, {{"C1"}, {}, {"AA1, BD"}}).Lines;
+    EXPECT_EQ(form->FactsLabel->text().replace(QChar(0xa0), ' '), expected.join('\n'));
+    EXPECT_TRUE(expected.contains(QString::fromUtf8("Distance between AA1 and BD: 12/5 = 2.400")));
+    EXPECT_NE(picture(), before) << "the perpendiculars are drawn";
+
+    EXPECT_EQ(measureWith("Z", ""), "no point is named Z");
+    EXPECT_TRUE(form->FactsLabel->text().contains("Distance from C1")) << "the measures shown stay";
+    // A new solid forgets the names of the last.
+    form->Run([this] { form->LoadSolid(CubeEntry); });
+    EXPECT_FALSE(form->FactsLabel->text().contains("Distance from"));
 }
 
 TEST_F(MainWindow, PointsTypedByNamePickAsClicksDoAndBadLinesPickNothing)

@@ -1,6 +1,7 @@
 #include "catalogue/revolution.h"
 #include "cli/commandline.h"
 #include "construction/pointentry.h"
+#include "measure/givenmeasures.h"
 #include "measure/sectionfacts.h"
 #include "lesson/lessonfile.h"
 #include "lesson/picture.h"
@@ -941,6 +942,43 @@ TEST_F(CommandLine, SolidsOfLargeAndSmallSizesGiveTheirFactsAndFigures)
     }
 }
 
+// The measures asked for by name print after the facts as the window's Section panel shows them,
+// exact where the solid is, and the figures draw their perpendiculars.
+TEST_F(CommandLine, PrintsTheMeasuresAskedForAfterTheFacts)
+{
+    const CatalogueEntry entry = SizedEntry({SizedKind::Cuboid, {3, 4, 6}});
+    gxObject solid(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
+    PrepareSolid(solid, entry, nullptr, Area.width(), Area.height());
+    solid.Redraw();
+    for (const char* point : {"A1", "B", "D"})
+        solid.PickRef(ParsePointEntry(point, {solid, "cuboid"}));
+    const GivenMeasures asked{{"C1"}, {"AC1"}, {"AA1,BD"}};
+    const QStringList section{"--solid", "cuboid:3,4,6", "--points", "A1,B,D"};
+    const QStringList measures{"--distance", "C1", "--line", "AC1", "--skew", "AA1,BD"};
+    const Result r = run(section + QStringList{"--facts"} + measures);
+    EXPECT_EQ(r.Status, 0) << r.Error.toStdString();
+    EXPECT_EQ(r.Output, (FactsText(solid) + MeasureGiven(solid, asked).Lines).join('\n') + '\n');
+    EXPECT_TRUE(r.Output.contains(QString::fromUtf8("Distance from C1 to the plane: 24\u221a29/29 = 4.457\n")));
+
+    EXPECT_EQ(run(section + QStringList{"--export", "plain.png"}).Status, 0);
+    EXPECT_EQ(run(section + QStringList{"--export", "measured.png"} + measures).Status, 0);
+    EXPECT_NE(QImage(path("plain.png")), QImage(path("measured.png"))) << "the perpendiculars are drawn";
+
+    const struct {
+        QStringList Arguments;
+        const char* Error;
+    } bad[] = {
+        {{"--solid", "cube", "--points", "A1,B,D", "--distance", "Z"}, "no point is named Z"},
+        {{"--solid", "cube", "--line", "AC1"}, "a measure to the plane needs a section"},
+        {{"--solid", "cube", "--skew", "AB1"}, "two lines are given by four points"},
+    };
+    for (const auto& b : bad) {
+        const Result refused = run(b.Arguments);
+        EXPECT_EQ(refused.Status, 2) << b.Error;
+        EXPECT_TRUE(refused.Error.contains(b.Error)) << refused.Error.toStdString();
+    }
+}
+
 TEST_F(CommandLine, TheWindowWithoutADisplaySaysSoAndBadArgumentsAreRefusedWithOne)
 {
     const Result plain = run({});
@@ -970,7 +1008,7 @@ TEST_F(CommandLine, PrintsTheFactsAndStepsOfASectionWithoutAFigure)
     const Result facts = run({"--solid", "cube", "--points", "A,C,C1", "--facts"});
     EXPECT_EQ(facts.Status, 0) << facts.Error.toStdString();
     EXPECT_TRUE(facts.Output.startsWith("Shape: rectangle\n")) << facts.Output.toStdString();
-    EXPECT_TRUE(facts.Output.contains(QString::fromUtf8("Area: 1.414 a\u00b2\n"))) << facts.Output.toStdString();
+    EXPECT_TRUE(facts.Output.contains(QString::fromUtf8("Area: \u221a2 a\u00b2 = 1.414 a\u00b2\n"))) << facts.Output.toStdString();
 
     // The facts of a lesson file, after its figure.
     const std::unique_ptr<gxObject> solid = showScene({"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 3});

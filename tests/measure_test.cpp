@@ -81,7 +81,7 @@ TEST(CutMeasures, TheCubeThroughA1BDMeasuresAsTheTextbookSays)
     const double angle = std::atan(std::sqrt(2.0)) * 180 / std::numbers::pi;
     EXPECT_NEAR(facts->BaseAngle, angle, 1e-9);
     EXPECT_EQ(facts->BaseName, "ABCD");
-    ASSERT_EQ(facts->FaceAngles.size(), 2u) << "the faces through A1B and A1D";
+    ASSERT_EQ(facts->FaceAngles.size(), 5u) << "every face but the base";
     for (const SectionFacts::FaceAngle& face : facts->FaceAngles)
         EXPECT_NEAR(face.Degrees, angle, 1e-9) << face.Face.toStdString();
     const auto distance = [&](const char* name) {
@@ -96,10 +96,12 @@ TEST(CutMeasures, TheCubeThroughA1BDMeasuresAsTheTextbookSays)
     EXPECT_NEAR(facts->Volumes[1], 5.0 / 6, 1e-12);
     EXPECT_NEAR(facts->ProjectedArea, 0.5, 1e-12);
     const QString text = FactsText(s).join('\n');
-    for (const char* line : {"Angle with the base ABCD: 54.74\u00b0", "Angle with the face AA1D1D: 54.74\u00b0",
-                             "Distances from the plane (side 1 holds A):", "  A: 0.577 a, side 1",
-                             "  D: 0, in the plane", "Volumes: 0.167 a\u00b3 on side 1, 0.833 a\u00b3 on side 2",
-                             "Ratio of the volumes: 1 : 5", "Projection onto the base: 0.500 a\u00b2"})
+    for (const char* line : {"Angle with the base ABCD: arccos(\u221a3/3) = 54.74\u00b0",
+                             "Angle with the face AA1D1D: arccos(\u221a3/3) = 54.74\u00b0",
+                             "Distances from the plane (side 1 holds A):", "  A: \u221a3/3 a = 0.577 a, side 1",
+                             "  D: 0, in the plane",
+                             "Volumes: 1/6 a\u00b3 = 0.167 a\u00b3 on side 1, 5/6 a\u00b3 = 0.833 a\u00b3 on side 2",
+                             "Ratio of the volumes: 1 : 5", "Projection onto the base: 1/2 a\u00b2 = 0.500 a\u00b2"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
 }
 
@@ -517,8 +519,8 @@ TEST(SectionFactsTest, ThePanelTextSaysHowToStartAndThenShowsTheFacts)
     for (const auto& [p, q] : {std::pair{"A", "B"}, {"C", "C1"}, {"A1", "D1"}})
         s.PickRef(midpoint(s, p, q));
     const QString text = FactsText(s).join('\n');
-    for (const char* line : {"Shape: regular hexagon", "Unit: a = AB", "Perimeter: 4.243 a", "Area: 1.299 a\u00b2",
-                             "K = 0.707 a", "CC1: CQ : QC1 = 1 : 1"})
+    for (const char* line : {"Shape: regular hexagon", "Unit: a = AB", "Perimeter: 3\u221a2 a = 4.243 a",
+                             "Area: 3\u221a3/4 a\u00b2 = 1.299 a\u00b2", "K = \u221a2/2 a = 0.707 a", "CC1: CQ : QC1 = 1 : 1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
 }
 

@@ -1,6 +1,7 @@
 // Worksheets: the choice of problems, their tasks in words, the command line and the PDF.
 #include "construction/pointentry.h"
 #include "trace/trace.h"
+#include "worksheet/examquestion.h"
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheetpdf.h"
 #include "worksheet/worksheettask.h"
@@ -353,8 +354,10 @@ TEST_F(WorksheetCommand, BadArgumentsGetOneLineAndStatusTwo)
         {{"--worksheet", "3", "--seed", "1", "--seed", "2", "--export", "s.pdf"}, "--seed is given more than once"},
         {{"--worksheet", "3", "--solid", "cube", "--export", "s.pdf"}, "--worksheet does not go with --solid"},
         {{"--worksheet", "3", "--steps", "--export", "s.pdf"}, "--worksheet does not go with --steps"},
-        {{"--solids", "cube", "--export", "s.pdf", "--solid", "cube"}, "--solids and --seed go with --worksheet"},
-        {{"--seed", "4"}, "--solids and --seed go with --worksheet"},
+        {{"--solids", "cube", "--export", "s.pdf", "--solid", "cube"}, "--solids, --seed and --kind go with --worksheet"},
+        {{"--seed", "4"}, "--solids, --seed and --kind go with --worksheet"},
+        {{"--kind", "exam"}, "--solids, --seed and --kind go with --worksheet"},
+        {{"--worksheet", "3", "--kind", "hard", "--export", "s.pdf"}, "--kind wants construct or exam, not 'hard'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
@@ -426,6 +429,29 @@ TEST_F(WorksheetCommand, TheSheetHoldsEveryTaskAndItsKeyWithinThePages)
                 }
             }
     }
+}
+
+// An exam sheet asks each problem's measure after its section, and its key answers it first, in
+// closed form on the cube.
+TEST_F(WorksheetCommand, AnExamSheetAsksForMeasuresAndItsKeyAnswersThem)
+{
+    const Result r = vekforge({"--worksheet", "3", "--solids", "cube", "--seed", "7", "--kind", "exam", "--export", "exam.pdf"});
+    ASSERT_EQ(r.Status, 0) << r.Error.toStdString();
+    const QString text = oneLine(textOf(dir.filePath("exam.pdf")));
+    WorksheetRequest request{3, {"cube"}, 7};
+    request.Kind = WorksheetKind::Exam;
+    const std::vector<WorksheetProblem> problems = MakeWorksheet(request);
+    for (size_t k = 0; k < problems.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        const std::unique_ptr<gxObject> solid = solidOf(problems[k].Scene);
+        const ExamMeasure measure = ExamMeasureOf(int(k));
+        const QString question = oneLine(Subscripted(ExamQuestion(*solid, measure)));
+        const QString answer = oneLine(Subscripted(ExamAnswer(*solid, measure)));
+        EXPECT_TRUE(question.startsWith("Find the ")) << question.toStdString();
+        EXPECT_TRUE(text.contains(question)) << question.toStdString();
+        EXPECT_GT(text.indexOf(answer, text.indexOf("Answer key")), 0) << answer.toStdString();
+    }
+    EXPECT_TRUE(text.contains(QString::fromUtf8("\u221a"))) << "the cube's answers are exact";
 }
 
 class WorksheetWindow : public WindowTest {

@@ -20,11 +20,16 @@ QStringList WorksheetSolids();
 // The classroom's solids: the cube, prisms, pyramids, the tetrahedron and a truncated pyramid.
 QStringList DefaultWorksheetSolids();
 
+// Construct: each problem asks for the section. Exam: each asks for the section and then for one
+// of its measures, which the key answers, exact where the solid is.
+enum class WorksheetKind { Construct, Exam };
+
 struct WorksheetRequest {
     int Count = 12;
     // Catalogue names, as --solid takes them.
     QStringList Solids = DefaultWorksheetSolids();
     uint32_t Seed = 1;
+    WorksheetKind Kind = WorksheetKind::Construct;
 };
 
 struct WorksheetProblem {

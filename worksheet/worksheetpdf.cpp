@@ -1,4 +1,5 @@
 #include "worksheet/worksheetpdf.h"
+#include "worksheet/examquestion.h"
 #include "measure/sectionfacts.h"
 #include "trace/trace.h"
 #include "lesson/picture.h"
@@ -118,7 +119,16 @@ struct ProblemCell {
     double height = 0;
 };
 
-void problemRows(PageFlow& page, const std::vector<WorksheetProblem>& problems,
+// The problem's task in words; an exam's asks for a measure of the section too.
+QString taskOf(const WorksheetRequest& request, const WorksheetProblem& problem, const SheetFigures& figures, int k)
+{
+    const QString task = ProblemTask(figures.problem.solid(), problem.Scene.Solid);
+    if (request.Kind != WorksheetKind::Exam)
+        return task;
+    return task + ' ' + Subscripted(ExamQuestion(figures.key.solid(), ExamMeasureOf(k)));
+}
+
+void problemRows(PageFlow& page, const WorksheetRequest& request, const std::vector<WorksheetProblem>& problems,
                  const std::vector<SheetFigures>& figures)
 {
     const double column = ProblemFigureBox().width();
@@ -126,7 +136,7 @@ void problemRows(PageFlow& page, const std::vector<WorksheetProblem>& problems,
         std::vector<ProblemCell> row;
         double rowHeight = 0;
         for (size_t k = first; k < std::min(problems.size(), first + ProblemColumns); ++k) {
-            ProblemCell cell{figures[k].problem, ProblemTask(figures[k].problem.solid(), problems[k].Scene.Solid), 0};
+            ProblemCell cell{figures[k].problem, taskOf(request, problems[k], figures[k], int(k)), 0};
             cell.height = ProblemFigureHeight +
                           page.textHeight(fontOf(HeadingPoints, true), column, heading(int(k) + 1)) +
                           page.textHeight(fontOf(TaskPoints), column, cell.task);
@@ -146,11 +156,15 @@ void problemRows(PageFlow& page, const std::vector<WorksheetProblem>& problems,
     }
 }
 
-// The construction's steps and the section's facts, one paragraph a line.
-QStringList answerLines(const gxObject& solid, const TraceConstruction& construction)
+// An exam's answer first, then the construction's steps and the section's facts, one paragraph a
+// line.
+QStringList answerLines(const WorksheetRequest& request, int k, const gxObject& solid, const TraceConstruction& construction)
 {
+    QStringList lines;
+    if (request.Kind == WorksheetKind::Exam)
+        lines << ExamAnswer(solid, ExamMeasureOf(k)) << QString();
     // Named as the problems and the figures name them: A₁, not A1.
-    QStringList lines = StepsText(construction).split('\n', Qt::SkipEmptyParts);
+    lines << StepsText(construction).split('\n', Qt::SkipEmptyParts);
     lines << QString() << FactsText(solid);
     for (QString& line : lines)
         line = Subscripted(line);
@@ -159,7 +173,7 @@ QStringList answerLines(const gxObject& solid, const TraceConstruction& construc
 
 // One entry of the key: the heading, the figure with its whole construction, its section filled and
 // its points named, and beside it the steps and facts, which go on over the page where they are long.
-void keyEntry(PageFlow& page, int number, const SheetFigure& figure)
+void keyEntry(PageFlow& page, const WorksheetRequest& request, int number, const SheetFigure& figure)
 {
     const QFont headingFont = fontOf(HeadingPoints, true), keyFont = fontOf(KeyPoints);
     const double headingHeight = page.textHeight(headingFont, page.width(), heading(number));
@@ -173,7 +187,7 @@ void keyEntry(PageFlow& page, int number, const SheetFigure& figure)
     const double x = beside ? figure.size().width() + ColumnGap : 0, width = page.width() - x;
     if (!beside)
         page.moveTo(top + figure.size().height());
-    for (const QString& line : answerLines(figure.solid(), figure.construction()))
+    for (const QString& line : answerLines(request, number - 1, figure.solid(), figure.construction()))
         page.paragraph(keyFont, x, width, line.isEmpty() ? QStringLiteral(" ") : line);
     // Text that went over the page leaves the figure behind; on the figure's page both end below it.
     const double bottom = page.page() == figurePage ? std::max(page.y(), top + figure.size().height()) : page.y();
@@ -219,12 +233,12 @@ QByteArray WorksheetPdf(const WorksheetRequest& request, const std::vector<Works
     figures.reserve(problems.size());
     for (const WorksheetProblem& problem : problems)
         figures.emplace_back(problem, look, ProblemFigureBox());
-    problemRows(page, problems, figures);
+    problemRows(page, request, problems, figures);
     page.newPage();
     page.paragraph(fontOf(TitlePoints, true), 0, page.width(), Worksheet::tr("Answer key"));
     page.moveTo(page.y() + RowGap / 2);
     for (size_t k = 0; k < problems.size(); ++k)
-        keyEntry(page, int(k) + 1, figures[k].key);
+        keyEntry(page, request, int(k) + 1, figures[k].key);
     painter.end();
     return pdf;
 }
