@@ -102,6 +102,10 @@ const SceneCase RoundTrips[] = {
     {"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 1, {{PointRef::Kind::Vertex, 6, 0, {}}, {PointRef::Kind::Edge, 2, 1.0 / 3, {}}}},
     {"prism6", {-35, 10, 5}, {0, 0, 0}, 1, 0, 0,
      {{PointRef::Kind::Edge, 0, 0.5, {}}, {PointRef::Kind::Edge, 7, 0.25, {}}, {PointRef::Kind::Vertex, 9, 0, {}}}},
+    {"cone", {-20, 0, 10}, {0, 0, 0}, 1, 1, 0,
+     {{PointRef::Kind::Rim, 0, 0.125, {}}, {PointRef::Kind::Side, 0, 0.6, {}, 1.0 / 3}, {PointRef::Kind::Centre, 0, 0, {}}}},
+    {"cylinder", {30, 10, 0}, {0, 0, 0}, 1, 1, 0,
+     {{PointRef::Kind::Rim, 1, 0.25, {}}, {PointRef::Kind::Centre, 1, 0, {}}, {PointRef::Kind::Rim, 0, 0.7, {}}}},
 };
 
 TEST(LessonFile, ReopeningGivesTheSameSolidPointsSectionAndPicture)
@@ -223,6 +227,33 @@ TEST(LessonFile, VersionOneLessonsStillOpen)
     EXPECT_EQ(EntryOf(LessonFromJson(tetrahedron)).Name, std::string_view("pyramid3"));
 }
 
+// Places on a round solid's true surface need a reader that knows them: only the lessons that
+// have them are written as version 3. A lesson with points on the drawn solid opens as it was
+// and is written back as it was read.
+TEST(LessonFile, PlacesOnATrueSurfaceRaiseTheVersionAndOlderLessonsKeepTheirs)
+{
+    for (const SceneCase& c : RoundTrips) {
+        SCOPED_TRACE(c.Solid);
+        const std::unique_ptr<gxObject> shown = showScene(c);
+        const QJsonObject o = QJsonDocument::fromJson(LessonToJson(LessonOfSolid(*shown, c.Solid, std::nullopt))).object();
+        const bool round = std::ranges::any_of(c.Places, [](const PointRef& p) { return p.kind > PointRef::Kind::Face; });
+        EXPECT_EQ(o.value("version").toInt(), round ? 3 : 1);
+    }
+    // Points on the drawn cone: two corners of its many-sided base and the apex.
+    const QByteArray old = R"({"format": "vekplane", "version": 1, "solid": "cone",
+        "placement": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0], "perspective": 1,
+        "points": [{"vertex": 3}, {"edge": 20, "t": 0.5}, {"vertex": 50}]})";
+    const Lesson lesson = LessonFromJson(old);
+    EXPECT_TRUE(std::ranges::all_of(lesson.Points, [](const PointRef& p) { return p.kind <= PointRef::Kind::Face; }));
+    const QJsonObject before = QJsonDocument::fromJson(old).object(), after = QJsonDocument::fromJson(LessonToJson(lesson)).object();
+    EXPECT_EQ(after.value("version"), before.value("version"));
+    EXPECT_EQ(after.value("points"), before.value("points"));
+    const QByteArray cube = R"({"format": "vekplane", "version": 3, "solid": "cube",
+        "placement": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0], "perspective": 1, "points": [{"rim": 0, "turn": 0.5}]})";
+    EXPECT_THROW(LessonFromJson(cube), LessonError) << "a cube has no rim";
+    ReleaseGeneratedBuffers();
+}
+
 // The words travel with the lesson, as one text or by language, in any script; a lesson without
 // them writes no such keys, so that older versions read it as before.
 TEST(LessonFile, TitleAndTaskComeBackAndAreLeftOutWhenEmpty)
@@ -286,7 +317,7 @@ const BadLesson BadLessons[] = {
      "the task in the language \"de\" is not text"},
     {"empty", [] { return QByteArray(); }, "not a JSON file"},
     {"other JSON", [] { return QByteArray(R"({"name": "cube"})"); }, "not a lesson of this program"},
-    {"newer version", [] { return changed([](QJsonObject& o) { o["version"] = 3; }); }, "newer version"},
+    {"newer version", [] { return changed([](QJsonObject& o) { o["version"] = LessonFormatVersion + 1; }); }, "newer version"},
     {"no version", [] { return changed([](QJsonObject& o) { o.remove("version"); }); }, "format version"},
     {"unknown solid", [] { return changed([](QJsonObject& o) { o["solid"] = "hypercube"; }); },
      "\"hypercube\", which this program does not know"},
@@ -857,7 +888,7 @@ TEST_F(CommandLine, BadArgumentsGetOneLineAndStatusTwo)
         {{"--export", "a.png", "--solid", "cube", "--points", "mid:AC"}, "'AC' is no edge of the cube"},
         {{"--export", "a.png", "--solid", "cube", "--points", "AB@2/3x"}, "is not a number from 0 to 1"},
         {{"--export", "a.png", "--solid", "cube", "--points", "AB@3/2"}, "is not a number from 0 to 1"},
-        {{"--export", "a.png", "--solid", "cylinder", "--points", "A"}, "give its points as X:Y:Z"},
+        {{"--export", "a.png", "--solid", "cylinder", "--points", "A"}, "'A' is no place of the cylinder"},
         {{"--export", "a.png", "--solid", "cube", "--points", "A,mid:AB,B"}, "make no section"},
         {{"--export", "a.png", "--solid", "cube", "--points", "1:0:0,1:0.5:0,1:0:0.5"}, "make no section"},
         {{"--export", "a.png", "--solid", "cube", "--points", "1:0:0,1:1:1,0:1:1,0:0:1"}, "three points at most"},
