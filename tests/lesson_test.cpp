@@ -7,6 +7,7 @@
 #include "lesson/scene.h"
 #include "platform/tcanvas.h"
 #include "solid/picturegroups.h"
+#include "tests/planepicks.h"
 #include "tests/programrun.h"
 #include "tests/storagefixtures.h"
 #include <QDomDocument>
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <numbers>
 #include <optional>
 #include <thread>
 #include <sys/resource.h>
@@ -647,6 +650,94 @@ TEST(Picture, SvgHoldsTheNamedGroups)
                 EXPECT_TRUE(hidden.at(i).toElement().hasAttribute("stroke-dasharray"));
             }
     }
+}
+
+// A device that keeps the polygons and lines painted on it at the coordinates they are painted
+// at, with whether their pen was dashed.
+class StrokeRecorder : public QPaintDevice {
+public:
+    struct Stroke {
+        std::vector<QPointF> points;
+        bool open, dashed;
+    };
+    std::vector<Stroke> strokes;
+
+    explicit StrokeRecorder(QSize size) : size_(size), engine_(this) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(StrokeRecorder* owner) : QPaintEngine(AllFeatures), owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyPen)
+                pen_ = state.pen();
+        }
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+        {
+            owner_->strokes.push_back({{points, points + count}, mode == PolylineMode,
+                                       pen_.style() != Qt::SolidLine && pen_.style() != Qt::NoPen});
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+    private:
+        StrokeRecorder* owner_;
+        QPen pen_;
+    };
+    QSize size_;
+    mutable Engine engine_;
+};
+
+// A cone's ellipse is drawn as its true curve: enlarged eight times, its outline in the picture
+// turns by less than 2 degrees from one drawn point to the next, and the part behind the cone is
+// dashed as hidden edges are.
+TEST(Picture, AConesEllipseStaysSmoothEnlargedEightTimes)
+{
+    const std::unique_ptr<gxObject> solid = showScene({"cone", {20, -30, 0}, {0, 0, 0}, 1, 1, 0});
+    pickPlane(*solid, ConeEntry(), {-std::sin(0.3), std::cos(0.3), 0}, 0.2 * std::cos(0.3));
+    ASSERT_EQ(solid->PickedCount, 3);
+    Point3D middle;
+    for (int32_t k = 0; k < solid->SectionCount; ++k)
+        middle = middle + (1.0 / solid->SectionCount) * solid->SectionPolygon[k];
+    double x = middle.x, y = middle.y;
+    solid->Project(x, y, middle.z);
+    solid->ZoomPicture(8, x, y);
+    solid->Redraw();
+    StrokeRecorder recorder(Area);
+    RenderPicture(*solid, recorder, Area, {.WholeArea = true}, SectionGroup);
+    const auto fill = std::ranges::find(recorder.strokes, false, &StrokeRecorder::Stroke::open);
+    ASSERT_NE(fill, recorder.strokes.end());
+    const std::vector<QPointF>& p = fill->points;
+    EXPECT_GT(p.size(), 200u) << "not the fifty-sided section";
+    double largest = 0;
+    for (size_t k = 0; k < p.size(); ++k) {
+        const QPointF u = p[(k + 1) % p.size()] - p[k], v = p[(k + 2) % p.size()] - p[(k + 1) % p.size()];
+        largest = std::max(largest, std::abs(std::atan2(u.x() * v.y() - u.y() * v.x(), QPointF::dotProduct(u, v))));
+    }
+    EXPECT_LT(largest * 180 / std::numbers::pi, 2);
+    const auto outline = [&](bool dashed) {
+        return std::ranges::any_of(recorder.strokes, [&](const auto& s) { return s.open && s.dashed == dashed; });
+    };
+    EXPECT_TRUE(outline(true)) << "the hidden part";
+    EXPECT_TRUE(outline(false)) << "the part in sight";
+    ReleaseGeneratedBuffers();
 }
 
 // Names of the vertices, and of picked points off the vertices, are text of the labels group only.
