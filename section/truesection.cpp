@@ -8,12 +8,15 @@
 namespace {
 
 // The outline starts as this many rays from a point inside the section, and each stretch between
-// two is halved while its image turns by more than the largest turn, up to the deepest halving.
-constexpr int Rays = 64;
-constexpr double LargestTurn = std::numbers::pi / 180;
-constexpr int DeepestHalving = 10;
-// A stretch of the picture this short is left whole.
-constexpr double ShortestPixels = 0.5;
+// two is halved while the curve strays from the straight line between its ends by more than the
+// largest stray, up to the deepest halving. An eighth of a pixel is out of sight; a picture the user
+// enlarges is looked at closely, and its curve keeps as much closer to its chords as it is
+// enlarged (down to the finest stray), so that its points come no farther apart than a degree or
+// two of its turn.
+constexpr int Rays = 12;
+constexpr double LargestStray = 0.125;
+constexpr double FinestStray = 0.005;
+constexpr int DeepestHalving = 12;
 
 enum class Surface { Lateral, Base, Top };
 
@@ -101,14 +104,17 @@ public:
         return best;
     }
 
-    // Whether the solid hides the point from the eye: as the drawn facet over it is hidden, so that
-    // the curve goes out of sight where the drawn outline has the surface turn away.
+    // Whether the solid hides the point from the eye: a point of a base as that base is, a point
+    // of the lateral surface where the surface faces away.
     bool hidden(const Hit& h) const
     {
-        const int32_t face = h.surface == Surface::Lateral ? LateralFace(solid_, r_.turnOf(h.at))
-                             : h.surface == Surface::Base  ? BaseFace
-                                                           : TopFace;
-        return !solid_.Faces[face].Visible;
+        if (h.surface != Surface::Lateral)
+            return !solid_.Faces[h.surface == Surface::Base ? BaseFace : TopFace].Visible;
+        const Point3D q = h.at - r_.base;
+        const Point3D radial = q - Dot(q, r_.axis) * r_.axis;
+        const Point3D normal = r_.height * radial + (r_.r0 - r_.r1) * Length(radial) * r_.axis;
+        const Point3D eye{0, 0, solid_.EyeDist};
+        return Dot(eye - h.at, normal) < 0;
     }
 
     // The pixel to a 1024th: far finer than the painter resolves, and coarse enough that the same
@@ -118,7 +124,9 @@ public:
         const Hit h = hit(angle);
         QPointF pixel(h.at.x, h.at.y);
         solid_.Project(pixel.rx(), pixel.ry(), h.at.z);
-        const auto fine = [](double v) { return std::round(v * 1024) / 1024; };
+        const auto fine = [](double v) {
+            return std::abs(v) < 1e12 ? double(int64_t(v * 1024 + (v < 0 ? -0.5 : 0.5))) / 1024 : v;
+        };
         return {h.at, {fine(pixel.x()), fine(pixel.y())}, hidden(h)};
     }
 
@@ -129,24 +137,27 @@ private:
     double d_ = 0;
 };
 
-double turnBetween(QPointF a, QPointF b, QPointF c)
+// Whether the arc from a through b to c strays from the chord ac by more than the stray: an arc
+// that turns by an angle t over a chord of length l strays from it by about l t / 8, and it turns
+// at b by about half of t, wherever along the arc b lies.
+bool strays(QPointF a, QPointF b, QPointF c, double stray)
 {
-    const QPointF u = b - a, v = c - b;
-    return std::abs(std::atan2(u.x() * v.y() - u.y() * v.x(), QPointF::dotProduct(u, v)));
+    const QPointF u = b - a, v = c - b, chord = c - a;
+    const double sine = std::abs(u.x() * v.y() - u.y() * v.x());
+    const double lengths = std::sqrt(QPointF::dotProduct(u, u) * QPointF::dotProduct(v, v));
+    return std::sqrt(QPointF::dotProduct(chord, chord)) * sine > 4 * stray * lengths;
 }
 
 // Adds the points after from, up to and without to, halving the stretch while it bends.
-void refine(const Section& s, double a0, const OutlinePoint& from, double a1, const OutlinePoint& to, int depth,
-            std::vector<OutlinePoint>& out)
+void refine(const Section& s, double a0, const OutlinePoint& from, double a1, const OutlinePoint& to, double stray,
+            int depth, std::vector<OutlinePoint>& out)
 {
     const double am = 0.5 * (a0 + a1);
     const OutlinePoint middle = s.pointAt(am);
-    const QPointF span = to.pixel - from.pixel;
-    const bool bends = turnBetween(from.pixel, middle.pixel, to.pixel) > LargestTurn / 2;
-    if (depth < DeepestHalving && bends && std::hypot(span.x(), span.y()) > ShortestPixels) {
-        refine(s, a0, from, am, middle, depth + 1, out);
+    if (depth < DeepestHalving && strays(from.pixel, middle.pixel, to.pixel, stray)) {
+        refine(s, a0, from, am, middle, stray, depth + 1, out);
         out.push_back(middle);
-        refine(s, am, middle, a1, to, depth + 1, out);
+        refine(s, am, middle, a1, to, stray, depth + 1, out);
     }
 }
 
@@ -170,11 +181,12 @@ std::vector<OutlinePoint> TrueSectionOutline(const gxObject& solid)
     const auto [from, to] = std::ranges::unique(angles);
     angles.erase(from, to);
     angles.push_back(angles.front() + 2 * std::numbers::pi);
+    const double stray = std::max(LargestStray / std::max(solid.View.Zoom, 1.0), FinestStray);
     OutlinePoint previous = section.pointAt(angles[0]);
     for (size_t k = 1; k < angles.size(); ++k) {
         const OutlinePoint next = section.pointAt(angles[k]);
         outline.push_back(previous);
-        refine(section, angles[k - 1], previous, angles[k], next, 0, outline);
+        refine(section, angles[k - 1], previous, angles[k], next, stray, 0, outline);
         previous = next;
     }
     return outline;

@@ -6,16 +6,23 @@
 namespace {
 
 // Draws the line through the run of points, cut where it comes near the eye or leaves the
-// picture's bounds: the pieces left are lines of their own.
-void strokeThrough(const gxObject& solid, std::span<const OutlinePoint> run)
+// picture's bounds (unless the whole outline lies within them): the pieces left are lines of
+// their own.
+void strokeThrough(const gxObject& solid, std::span<const OutlinePoint> run, bool whole)
 {
-    const double nearZ = NearPlaneZ(solid.EyeDist, solid.ScreenDist);
-    const QRectF bounds = DrawingBounds(solid.CanvasWidth, solid.CanvasHeight);
     std::vector<QPointF> line;
     const auto finish = [&] {
         solid.Canvas->Polyline(line);
         line.clear();
     };
+    if (whole) {
+        for (const OutlinePoint& p : run)
+            line.push_back(p.pixel);
+        finish();
+        return;
+    }
+    const double nearZ = NearPlaneZ(solid.EyeDist, solid.ScreenDist);
+    const QRectF bounds = DrawingBounds(solid.CanvasWidth, solid.CanvasHeight);
     for (size_t i = 0; i + 1 < run.size(); ++i) {
         Point3D a = run[i].at, b = run[i + 1].at;
         QPointF from = run[i].pixel, to = run[i + 1].pixel;
@@ -52,9 +59,14 @@ void gxObject::drawTrueSection()
     if (outline.empty())
         return;
     const double nearZ = NearPlaneZ(EyeDist, ScreenDist);
+    const QRectF bounds = DrawingBounds(CanvasWidth, CanvasHeight);
+    const bool whole = std::ranges::all_of(outline, [&](const OutlinePoint& p) {
+        return p.at.z <= nearZ && p.pixel.x() >= bounds.left() && p.pixel.x() <= bounds.right() &&
+               p.pixel.y() >= bounds.top() && p.pixel.y() <= bounds.bottom();
+    });
     std::vector<QPointF> image;
     image.reserve(outline.size());
-    if (std::ranges::all_of(outline, [&](const OutlinePoint& p) { return p.at.z <= nearZ; })) {
+    if (whole) {
         for (const OutlinePoint& p : outline)
             image.push_back(p.pixel);
     } else {
@@ -66,8 +78,8 @@ void gxObject::drawTrueSection()
             Project(pixel.rx(), pixel.ry(), p.z);
             image.push_back(pixel);
         }
+        image = ClipPolygon2D(image, bounds);
     }
-    image = ClipPolygon2D(image, DrawingBounds(CanvasWidth, CanvasHeight));
     const TPen pen = Canvas->Pen;
     Canvas->Pen.setStyle(psClear);
     Canvas->Polygon(image);
@@ -79,7 +91,7 @@ void gxObject::drawTrueSection()
         if (from->hidden)
             Canvas->Pen.setStyle(HiddenStyle);
         if (Canvas->Pen.style() != psClear)
-            strokeThrough(*this, {from, to + 1});
+            strokeThrough(*this, {from, to + 1}, whole);
         from = to;
     }
 }

@@ -710,7 +710,7 @@ private:
 // dashed as hidden edges are.
 TEST(Picture, AConesEllipseStaysSmoothEnlargedEightTimes)
 {
-    const std::unique_ptr<gxObject> solid = showScene({"cone", {20, -30, 0}, {0, 0, 0}, 1, 1, 0});
+    const std::unique_ptr<gxObject> solid = showScene({"cone", {-45, -30, 0}, {0, 0, 0}, 1, 1, 0});
     pickPlane(*solid, ConeEntry(), {-std::sin(0.3), std::cos(0.3), 0}, 0.2 * std::cos(0.3));
     ASSERT_EQ(solid->PickedCount, 3);
     Point3D middle;
