@@ -9,8 +9,8 @@ namespace {
 
 // The outline starts as this many rays from a point inside the section, and each stretch between
 // two is halved while the curve strays from the straight line between its ends by more than the
-// largest stray, up to the deepest halving. An eighth of a pixel is out of sight; a picture the user
-// enlarges is looked at closely, and its curve keeps as much closer to its chords as it is
+// largest stray, up to the deepest halving. An eighth of a pixel is out of sight; a picture the
+// user enlarges is looked at closely, and its curve keeps as much closer to its chords as it is
 // enlarged (down to the finest stray), so that its points come no farther apart than a degree or
 // two of its turn.
 constexpr int Rays = 12;
