@@ -9,13 +9,10 @@ namespace {
 
 // The outline starts as this many rays from a point inside the section, and each stretch between
 // two is halved while the curve strays from the straight line between its ends by more than the
-// largest stray, up to the deepest halving. An eighth of a pixel is out of sight; a picture the
-// user enlarges is looked at closely, and its curve keeps as much closer to its chords as it is
-// enlarged (down to the finest stray), so that its points come no farther apart than a degree or
-// two of its turn.
+// solid's curve stray, up to the deepest halving. A picture the user enlarges is looked at
+// closely, and its curve keeps as much closer to its chords as it is enlarged (down to the finest
+// stray), so that its points come no farther apart than a degree or two of its turn.
 constexpr int Rays = 12;
-constexpr double LargestStray = 0.125;
-constexpr double FinestStray = 0.005;
 constexpr int DeepestHalving = 12;
 
 enum class Surface { Lateral, Base, Top };
@@ -181,7 +178,7 @@ std::vector<OutlinePoint> TrueSectionOutline(const gxObject& solid)
     const auto [from, to] = std::ranges::unique(angles);
     angles.erase(from, to);
     angles.push_back(angles.front() + 2 * std::numbers::pi);
-    const double stray = std::max(LargestStray / std::max(solid.View.Zoom, 1.0), FinestStray);
+    const double stray = std::max(solid.CurveStray / std::max(solid.View.Zoom, 1.0), FinestCurveStray);
     OutlinePoint previous = section.pointAt(angles[0]);
     for (size_t k = 1; k < angles.size(); ++k) {
         const OutlinePoint next = section.pointAt(angles[k]);

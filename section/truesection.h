@@ -14,6 +14,9 @@ struct OutlinePoint {
 // The outline of the section of a cone, cylinder or truncated cone by its cutting plane, once
 // round: the curve where the plane meets the lateral surface and the chords it cuts from the
 // bases, the corners where they meet taken exactly. Its points lie so close together in the
-// picture that the curve strays from the lines between them by an eighth of a pixel, and less in a
-// picture the user has enlarged. Empty for a polyhedron or without a section.
+// picture that the curve strays from the lines between them by the solid's CurveStray, and less
+// in a picture the user has enlarged. Empty for a polyhedron or without a section.
 std::vector<OutlinePoint> TrueSectionOutline(const gxObject& solid);
+
+// The finest stray a curve is drawn with, for pictures to be enlarged.
+constexpr double FinestCurveStray = 0.005;

@@ -94,6 +94,10 @@ public:
     // Three points spanning the cutting plane, turned with the solid: a round solid's section is
     // drawn where the plane meets its true surface, which the drawn facets only come near.
     std::array<Point3D, 3> SectionPlanePoints{};
+    // How far, in pixels, a drawn curve may stray from the true one between its points, at the
+    // picture's usual size: the screen is looked at no closer than the user zooms it, while an
+    // exported picture may be enlarged at will and takes its curves far finer.
+    double CurveStray = 0.125;
     Point3D PickedPoints[3] = {};
     int32_t PickedFaces[3] = {};
     // Where each picked point lies; PickedPoints are its coordinates, worked out from these.

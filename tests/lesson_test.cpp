@@ -705,26 +705,40 @@ private:
     mutable Engine engine_;
 };
 
-// A cone's ellipse is drawn as its true curve: enlarged eight times, its outline in the picture
+// The points of the section's fill as the solid paints it on its own canvas, as on the screen.
+std::vector<QPointF> sectionOnScreen(gxObject& solid, StrokeRecorder& recorder)
+{
+    TCanvas canvas(&recorder);
+    canvas.keepOnly(SectionGroup);
+    solid.SetCanvas(&canvas, Area.width(), Area.height());
+    solid.PaintPicture();
+    canvas.release();
+    solid.SetCanvas(nullptr, Area.width(), Area.height());
+    const auto fill = std::ranges::find(recorder.strokes, false, &StrokeRecorder::Stroke::open);
+    return fill == recorder.strokes.end() ? std::vector<QPointF>{} : fill->points;
+}
+
+// A cone's ellipse is drawn as its true curve: enlarged eight times, its outline on the screen
 // turns by less than 2 degrees from one drawn point to the next, and the part behind the cone is
-// dashed as hidden edges are.
+// dashed as hidden edges are. A picture written of it may be enlarged at will: its curve has
+// more points than the screen's.
 TEST(Picture, AConesEllipseStaysSmoothEnlargedEightTimes)
 {
     const std::unique_ptr<gxObject> solid = showScene({"cone", {-45, -30, 0}, {0, 0, 0}, 1, 1, 0});
     pickPlane(*solid, ConeEntry(), {-std::sin(0.3), std::cos(0.3), 0}, 0.2 * std::cos(0.3));
     ASSERT_EQ(solid->PickedCount, 3);
+    StrokeRecorder usual(Area), exported(Area);
+    const size_t onScreen = sectionOnScreen(*solid, usual).size();
+    RenderPicture(*solid, exported, Area, {.WholeArea = true}, SectionGroup);
+    EXPECT_GT(exported.strokes.front().points.size(), 2 * onScreen);
     Point3D middle;
     for (int32_t k = 0; k < solid->SectionCount; ++k)
         middle = middle + (1.0 / solid->SectionCount) * solid->SectionPolygon[k];
     double x = middle.x, y = middle.y;
     solid->Project(x, y, middle.z);
     solid->ZoomPicture(8, x, y);
-    solid->Redraw();
-    StrokeRecorder recorder(Area);
-    RenderPicture(*solid, recorder, Area, {.WholeArea = true}, SectionGroup);
-    const auto fill = std::ranges::find(recorder.strokes, false, &StrokeRecorder::Stroke::open);
-    ASSERT_NE(fill, recorder.strokes.end());
-    const std::vector<QPointF>& p = fill->points;
+    StrokeRecorder enlarged(Area);
+    const std::vector<QPointF> p = sectionOnScreen(*solid, enlarged);
     EXPECT_GT(p.size(), 200u) << "not the fifty-sided section";
     double largest = 0;
     for (size_t k = 0; k < p.size(); ++k) {
@@ -733,7 +747,7 @@ TEST(Picture, AConesEllipseStaysSmoothEnlargedEightTimes)
     }
     EXPECT_LT(largest * 180 / std::numbers::pi, 2);
     const auto outline = [&](bool dashed) {
-        return std::ranges::any_of(recorder.strokes, [&](const auto& s) { return s.open && s.dashed == dashed; });
+        return std::ranges::any_of(enlarged.strokes, [&](const auto& s) { return s.open && s.dashed == dashed; });
     };
     EXPECT_TRUE(outline(true)) << "the hidden part";
     EXPECT_TRUE(outline(false)) << "the part in sight";
