@@ -6,11 +6,16 @@
 // those very frames, recorded once: per frame one fill of the box the frame before painted, then
 // its strokes and names with the pens, batches and hints they were painted with, and nothing else
 // (no turning, projecting, clipping or label placing). Counter tick: the time of one tick.
+// The cone is cut in an ellipse, drawn as its true curve; TickPolygonSection draws the same
+// section as the polygon the drawn facets cut, as it was drawn before, for the true curve's cost
+// to be read against it.
 // Under callgrind (scripts/count-tick-instructions.sh) only the timed loops are counted, so that
 // the tick and its floor can be compared by instructions, whatever else loads the machine.
 #include "bench/scene.h"
 #include "names/labels.h"
 #include "platform/displaylist.h"
+#include "solid/clipping.h"
+#include "solid/picturegroups.h"
 #include "solid/solidlist.h"
 
 namespace {
@@ -38,7 +43,35 @@ void perTick(benchmark::State& state)
         benchmark::Counter(double(state.iterations()) * Frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void registerTick(const NamedEntry& entry, QSize size, bool smooth)
+// The polygon the drawn facets cut, filled as a polyhedron's section is.
+void paintPolygonSection(const gxObject& s, TCanvas& canvas)
+{
+    canvas.setPart(SectionGroup);
+    canvas.Brush.setColor(s.SectionColor);
+    canvas.Brush.setStyle(s.SectionStyle);
+    canvas.Pen.setWidth(1);
+    canvas.Pen.setStyle(psSolid);
+    canvas.Pen.setColor(clGray);
+    std::vector<QPoint> points;
+    for (const Point3D& p : ClipPolygonToNear({s.SectionPolygon.begin(), s.SectionPolygon.begin() + s.SectionCount},
+                                              NearPlaneZ(s.EyeDist, s.ScreenDist))) {
+        double x = p.x, y = p.y;
+        s.Project(x, y, p.z);
+        points.emplace_back(toPixel(x), toPixel(y));
+    }
+    canvas.Polygon(points.data(), int(points.size()) - 1);
+}
+
+// Three places on the cone's generators whose plane cuts every generator: an ellipse.
+void pickEllipse(gxObject& cone)
+{
+    const double turns[3] = {0, 1.0 / 3, 2.0 / 3}, heights[3] = {0.25, 0.4, 0.3};
+    for (int32_t i = 0; i < 3; ++i)
+        cone.PickedRefs[i] = {PointRef::Kind::Side, 0, turns[i], {}, heights[i]};
+    cone.PickedCount = 3;
+}
+
+void registerTick(const NamedEntry& entry, QSize size, bool smooth, bool polygonSection = false)
 {
     const std::string suffix = "/" + entry.name + "/" + std::to_string(size.width()) + "x" +
                                std::to_string(size.height()) + (smooth ? "/smooth" : "/stepped");
@@ -46,8 +79,15 @@ void registerTick(const NamedEntry& entry, QSize size, bool smooth)
         AttachPictureLayers(*scene.solid, [] { return now; });
         scene.solid->VertexLabels = LabelsOf(entry.make());
         scene.solid->ShowLabels = true;
-        scene.pick();
+        if (entry.name == "Cone")
+            pickEllipse(*scene.solid);
+        else
+            scene.pick();
         scene.solid->BuildSection();
+        if (polygonSection) {
+            scene.solid->SectionHidden = true;
+            scene.solid->Overlay = [s = scene.solid.get()](TCanvas& canvas) { paintPolygonSection(*s, canvas); };
+        }
         SolidList.Clear();
         SolidList.Add(scene.solid.get());
     };
@@ -89,6 +129,10 @@ void registerTick(const NamedEntry& entry, QSize size, bool smooth)
         CALLGRIND_TOGGLE_COLLECT;
         perTick(state);
     };
+    if (polygonSection) {
+        benchmark::RegisterBenchmark(("TickPolygonSection" + suffix).c_str(), timed)->Unit(benchmark::kMillisecond);
+        return;
+    }
     benchmark::RegisterBenchmark(("Tick" + suffix).c_str(), timed)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("TickFloor" + suffix).c_str(), floor)->Unit(benchmark::kMillisecond);
 }
@@ -99,9 +143,12 @@ int main(int argc, char** argv)
 {
     return RunBenchmarks(argc, argv, [] {
         for (const NamedEntry& e : allEntries())
-            if (e.name == "Cube" || e.name == "Dodeca" || e.name == "Cylinder")
+            if (e.name == "Cube" || e.name == "Dodeca" || e.name == "Cylinder" || e.name == "Cone")
                 for (QSize size : {QSize(1920, 1080), QSize(3840, 2160)})
-                    for (bool smooth : {false, true})
+                    for (bool smooth : {false, true}) {
                         registerTick(e, size, smooth);
+                        if (e.name == "Cone")
+                            registerTick(e, size, smooth, true);
+                    }
     });
 }

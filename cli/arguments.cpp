@@ -57,7 +57,10 @@ QString description()
         "its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way\n"
         "from its first-named end (CC1@1/3, CC1@0.25) or by the ratio in which it divides the edge\n"
         "(\"BB1 1:3\": BQ : QB1 = 1 : 3; quoted for its space), or X:Y:Z, a point on the surface in the\n"
-        "solid's own coordinates before its scale and turns (for solids without named vertices).\n"
+        "solid's own coordinates before its scale and turns (for solids without named vertices). On a\n"
+        "cone, cylinder or truncated cone: O and O1, the centres of the base and the top; S, the apex;\n"
+        "rim:1/8, the base's rim at 1/8 of a turn (rim1: the top's); \"gen:1/8 1:2\", on the generator\n"
+        "at 1/8 of a turn dividing it 1 : 2 from the base; gen:1/8@0.25, on it at a quarter of the height.\n"
         "  vekforge --batch FILE [--settings FILE]\n"
         "           (FILE holds one figure's arguments per line, as above, \"double quotes\" around an\n"
         "           argument with spaces; all are written by one process, far faster than one run\n"
@@ -192,7 +195,8 @@ PointRef parsePoint(const QString& point, const gxObject& solid, const Catalogue
             throw ArgumentError(CommandLine::tr("the point %1 is not on the surface of the %2").arg(point, entry.Name));
         return {PointRef::Kind::Face, face, 0, at};
     }
-    if (std::ranges::all_of(solid.VertexLabels, &QString::isEmpty))
+    // A round solid's places have names of their own (rim:1/8, O), whether its vertices have or not.
+    if (solid.Kind == 0 && std::ranges::all_of(solid.VertexLabels, &QString::isEmpty))
         throw ArgumentError(CommandLine::tr("the %1 has no named vertices: give its points as X:Y:Z").arg(entry.Name));
     try {
         return ParsePointEntry(point, {solid, entry.Name});

@@ -1,4 +1,5 @@
 #include "construction/dragging.h"
+#include "construction/roundplaces.h"
 #include "construction/snapping.h"
 #include "section/onface.h"
 #include "section/picking.h"
@@ -20,12 +21,14 @@ void forEachSnapFraction(Visit visit)
                 return;
 }
 
-// The simplest fraction of the edge whose image lies within the snap radius of the cursor.
-std::optional<double> snappedFraction(const gxObject& solid, int32_t edge, QPointF cursor)
+// The simplest fraction whose place (as placeAt gives it) shows within the snap radius of the
+// cursor.
+template <class PlaceAt>
+std::optional<double> snappedFraction(const gxObject& solid, PlaceAt placeAt, QPointF cursor)
 {
     std::optional<double> found;
     forEachSnapFraction([&](double t) {
-        const std::optional<QPointF> at = ImageOf(solid, solid.PointAt({PointRef::Kind::Edge, edge, t, {}}));
+        const std::optional<QPointF> at = ImageOf(solid, solid.PointAt(placeAt(t)));
         if (at && QLineF(*at, cursor).length() <= FractionSnapRadius)
             found = t;
         return found.has_value();
@@ -35,8 +38,19 @@ std::optional<double> snappedFraction(const gxObject& solid, int32_t edge, QPoin
 
 std::optional<PointRef> movedTo(const gxObject& solid, PointRef ref, double x, double y, bool snap)
 {
+    const auto with = [ref](double PointRef::*share) {
+        return [ref, share](double t) {
+            PointRef moved = ref;
+            moved.*share = t;
+            return moved;
+        };
+    };
+    const auto snapped = [&](double PointRef::*share) {
+        return snap ? snappedFraction(solid, with(share), {x, y}) : std::nullopt;
+    };
     switch (ref.kind) {
     case PointRef::Kind::Vertex:
+    case PointRef::Kind::Centre:
         return std::nullopt;
     case PointRef::Kind::Edge: {
         const EdgeRecord& e = solid.Edges[ref.index];
@@ -44,8 +58,18 @@ std::optional<PointRef> movedTo(const gxObject& solid, PointRef ref, double x, d
         const std::optional<QPointF> q = ImageOf(solid, solid.Vertices[e.Vertex2]);
         if (!p || !q)
             return std::nullopt;
-        const std::optional<double> fraction = snap ? snappedFraction(solid, ref.index, {x, y}) : std::nullopt;
+        const std::optional<double> fraction = snapped(&PointRef::t);
         ref.t = fraction ? *fraction : EdgeParameter(solid, ref.index, std::clamp(FractionAlong(*p, *q, {x, y}), 0.0, 1.0));
+        return ref;
+    }
+    case PointRef::Kind::Rim: {
+        const std::optional<double> turn = snapped(&PointRef::t);
+        ref.t = turn ? *turn : RimTurnNear(solid, ref.index, {x, y});
+        return ref;
+    }
+    case PointRef::Kind::Side: {
+        const std::optional<double> share = snapped(&PointRef::share);
+        ref.share = share ? *share : GeneratorShareNear(solid, ref.t, {x, y});
         return ref;
     }
     case PointRef::Kind::Face:

@@ -2,11 +2,12 @@
 #include "solid/gxobject.h"
 
 // Moves picked point `index` to follow the cursor: an edge point along its edge, never past its
-// ends; a face point over its face's plane, never off the face; a vertex point stays. Where the
+// ends; a face point over its face's plane, never off the face; a point on a round solid's rim
+// round the rim, one on its lateral surface along its generator; a vertex or a centre stays. Where the
 // points would make no section the point waits at its last good place. A section is rebuilt and
 // the picture painted afresh. Returns whether the point moved.
-// With snap, a point on an edge takes the simplest of the fractions below whose image lies within
-// FractionSnapRadius of the cursor.
+// With snap, a point on an edge (a rim's turn, a generator) takes the simplest of the fractions
+// below whose image lies within FractionSnapRadius of the cursor.
 bool DragPoint(gxObject& solid, int32_t index, double x, double y, bool snap = false);
 
 inline constexpr double FractionSnapRadius = 4;

@@ -39,7 +39,7 @@ void PaintMarker(const gxObject& solid, TCanvas& canvas, int32_t point)
     canvas.Pen.setWidth(solid.PointWidth);
     canvas.Pen.setStyle(psSolid);
     canvas.Pen.setColor(solid.PointColor);
-    if (ref.kind == PointRef::Kind::Vertex)
+    if (IsFixed(ref))
         canvas.Brush.setColor(solid.PointColor);
     else
         canvas.Brush.setStyle(bsClear);

@@ -1,4 +1,5 @@
 #include "construction/snapping.h"
+#include "construction/roundplaces.h"
 #include "section/messages.h"
 #include "section/picking.h"
 #include "section/vector3.h"
@@ -18,11 +19,16 @@ std::optional<QPointF> ImageOf(const gxObject& solid, const Point3D& p)
     return QPointF(x, y);
 }
 
+double SpaceShare(const gxObject& solid, const Point3D& p, const Point3D& q, double s)
+{
+    const double w1 = solid.EyeDist - p.z;
+    const double w2 = solid.EyeDist - q.z;
+    return s * w1 / (s * w1 + (1 - s) * w2);
+}
+
 double EdgeParameter(const gxObject& solid, int32_t edge, double s)
 {
-    const double w1 = solid.EyeDist - solid.Vertices[solid.Edges[edge].Vertex1].z;
-    const double w2 = solid.EyeDist - solid.Vertices[solid.Edges[edge].Vertex2].z;
-    return s * w1 / (s * w1 + (1 - s) * w2);
+    return SpaceShare(solid, solid.Vertices[solid.Edges[edge].Vertex1], solid.Vertices[solid.Edges[edge].Vertex2], s);
 }
 
 double FractionAlong(QPointF p, QPointF q, QPointF at)
@@ -57,6 +63,9 @@ std::optional<PointRef> snapTarget(const gxObject& solid, QPointF at)
 {
     Nearest vertex{VertexSnapRadius, {}}, mid{MidpointSnapRadius, {}}, tick{MidpointTickRadius, {}},
         edge{EdgeSnapRadius, {}};
+    for (const PointRef& place : RoundSnapPlaces(solid))
+        if (const std::optional<QPointF> p = ImageOf(solid, solid.PointAt(place)))
+            vertex.offer(distance(at, *p), place);
     for (int32_t i = 0; i < solid.EdgeCount; ++i) {
         const EdgeRecord& e = solid.Edges[i];
         if (solid.LookOf(e) == gxObject::EdgeLook::None)
@@ -65,16 +74,23 @@ std::optional<PointRef> snapTarget(const gxObject& solid, QPointF at)
         const std::optional<QPointF> q = ImageOf(solid, solid.Vertices[e.Vertex2]);
         if (!p || !q)
             continue;
-        vertex.offer(distance(at, *p), {PointRef::Kind::Vertex, e.Vertex1, 0, {}});
-        vertex.offer(distance(at, *q), {PointRef::Kind::Vertex, e.Vertex2, 0, {}});
-        const std::optional<QPointF> m = ImageOf(solid, solid.PointAt({PointRef::Kind::Edge, i, 0.5, {}}));
+        // The corners and middles of a drawn rim's sides are no places of the true rim; a drawn
+        // generator is a true one, and its ends and middle are.
+        const bool ownPlaces = solid.Kind == 0 || IsGenerator(solid, e);
+        const auto place = [&](const PointRef& ref) { return OnTrueSurface(solid, ref); };
+        const std::optional<QPointF> m =
+            ownPlaces ? ImageOf(solid, solid.PointAt({PointRef::Kind::Edge, i, 0.5, {}})) : std::nullopt;
+        if (ownPlaces) {
+            vertex.offer(distance(at, *p), place({PointRef::Kind::Vertex, e.Vertex1, 0, {}}));
+            vertex.offer(distance(at, *q), place({PointRef::Kind::Vertex, e.Vertex2, 0, {}}));
+        }
         if (m)
-            mid.offer(distance(at, *m), {PointRef::Kind::Edge, i, 0.5, {}});
+            mid.offer(distance(at, *m), place({PointRef::Kind::Edge, i, 0.5, {}}));
         const double s = FractionAlong(*p, *q, at);
         if (s > 0 && s < 1 && distance(at, *p + s * (*q - *p)) <= EdgeSnapRadius) {
-            edge.offer(distance(at, *p + s * (*q - *p)), {PointRef::Kind::Edge, i, EdgeParameter(solid, i, s), {}});
+            edge.offer(distance(at, *p + s * (*q - *p)), place({PointRef::Kind::Edge, i, EdgeParameter(solid, i, s), {}}));
             if (m)
-                tick.offer(distance(at, *m), {PointRef::Kind::Edge, i, 0.5, {}});
+                tick.offer(distance(at, *m), place({PointRef::Kind::Edge, i, 0.5, {}}));
         }
     }
     for (const Nearest* n : {&vertex, &mid, &tick, &edge})
@@ -118,13 +134,14 @@ int32_t PickAt(gxObject& solid, double x, double y, bool snap)
     return solid.PickRef(*ref);
 }
 
-// A vertex point cannot move, so its marker is not for grabbing: a press on it turns the solid.
+// A vertex or a centre cannot move, so its marker is not for grabbing: a press on it turns the
+// solid.
 int32_t MarkerAt(const gxObject& solid, double x, double y)
 {
     // A marker grown for a projector is grabbed where it shows.
     const int radius = solid.Canvas ? solid.Canvas->markerRadius(solid.PointRadius) : solid.PointRadius;
     for (int32_t i = solid.PickedCount - 1; i >= 0; --i) {
-        if (solid.PickedRefs[i].kind == PointRef::Kind::Vertex)
+        if (IsFixed(solid.PickedRefs[i]))
             continue;
         const std::optional<QPointF> p = ImageOf(solid, solid.PickedPoints[i]);
         if (p && distance(*p, {x, y}) <= radius + 2)

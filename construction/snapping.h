@@ -30,6 +30,8 @@ std::optional<QPointF> ImageOf(const gxObject& solid, const Point3D& p);
 // The parameter along the edge in space of the point whose image lies the fraction s along the
 // edge's image: perspective squeezes the far part of an edge.
 double EdgeParameter(const gxObject& solid, int32_t edge, double s);
+// The same along the segment from p to q.
+double SpaceShare(const gxObject& solid, const Point3D& p, const Point3D& q, double s);
 
 // The fraction along the segment's image of the point nearest to the pixel, unbounded.
 double FractionAlong(QPointF p, QPointF q, QPointF at);

@@ -3,6 +3,7 @@
 #include "lesson/attemptjson.h"
 #include "lesson/scene.h"
 #include "section/onface.h"
+#include "section/pointplace.h"
 #include "solid/clipping.h"
 #include <QFile>
 #include <QFileInfo>
@@ -124,7 +125,9 @@ PictureView viewFromJson(const QJsonValue& value)
 }
 
 // A vertex {"vertex": i}, a place on an edge {"edge": i, "t": t} (0 at the edge's first vertex,
-// 1 at its second), or a point of a face {"face": i, "at": [x, y, z]}.
+// 1 at its second), or a point of a face {"face": i, "at": [x, y, z]}; on a round solid's true
+// surface a rim {"rim": 0 or 1, "turn": t}, a generator {"generator": t, "height": h} or a centre
+// {"centre": 0 or 1}.
 QJsonObject pointRefToJson(const PointRef& p)
 {
     switch (p.kind) {
@@ -134,8 +137,29 @@ QJsonObject pointRefToJson(const PointRef& p)
         return {{"edge", p.index}, {"t", p.t}};
     case PointRef::Kind::Face:
         break;
+    case PointRef::Kind::Rim:
+        return {{"rim", p.index}, {"turn", p.t}};
+    case PointRef::Kind::Side:
+        return {{"generator", p.t}, {"height", p.share}};
+    case PointRef::Kind::Centre:
+        return {{"centre", p.index}};
     }
     return {{"face", p.index}, {"at", pointToJson(p.point)}};
+}
+
+// Places only a reader that knows the round solids' true surface can read.
+bool onTrueSurface(const PointRef& p)
+{
+    return p.kind == PointRef::Kind::Rim || p.kind == PointRef::Kind::Side || p.kind == PointRef::Kind::Centre;
+}
+
+// A share of a turn or of a height, from 0 up to 1 (a turn below 1).
+double shareFromJson(const QJsonValue& value, const QString& what, bool belowOne)
+{
+    const double share = number(value, what);
+    if (!(share >= 0 && (belowOne ? share < 1 : share <= 1)))
+        reject(Lessons::tr("%1 is not from 0 to 1").arg(what));
+    return share;
 }
 
 PointRef pointRefFromJson(const QJsonValue& value, const gxObject& solid, const QString& what)
@@ -143,8 +167,12 @@ PointRef pointRefFromJson(const QJsonValue& value, const gxObject& solid, const 
     if (!value.isObject())
         reject(Lessons::tr("%1 is not an object").arg(what));
     const QJsonObject o = value.toObject();
-    if (o.contains("vertex") + o.contains("edge") + o.contains("face") > 1)
+    const char* const kinds[] = {"vertex", "edge", "face", "rim", "generator", "centre"};
+    if (std::ranges::count_if(kinds, [&](const char* k) { return o.contains(k); }) > 1)
         reject(Lessons::tr("%1 names more than one of a vertex, an edge and a face").arg(what));
+    const bool round = solid.Kind != 0;
+    // A cylinder's and a truncated cone's top is the second base.
+    const int bases = solid.Kind == 2 ? 2 : 1;
     PointRef p;
     if (o.contains("vertex")) {
         p.kind = PointRef::Kind::Vertex;
@@ -159,6 +187,18 @@ PointRef pointRefFromJson(const QJsonValue& value, const gxObject& solid, const 
         p.kind = PointRef::Kind::Face;
         p.index = wholeNumber(o["face"], Lessons::tr("the face of %1").arg(what), 0, solid.FaceCount - 1);
         p.point = pointFromJson(o["at"], Lessons::tr("the place of %1").arg(what));
+    } else if (round && o.contains("rim")) {
+        p.kind = PointRef::Kind::Rim;
+        p.index = wholeNumber(o["rim"], Lessons::tr("the rim of %1").arg(what), 0, bases - 1);
+        p.t = shareFromJson(o["turn"], Lessons::tr("the turn of %1").arg(what), true);
+    } else if (round && o.contains("generator")) {
+        p.kind = PointRef::Kind::Side;
+        p.index = 0;
+        p.t = shareFromJson(o["generator"], Lessons::tr("the turn of %1").arg(what), true);
+        p.share = shareFromJson(o["height"], Lessons::tr("the height of %1").arg(what), false);
+    } else if (round && o.contains("centre")) {
+        p.kind = PointRef::Kind::Centre;
+        p.index = wholeNumber(o["centre"], Lessons::tr("the centre of %1").arg(what), 0, bases - 1);
     } else {
         reject(Lessons::tr("%1 names no vertex, edge or face").arg(what));
     }
@@ -198,7 +238,7 @@ double usualScale(const CatalogueEntry& entry)
 
 bool samePlace(const PointRef& a, const PointRef& b)
 {
-    return a.kind == b.kind && a.index == b.index && a.t == b.t && a.point == b.point;
+    return SamePlace(a, b) && a.point == b.point;
 }
 
 struct PreferenceKey {
@@ -372,8 +412,9 @@ QByteArray LessonToJson(const Lesson& lesson)
 {
     QJsonObject o;
     o["format"] = LessonFormatName;
-    // A catalogue lesson stays readable by the readers of version 1.
-    o["version"] = lesson.Sizes ? 2 : 1;
+    // A catalogue lesson stays readable by the readers of version 1, and a lesson without places
+    // on a round solid's true surface by those of version 2.
+    o["version"] = std::ranges::any_of(lesson.Points, onTrueSurface) ? 3 : lesson.Sizes ? 2 : 1;
     if (lesson.Sizes)
         o["solid"] = sizesToJson(*lesson.Sizes);
     else
@@ -437,7 +478,8 @@ Lesson LessonFromJson(const QByteArray& json)
     if (o.contains("view"))
         lesson.View = viewFromJson(o["view"]);
     if (o.contains("points")) {
-        const gxObject solid(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
+        gxObject solid(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
+        solid.SetKind(entry.Kind);
         for (const QJsonValue& v : array(o["points"], Lessons::tr("the list of points"), 0, 3))
             lesson.Points.push_back(pointRefFromJson(v, solid, Lessons::tr("point %1").arg(lesson.Points.size() + 1)));
     }

@@ -15,7 +15,8 @@
 class TCanvas;
 
 // A lesson file, .vekplane: a JSON object that brings a scene back exactly.
-//   "format": "vekplane", "version": 1, or 2 for a solid of given sizes
+//   "format": "vekplane", "version": 1, 2 for a solid of given sizes, 3 for points on a round
+//       solid's true surface
 //   "solid": the catalogue name ("cube", "prism3", ...); from version 2 also a solid of given
 //       sizes by its kind and sizes, {"kind": "cuboid", "a": 3, "b": 4, "c": 5}
 //   "placement": 12 numbers, the rows (a, b, c, t) of the affine map from the catalogue's (or
@@ -25,7 +26,11 @@ class TCanvas;
 //       the area's centre); without it the picture is not zoomed
 //   "points": up to three picked points in the order picked, each a vertex {"vertex": i}, a place
 //       on an edge {"edge": i, "t": t} (i into the solid's edge table, t from 0 at its first
-//       vertex to 1 at its second) or a point of a face {"face": i, "at": [x, y, z]} in the scene
+//       vertex to 1 at its second) or a point of a face {"face": i, "at": [x, y, z]} in the scene;
+//       on a cone, cylinder or truncated cone also a place of its true surface: on a rim
+//       {"rim": 0 (the base) or 1 (the top), "turn": t}, on a generator {"generator": t,
+//       "height": h}, a centre {"centre": 0 or 1}; t the share of a full turn from the first
+//       generator, h the share of the height from the base
 //   "preferences": the eleven drawing preferences, named as in the settings file
 //   "title", "task": optional, what the lesson is called and what it asks of the pupils, in words:
 //       a text, or an object of texts by language code, {"en": "...", "ru": "..."}
@@ -34,7 +39,7 @@ class TCanvas;
 //       (see lesson/attemptjson.h)
 // Keys that a reader does not know are left alone; a change that an older reader would
 // misunderstand raises the version, and only the lessons that need it are written with the new one.
-constexpr int LessonFormatVersion = 2;
+constexpr int LessonFormatVersion = 3;
 constexpr const char* LessonFormatName = "vekplane";
 constexpr const char* LessonSuffix = "vekplane";
 // A lesson takes a few kilobytes; anything larger is not read at all.

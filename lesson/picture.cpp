@@ -1,4 +1,5 @@
 #include "lesson/picture.h"
+#include "section/truesection.h"
 #include "measure/trueshape.h"
 #include "lesson/lessonfile.h"
 #include "lesson/scene.h"
@@ -179,6 +180,7 @@ QRect RenderPicture(const gxObject& solid, QPaintDevice& device, QSize area, con
     picture.SetStatusPanel(nullptr);
     // The highlight under the mouse is the screen's, not the picture's.
     picture.Hover = {};
+    picture.CurveStray = FinestCurveStray;
     picture.SetCanvas(&canvas, area.width(), area.height());
     FitToDrawingArea(picture, area.width(), area.height());
     if (options.BlackAndWhite)

@@ -18,61 +18,11 @@ struct Facts {
 // corners where the curve meets a chord, so the perimeter is measured along the curve itself.
 constexpr int Rays = 1024;
 constexpr int Halvings = 60;
-// Relative to the solid's size: a plane this close to a direction, or a point this close to the
-// plane, counts as along it or in it.
-constexpr double Flat = 1e-9;
+constexpr double Flat = RevolutionFlat;
 
 Point3D unit(const Point3D& p)
 {
     return (1 / Length(p)) * p;
-}
-
-Point3D centreOf(const gxObject& s, int32_t from, int32_t count)
-{
-    Point3D sum;
-    for (int32_t k = from; k < from + count; ++k)
-        sum = sum + s.Vertices[k];
-    return (1.0 / count) * sum;
-}
-
-}
-
-Revolution RevolutionOf(const gxObject& s)
-{
-    const int32_t ring = s.Kind == 1 ? s.VertexCount - 1 : s.VertexCount / 2;
-    Revolution r;
-    r.base = centreOf(s, 0, ring);
-    r.r0 = Length(s.Vertices[0] - r.base);
-    const Point3D top = s.Kind == 1 ? s.Vertices[s.VertexCount - 1] : centreOf(s, ring, ring);
-    r.r1 = s.Kind == 1 ? 0 : Length(s.Vertices[ring] - top);
-    r.height = Length(top - r.base);
-    r.axis = (1 / r.height) * (top - r.base);
-    return r;
-}
-
-namespace {
-
-struct Chord {
-    Point3D from, to;
-};
-
-// The chord that the plane (unit normal n, offset d) cuts from the disc at height z, if it
-// meets the disc.
-std::optional<Chord> chordAt(const Revolution& r, const Point3D& n, double d, double z)
-{
-    const double rho = r.radiusAt(z);
-    const Point3D centre = r.base + z * r.axis;
-    const Point3D across = n - Dot(n, r.axis) * r.axis;
-    const double l = Length(across);
-    if (rho <= Flat * r.size() || l <= Flat)
-        return std::nullopt;
-    const double delta = (Dot(n, centre) + d) / l;
-    if (std::abs(delta) >= rho)
-        return std::nullopt;
-    const Point3D foot = centre - (delta / l) * across;
-    const Point3D along = (1 / l) * Cross(across, r.axis);
-    const double half = std::sqrt(rho * rho - delta * delta);
-    return Chord{foot - half * along, foot + half * along};
 }
 
 // The boundary of the section, one point per ray from a point inside it.
@@ -198,7 +148,7 @@ Cut cutOf(const gxObject& solid, const Plane& plane)
     const double l = NormalLength(plane);
     Cut cut{RevolutionOf(solid), {plane.a / l, plane.b / l, plane.c / l}, plane.d / l, {}};
     for (const double z : {0.0, cut.r.height})
-        if (const std::optional<Chord> chord = chordAt(cut.r, cut.n, cut.d, z))
+        if (const std::optional<Chord> chord = ChordAt(cut.r, cut.n, cut.d, z))
             cut.chords.push_back(*chord);
     return cut;
 }

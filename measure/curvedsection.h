@@ -1,5 +1,6 @@
 #pragma once
 #include "section/plane.h"
+#include "section/revolution.h"
 #include "section/vector3.h"
 #include "solid/gxobject.h"
 #include <QString>
@@ -32,28 +33,6 @@ struct CurvedSection {
     double area = 0;
     double perimeter = 0;
 };
-
-// The true solid that a cone's, cylinder's or truncated cone's many-sided one is drawn as: its
-// rings' vertices lie on its circles.
-struct Revolution {
-    Point3D base;   // the centre of the base
-    Point3D axis;   // unit, from the base towards the top
-    double height = 0;
-    double r0 = 0;  // the radius of the base
-    double r1 = 0;  // the radius at the top, 0 at a cone's apex
-
-    double radiusAt(double z) const { return r0 + (r1 - r0) * z / height; }
-    double size() const { return height + r0 + r1; }
-    bool contains(const Point3D& p) const
-    {
-        const Point3D q = p - base;
-        const double z = Dot(q, axis);
-        return z >= 0 && z <= height && Length(q - z * axis) <= radiusAt(z);
-    }
-};
-
-// The true solid of a solid of revolution (kind 1 or 2).
-Revolution RevolutionOf(const gxObject& solid);
 
 // "ellipse", "parabolic segment", "triangle through the apex", ...
 QString CurvedSectionName(CurvedSection::Kind kind);

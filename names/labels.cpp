@@ -138,6 +138,12 @@ QString PlaceText(const gxObject& solid, const PointRef& ref)
     }
     case PointRef::Kind::Face:
         break;
+    case PointRef::Kind::Rim:
+        return Places::tr("point on the rim of a base");
+    case PointRef::Kind::Side:
+        return Places::tr("point on a generator");
+    case PointRef::Kind::Centre:
+        return Places::tr("centre of a base");
     }
     return Places::tr("point on a face");
 }

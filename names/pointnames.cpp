@@ -142,6 +142,13 @@ int32_t vertexAt(const gxObject& solid, const PointRef& ref, double tolerance)
         const EdgeRecord& e = solid.Edges[ref.index];
         return near(e.Vertex1) ? e.Vertex1 : near(e.Vertex2) ? e.Vertex2 : -1;
     }
+    // A place of a round solid's true surface may be any of the drawn vertices.
+    if (ref.kind != PointRef::Kind::Face) {
+        for (int32_t v = 0; v < solid.VertexCount; ++v)
+            if (near(v))
+                return v;
+        return -1;
+    }
     const FaceRecord& f = solid.Faces[ref.index];
     const auto at = std::find_if(f.Index, f.Index + f.Count, near);
     return at == f.Index + f.Count ? -1 : *at;

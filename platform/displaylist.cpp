@@ -37,7 +37,9 @@ public:
     }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
-        drawPolygon(QPolygonF(QList<QPointF>(points, points + count)).toPolygon().constData(), count, mode);
+        Item& item = add(Item::Curve);
+        item.curve = QPolygonF(QList<QPointF>(points, points + count));
+        item.open = mode == PolylineMode;
     }
     void drawTextItem(const QPointF& p, const QTextItem& textItem) override
     {
@@ -51,7 +53,7 @@ public:
 private:
     Item& add(Item::Kind kind)
     {
-        return owner_->items_.emplace_back(Item{kind, pen_, brush_, smooth_, {}, {}, {}, {}, {}, {}});
+        return owner_->items_.emplace_back(Item{kind, pen_, brush_, smooth_, {}, {}, {}, false, {}, {}, {}, {}});
     }
 
     TDisplayList* owner_;
@@ -85,7 +87,7 @@ int TDisplayList::metric(PaintDeviceMetric metric) const
 void TDisplayList::addText(const QPainter& painter, QPoint baseline, const QString& text)
 {
     items_.push_back({Item::Text, painter.pen(), painter.brush(), painter.testRenderHint(QPainter::Antialiasing),
-                      {}, {}, {}, baseline, painter.font(), text});
+                      {}, {}, {}, false, {}, baseline, painter.font(), text});
 }
 
 void TDisplayList::replay(QPainter& painter) const
@@ -106,6 +108,12 @@ void TDisplayList::replay(QPainter& painter) const
         case Item::Lines: painter.drawLines(item.lines.data(), int(item.lines.size())); break;
         case Item::Ellipse: painter.drawEllipse(item.rect); break;
         case Item::Polygon: painter.drawPolygon(item.points, Qt::WindingFill); break;
+        case Item::Curve:
+            if (item.open)
+                painter.drawPolyline(item.curve);
+            else
+                painter.drawPolygon(item.curve, Qt::WindingFill);
+            break;
         case Item::Text:
             if (!font || *font != item.font)
                 painter.setFont(item.font);

@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QSize>
 #include <memory>
 #include <vector>
@@ -39,12 +40,15 @@ private:
     friend class Engine;
 
     struct Item {
-        enum Kind { Lines, Ellipse, Polygon, Text } kind;
+        // Curve: a polygon (or with open, a line through its points) at fractional pixels.
+        enum Kind { Lines, Ellipse, Polygon, Curve, Text } kind;
         QPen pen;
         QBrush brush;
         bool smooth;
         std::vector<QLine> lines;
         QPolygon points;  // the polygon
+        QPolygonF curve;
+        bool open;
         QRect rect;       // the ellipse's bounds
         QPoint baseline;  // where the text starts
         QFont font;

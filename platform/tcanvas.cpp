@@ -195,6 +195,40 @@ void TCanvas::Polygon(const QPoint* points, int lastIndex)
     recordStroke(bounds);
 }
 
+void TCanvas::recordStroke(std::span<const QPointF> points)
+{
+    double left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (const QPointF& p : points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    recordStroke(QRect(QPoint(int(std::floor(left)), int(std::floor(top))),
+                       QPoint(int(std::ceil(right)), int(std::ceil(bottom)))));
+}
+
+void TCanvas::Polygon(std::span<const QPointF> points)
+{
+    if (!paints() || points.empty())
+        return;
+    flush();
+    applyPen(Pen);
+    applyBrush();
+    painter().drawPolygon(points.data(), int(points.size()), Qt::WindingFill);
+    recordStroke(points);
+}
+
+void TCanvas::Polyline(std::span<const QPointF> points)
+{
+    if (!paints() || points.size() < 2)
+        return;
+    flush();
+    applyPen(Pen);
+    painter().drawPolyline(points.data(), int(points.size()));
+    recordStroke(points);
+}
+
 QSize TCanvas::TextExtent(const QString& text) const
 {
     if (!measures_ || measures_->font != Font) {

@@ -11,6 +11,7 @@
 #include <QTransform>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QPaintDevice;
@@ -118,6 +119,10 @@ public:
     // A closed polygon through points[0] to points[lastIndex]: the count is the index of the last
     // point, not the number of points.
     void Polygon(const QPoint* points, int lastIndex);
+    // A closed polygon, or an open line, through points at fractional pixels: a curve drawn as
+    // many short sides stays smooth however far the picture is enlarged.
+    void Polygon(std::span<const QPointF> points);
+    void Polyline(std::span<const QPointF> points);
     // The text in the pen's colour and Font, its box's top left corner at (x, y).
     void TextOut(int x, int y, const QString& text);
     // The box TextOut fills with the text. Measured once per text and font: the metrics are built
@@ -136,6 +141,7 @@ private:
     void applyBrush();
     // Adds a stroke's bounds, grown by the pen's reach, to both records.
     void recordStroke(const QRect& bounds);
+    void recordStroke(std::span<const QPointF> points);
 
     // Whether a stroke reaches the device.
     bool paints() const;

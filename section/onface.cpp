@@ -59,6 +59,9 @@ bool LiesOnFace(const gxObject& solid, int32_t face, const Point3D& p)
 // catalogue is warped by a little and lies in no one plane.
 std::vector<int32_t> FacesHolding(const gxObject& solid, const PointRef& ref)
 {
+    // The true round surface lies outside its drawn facets, but where they touch it.
+    if (ref.kind == PointRef::Kind::Side)
+        return {};
     std::vector<int32_t> faces = FacesThrough(solid, ref);
     if (ref.kind != PointRef::Kind::Face)
         return faces;

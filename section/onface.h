@@ -19,5 +19,5 @@ bool LiesOnFace(const gxObject& solid, int32_t face, const Point3D& p);
 
 // Every face that the place lies on: those of a vertex or an edge, and for a point of a face, its
 // face and any other it lies on by where it is (a point on the face's edge lies on the
-// neighbouring face as well).
+// neighbouring face as well); none for a point of a round solid's lateral surface.
 std::vector<int32_t> FacesHolding(const gxObject& solid, const PointRef& ref);

@@ -28,3 +28,14 @@ double NormalLength(const Plane& plane)
 {
     return Length({plane.a, plane.b, plane.c});
 }
+
+std::array<Point3D, 3> SpanOf(const Plane& plane)
+{
+    const double l = NormalLength(plane);
+    const Point3D n{plane.a / l, plane.b / l, plane.c / l};
+    const Point3D foot = (-plane.d / l) * n;
+    const Point3D helper = std::abs(n.x) < 0.9 ? Point3D{1, 0, 0} : Point3D{0, 1, 0};
+    const Point3D e1 = Cross(n, helper);
+    const Point3D u = (1 / Length(e1)) * e1;
+    return {foot, foot + u, foot + Cross(n, u)};
+}

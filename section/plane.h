@@ -1,5 +1,6 @@
 #pragma once
 #include "solid/transformmatrix.h"
+#include <array>
 #include <optional>
 
 // a*x + b*y + c*z + d = 0. Callers accept any scaling of the four coefficients.
@@ -15,3 +16,7 @@ double PlaneValue(const Plane& plane, const Point3D& p);
 
 // The length of (a, b, c); PlaneValue divided by it is the distance from the plane.
 double NormalLength(const Plane& plane);
+
+// Three points of the plane a unit apart along two directions across each other, which a turn of
+// the solid carries with it; PlaneThroughPoints gives the plane back.
+std::array<Point3D, 3> SpanOf(const Plane& plane);

@@ -2,6 +2,7 @@
 #include "section/messages.h"
 #include "section/onface.h"
 #include "section/plane.h"
+#include "section/revolution.h"
 #include "section/sectioncut.h"
 #include "section/vector3.h"
 #include <algorithm>
@@ -18,6 +19,12 @@ Point3D gxObject::PointAt(const PointRef& ref) const
     }
     case PointRef::Kind::Face:
         break;
+    case PointRef::Kind::Rim:
+        return RevolutionOf(*this).at(ref.t, ref.index);
+    case PointRef::Kind::Side:
+        return RevolutionOf(*this).at(ref.t, ref.share);
+    case PointRef::Kind::Centre:
+        return RevolutionOf(*this).onAxis(ref.index);
     }
     return ref.point;
 }
@@ -38,6 +45,11 @@ std::vector<int32_t> FacesThrough(const gxObject& solid, const PointRef& ref)
         return {solid.Edges[ref.index].Face1, solid.Edges[ref.index].Face2};
     case PointRef::Kind::Face:
         break;
+    case PointRef::Kind::Rim:
+    case PointRef::Kind::Centre:
+        return {ref.index == 0 ? BaseFace : TopFace};
+    case PointRef::Kind::Side:
+        return {LateralFace(solid, ref.t)};
     }
     return {ref.index};
 }
@@ -53,6 +65,9 @@ bool onEdge(const gxObject& solid, const PointRef& ref, int32_t edge)
     case PointRef::Kind::Edge:
         return ref.index == edge;
     case PointRef::Kind::Face:
+    case PointRef::Kind::Rim:
+    case PointRef::Kind::Side:
+    case PointRef::Kind::Centre:
         break;
     }
     return false;
@@ -73,6 +88,12 @@ PointRef Simplified(const gxObject& solid, PointRef ref)
     if (ref.kind == PointRef::Kind::Edge && (ref.t <= 0 || ref.t >= 1)) {
         const EdgeRecord& e = solid.Edges[ref.index];
         return {PointRef::Kind::Vertex, ref.t <= 0 ? e.Vertex1 : e.Vertex2, 0, {}};
+    }
+    // The ends of a generator are on the rims, or the apex.
+    if (ref.kind == PointRef::Kind::Side && (ref.share <= 0 || ref.share >= 1)) {
+        if (ref.share >= 1 && solid.Kind == 1)
+            return {PointRef::Kind::Vertex, solid.VertexCount - 1, 0, {}};
+        return {PointRef::Kind::Rim, ref.share <= 0 ? 0 : 1, ref.t, {}};
     }
     return ref;
 }

@@ -36,6 +36,7 @@ void gxObject::BuildSection()
 void gxObject::CutBy(const Plane& plane)
 {
     SectionCount = 0;
+    SectionPlanePoints = SpanOf(plane);
     for (const SectionCut& cut : CutSurface(*this, plane)) {
         SectionPoints[SectionCount] = cut.Point;
         SectionFaces[SectionCount] = {cut.Face1, cut.Face2};

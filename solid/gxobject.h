@@ -91,6 +91,13 @@ public:
     std::vector<Point3D> SectionPoints;
     std::vector<Point3D> SectionPolygon;
     std::vector<std::array<int32_t, 2>> SectionFaces;
+    // Three points spanning the cutting plane, turned with the solid: a round solid's section is
+    // drawn where the plane meets its true surface, which the drawn facets only come near.
+    std::array<Point3D, 3> SectionPlanePoints{};
+    // How far, in pixels, a drawn curve may stray from the true one between its points, at the
+    // picture's usual size: the screen is looked at no closer than the user zooms it, while an
+    // exported picture may be enlarged at will and takes its curves far finer.
+    double CurveStray = 0.125;
     Point3D PickedPoints[3] = {};
     int32_t PickedFaces[3] = {};
     // Where each picked point lies; PickedPoints are its coordinates, worked out from these.
@@ -214,6 +221,8 @@ private:
     void drawPickedPoints();
     void drawPlainMarker(const Point3D& p);
     void drawSection();
+    // A round solid's section, filled and outlined on its true surface with the pens set.
+    void drawTrueSection();
     void BuildFaceTable(std::span<const int32_t> faceList);
     void BuildEdgeTable();
 };

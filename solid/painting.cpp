@@ -128,6 +128,10 @@ void gxObject::drawSection()
     Canvas->Pen.setWidth(outlineOnly ? 2 : 1);
     Canvas->Pen.setStyle(psSolid);
     Canvas->Pen.setColor(outlineOnly ? SectionColor : clGray);
+    if (Kind != 0) {
+        drawTrueSection();
+        return;
+    }
     const std::vector<Point3D> polygon = ClipPolygonToNear(
         {SectionPolygon.begin(), SectionPolygon.begin() + SectionCount},
         NearPlaneZ(EyeDist, ScreenDist));

@@ -62,6 +62,8 @@ void gxObject::Redraw()
                 TransformPoint(Pending, ref.point);
     for (int32_t i = 0; i < SectionCount; ++i)
         TransformPoint(Pending, SectionPolygon[i]);
+    for (Point3D& p : SectionPlanePoints)
+        TransformPoint(Pending, p);
     PaintPicture();
     SetIdentity(Pending);
 }

@@ -3,6 +3,7 @@
 #include "construction/dragging.h"
 #include "construction/history.h"
 #include "construction/planemotion.h"
+#include "construction/roundplaces.h"
 #include "names/labelplacement.h"
 #include "names/labels.h"
 #include "construction/pointentry.h"
@@ -13,6 +14,8 @@
 #include "construction/snapping.h"
 #include "section/messages.h"
 #include "section/onface.h"
+#include "section/pointplace.h"
+#include "section/revolution.h"
 #include "section/vector3.h"
 #include "planepicks.h"
 #include "solidscene.h"
@@ -26,6 +29,7 @@
 #include <string>
 #include <vector>
 #include "tests/namedplaces.h"
+#include "tests/roundsurface.h"
 
 // ---------------------------------------------------------------------------------------------
 // Sections through exact places
@@ -253,6 +257,53 @@ TEST(Snapping, TheStatusTextNamesThePlace)
     EXPECT_EQ(PlaceText(cone, edge(3, apex, 0.3)), "point on a generator");
 }
 
+// On a cone or cylinder a click takes places of the true surface: the rim where the drawing shows
+// it (its drawn corners and sides are no places of the true rim), the rim at every eighth of a
+// turn, where the outline generators meet it and their midpoints, and the centres.
+TEST(Snapping, OnARoundSolidAClickTakesAPlaceOfItsTrueSurface)
+{
+    using Kind = PointRef::Kind;
+    for (const auto make : {ConeEntry, CylinderEntry, TruncatedConeEntry}) {
+        const CatalogueEntry entry = make();
+        SCOPED_TRACE(entry.Name);
+        Scene scene(entry, {20, -30, 0});
+        gxObject& s = *scene.Solid;
+        s.SetHiddenPen(psDash, clGray, 1);
+        s.PaintPicture();
+        std::vector<PointRef> offered = RoundSnapPlaces(s);
+        EXPECT_EQ(std::ranges::count(offered, Kind::Centre, &PointRef::kind), s.Kind == 2 ? 2 : 1);
+        EXPECT_GE(std::ranges::count(offered, Kind::Rim, &PointRef::kind), 8) << "a rim is drawn all round";
+        int32_t outline = -1;
+        for (int32_t i = 0; i < s.EdgeCount && outline < 0; ++i)
+            if (IsGenerator(s, s.Edges[i]) && s.LookOf(s.Edges[i]) == gxObject::EdgeLook::Visible)
+                outline = i;
+        ASSERT_GE(outline, 0);
+        const EdgeRecord& e = s.Edges[outline];
+        const int32_t foot = std::min(e.Vertex1, e.Vertex2);
+        const double footTurn = RevolutionOf(s).turnOf(s.Vertices[foot]);
+        offered.push_back({Kind::Side, 0, footTurn, {}, 0.5});
+        offered.push_back({Kind::Rim, 0, footTurn, {}});
+        for (const PointRef& place : offered) {
+            SCOPED_TRACE(PlaceText(s, place).toStdString() + " at " + std::to_string(place.t));
+            s.PickedCount = 0;
+            // Half a pixel off: an eighth of a turn may lie a pixel or two from an outline's foot.
+            const QPointF at = besides(s, place, 0.5);
+            ASSERT_EQ(PickAt(s, at.x(), at.y(), true), 1);
+            EXPECT_TRUE(SamePlace(s.PickedRefs[0], place));
+            EXPECT_LE(offTrueSurface(s, s.PickedPoints[0]), 1e-12);
+        }
+        // Between two corners of the drawn rim, a click takes the true rim, not the drawn side.
+        const Point3D side = 0.5 * (s.Vertices[3] + s.Vertices[4]);
+        s.PickedCount = 0;
+        const QPointF at = imageOf(s, side);
+        ASSERT_EQ(PickAt(s, at.x(), at.y(), true), 1);
+        EXPECT_EQ(s.PickedRefs[0].kind, Kind::Rim);
+        EXPECT_LE(offTrueSurface(s, s.PickedPoints[0]), 1e-12);
+        EXPECT_GT(Length(s.PickedPoints[0] - side), 1e-4 * RevolutionOf(s).r0) << "off the drawn side";
+    }
+    ReleaseGeneratedBuffers();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Undo, redo and dragging
 
@@ -402,6 +453,66 @@ TEST(PointEntry, GoodLinesNameTheirPlacesExactly)
         EXPECT_EQ(got.index, c.Expected.index);
         EXPECT_DOUBLE_EQ(got.t, c.Expected.t);
     }
+}
+
+// A round solid's places go by names of their own, and name what a click on them snaps to.
+TEST(PointEntry, RoundSolidsNameThePlacesSnappingOffers)
+{
+    using Kind = PointRef::Kind;
+    for (const auto make : {ConeEntry, CylinderEntry}) {
+        const CatalogueEntry entry = make();
+        SCOPED_TRACE(entry.Name);
+        Scene scene(entry, {20, -30, 0});
+        const gxObject& s = *scene.Solid;
+        const auto turn = [](double t) { return QString::number(t, 'g', 17); };
+        for (const PointRef& place : RoundSnapPlaces(s)) {
+            const QString text = place.kind == Kind::Centre ? (place.index == 0 ? "O" : "O1")
+                                                            : (place.index == 0 ? "rim:" : "rim1:") + turn(place.t);
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_TRUE(SamePlace(ParsePointEntry(text, {s, entry.Name}), place));
+        }
+        const struct {
+            const char* Text;
+            PointRef Expected;
+        } cases[] = {
+            {"rim:1/8", {Kind::Rim, 0, 0.125, {}}},
+            {"rim:1", {Kind::Rim, 0, 0, {}}},
+            {"gen:1/8 1:2", {Kind::Side, 0, 0.125, {}, 1.0 / 3}},
+            {"gen:0.3@0.25", {Kind::Side, 0, 0.3, {}, 0.25}},
+            {"gen:0.3 1:1", {Kind::Side, 0, 0.3, {}, 0.5}},
+            {"gen:1/4@0", {Kind::Rim, 0, 0.25, {}}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Text);
+            EXPECT_TRUE(SamePlace(ParsePointEntry(c.Text, {s, entry.Name}), c.Expected));
+        }
+    }
+    // The apex is the cone's vertex S, the end of every generator.
+    const Scene cone(ConeEntry());
+    const PointRef apex{Kind::Vertex, cone.Solid->VertexCount - 1, 0, {}};
+    EXPECT_TRUE(SamePlace(ParsePointEntry("S", {*cone.Solid, "cone"}), apex));
+    EXPECT_TRUE(SamePlace(ParsePointEntry("gen:1/3@1", {*cone.Solid, "cone"}), apex));
+    const struct {
+        const char* Text;
+        const char* Why;
+    } bad[] = {
+        {"rim:3/2", "the turn in 'rim:3/2' is not a number from 0 to 1"},
+        {"gen:1/8@2", "the height in 'gen:1/8@2' is not a number from 0 to 1"},
+        {"gen:1/8 0:1", "a ratio needs two positive numbers"},
+        {"rim1:1/4", "'rim1:1/4' is no place of the cone"},
+        {"O1", "'O1' is no place of the cone"},
+    };
+    const Scene plainCone(ConeEntry());
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.Text);
+        try {
+            ParsePointEntry(c.Text, {*plainCone.Solid, "cone"});
+            ADD_FAILURE() << "accepted";
+        } catch (const PointEntryError& e) {
+            EXPECT_TRUE(QString(e.what()).contains(c.Why)) << e.what();
+        }
+    }
+    ReleaseGeneratedBuffers();
 }
 
 TEST(PointEntry, BadLinesSayWhatIsWrong)

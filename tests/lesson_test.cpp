@@ -8,6 +8,7 @@
 #include "lesson/scene.h"
 #include "platform/tcanvas.h"
 #include "solid/picturegroups.h"
+#include "tests/planepicks.h"
 #include "tests/programrun.h"
 #include "tests/storagefixtures.h"
 #include <QDomDocument>
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <numbers>
 #include <optional>
 #include <thread>
 #include <sys/resource.h>
@@ -103,6 +106,10 @@ const SceneCase RoundTrips[] = {
     {"cube", {20, 30, 0}, {0, 0, 0}, 1, 1, 1, {{PointRef::Kind::Vertex, 6, 0, {}}, {PointRef::Kind::Edge, 2, 1.0 / 3, {}}}},
     {"prism6", {-35, 10, 5}, {0, 0, 0}, 1, 0, 0,
      {{PointRef::Kind::Edge, 0, 0.5, {}}, {PointRef::Kind::Edge, 7, 0.25, {}}, {PointRef::Kind::Vertex, 9, 0, {}}}},
+    {"cone", {-20, 0, 10}, {0, 0, 0}, 1, 1, 0,
+     {{PointRef::Kind::Rim, 0, 0.125, {}}, {PointRef::Kind::Side, 0, 0.6, {}, 1.0 / 3}, {PointRef::Kind::Centre, 0, 0, {}}}},
+    {"cylinder", {30, 10, 0}, {0, 0, 0}, 1, 1, 0,
+     {{PointRef::Kind::Rim, 1, 0.25, {}}, {PointRef::Kind::Centre, 1, 0, {}}, {PointRef::Kind::Rim, 0, 0.7, {}}}},
 };
 
 TEST(LessonFile, ReopeningGivesTheSameSolidPointsSectionAndPicture)
@@ -224,6 +231,33 @@ TEST(LessonFile, VersionOneLessonsStillOpen)
     EXPECT_EQ(EntryOf(LessonFromJson(tetrahedron)).Name, std::string_view("pyramid3"));
 }
 
+// Places on a round solid's true surface need a reader that knows them: only the lessons that
+// have them are written as version 3. A lesson with points on the drawn solid opens as it was
+// and is written back as it was read.
+TEST(LessonFile, PlacesOnATrueSurfaceRaiseTheVersionAndOlderLessonsKeepTheirs)
+{
+    for (const SceneCase& c : RoundTrips) {
+        SCOPED_TRACE(c.Solid);
+        const std::unique_ptr<gxObject> shown = showScene(c);
+        const QJsonObject o = QJsonDocument::fromJson(LessonToJson(LessonOfSolid(*shown, c.Solid, std::nullopt))).object();
+        const bool round = std::ranges::any_of(c.Places, [](const PointRef& p) { return p.kind > PointRef::Kind::Face; });
+        EXPECT_EQ(o.value("version").toInt(), round ? 3 : 1);
+    }
+    // Points on the drawn cone: two corners of its many-sided base and the apex.
+    const QByteArray old = R"({"format": "vekplane", "version": 1, "solid": "cone",
+        "placement": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0], "perspective": 1,
+        "points": [{"vertex": 3}, {"edge": 20, "t": 0.5}, {"vertex": 50}]})";
+    const Lesson lesson = LessonFromJson(old);
+    EXPECT_TRUE(std::ranges::all_of(lesson.Points, [](const PointRef& p) { return p.kind <= PointRef::Kind::Face; }));
+    const QJsonObject before = QJsonDocument::fromJson(old).object(), after = QJsonDocument::fromJson(LessonToJson(lesson)).object();
+    EXPECT_EQ(after.value("version"), before.value("version"));
+    EXPECT_EQ(after.value("points"), before.value("points"));
+    const QByteArray cube = R"({"format": "vekplane", "version": 3, "solid": "cube",
+        "placement": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0], "perspective": 1, "points": [{"rim": 0, "turn": 0.5}]})";
+    EXPECT_THROW(LessonFromJson(cube), LessonError) << "a cube has no rim";
+    ReleaseGeneratedBuffers();
+}
+
 // The words travel with the lesson, as one text or by language, in any script; a lesson without
 // them writes no such keys, so that older versions read it as before.
 TEST(LessonFile, TitleAndTaskComeBackAndAreLeftOutWhenEmpty)
@@ -287,7 +321,7 @@ const BadLesson BadLessons[] = {
      "the task in the language \"de\" is not text"},
     {"empty", [] { return QByteArray(); }, "not a JSON file"},
     {"other JSON", [] { return QByteArray(R"({"name": "cube"})"); }, "not a lesson of this program"},
-    {"newer version", [] { return changed([](QJsonObject& o) { o["version"] = 3; }); }, "newer version"},
+    {"newer version", [] { return changed([](QJsonObject& o) { o["version"] = LessonFormatVersion + 1; }); }, "newer version"},
     {"no version", [] { return changed([](QJsonObject& o) { o.remove("version"); }); }, "format version"},
     {"unknown solid", [] { return changed([](QJsonObject& o) { o["solid"] = "hypercube"; }); },
      "\"hypercube\", which this program does not know"},
@@ -619,6 +653,108 @@ TEST(Picture, SvgHoldsTheNamedGroups)
     }
 }
 
+// A device that keeps the polygons and lines painted on it at the coordinates they are painted
+// at, with whether their pen was dashed.
+class StrokeRecorder : public QPaintDevice {
+public:
+    struct Stroke {
+        std::vector<QPointF> points;
+        bool open, dashed;
+    };
+    std::vector<Stroke> strokes;
+
+    explicit StrokeRecorder(QSize size) : size_(size), engine_(this) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(StrokeRecorder* owner) : QPaintEngine(AllFeatures), owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyPen)
+                pen_ = state.pen();
+        }
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+        {
+            owner_->strokes.push_back({{points, points + count}, mode == PolylineMode,
+                                       pen_.style() != Qt::SolidLine && pen_.style() != Qt::NoPen});
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+    private:
+        StrokeRecorder* owner_;
+        QPen pen_;
+    };
+    QSize size_;
+    mutable Engine engine_;
+};
+
+// The points of the section's fill as the solid paints it on its own canvas, as on the screen.
+std::vector<QPointF> sectionOnScreen(gxObject& solid, StrokeRecorder& recorder)
+{
+    TCanvas canvas(&recorder);
+    canvas.keepOnly(SectionGroup);
+    solid.SetCanvas(&canvas, Area.width(), Area.height());
+    solid.PaintPicture();
+    canvas.release();
+    solid.SetCanvas(nullptr, Area.width(), Area.height());
+    const auto fill = std::ranges::find(recorder.strokes, false, &StrokeRecorder::Stroke::open);
+    return fill == recorder.strokes.end() ? std::vector<QPointF>{} : fill->points;
+}
+
+// A cone's ellipse is drawn as its true curve: enlarged eight times, its outline on the screen
+// turns by less than 2 degrees from one drawn point to the next, and the part behind the cone is
+// dashed as hidden edges are. A picture written of it may be enlarged at will: its curve has
+// more points than the screen's.
+TEST(Picture, AConesEllipseStaysSmoothEnlargedEightTimes)
+{
+    const std::unique_ptr<gxObject> solid = showScene({"cone", {-45, -30, 0}, {0, 0, 0}, 1, 1, 0});
+    pickPlane(*solid, ConeEntry(), {-std::sin(0.3), std::cos(0.3), 0}, 0.2 * std::cos(0.3));
+    ASSERT_EQ(solid->PickedCount, 3);
+    StrokeRecorder usual(Area), exported(Area);
+    const size_t onScreen = sectionOnScreen(*solid, usual).size();
+    RenderPicture(*solid, exported, Area, {.WholeArea = true}, SectionGroup);
+    EXPECT_GT(exported.strokes.front().points.size(), 2 * onScreen);
+    Point3D middle;
+    for (int32_t k = 0; k < solid->SectionCount; ++k)
+        middle = middle + (1.0 / solid->SectionCount) * solid->SectionPolygon[k];
+    double x = middle.x, y = middle.y;
+    solid->Project(x, y, middle.z);
+    solid->ZoomPicture(8, x, y);
+    StrokeRecorder enlarged(Area);
+    const std::vector<QPointF> p = sectionOnScreen(*solid, enlarged);
+    EXPECT_GT(p.size(), 200u) << "not the fifty-sided section";
+    double largest = 0;
+    for (size_t k = 0; k < p.size(); ++k) {
+        const QPointF u = p[(k + 1) % p.size()] - p[k], v = p[(k + 2) % p.size()] - p[(k + 1) % p.size()];
+        largest = std::max(largest, std::abs(std::atan2(u.x() * v.y() - u.y() * v.x(), QPointF::dotProduct(u, v))));
+    }
+    EXPECT_LT(largest * 180 / std::numbers::pi, 2);
+    const auto outline = [&](bool dashed) {
+        return std::ranges::any_of(enlarged.strokes, [&](const auto& s) { return s.open && s.dashed == dashed; });
+    };
+    EXPECT_TRUE(outline(true)) << "the hidden part";
+    EXPECT_TRUE(outline(false)) << "the part in sight";
+    ReleaseGeneratedBuffers();
+}
+
 // Names of the vertices, and of picked points off the vertices, are text of the labels group only.
 TEST(Picture, SvgKeepsTheLabelsInTheirGroup)
 {
@@ -858,7 +994,7 @@ TEST_F(CommandLine, BadArgumentsGetOneLineAndStatusTwo)
         {{"--export", "a.png", "--solid", "cube", "--points", "mid:AC"}, "'AC' is no edge of the cube"},
         {{"--export", "a.png", "--solid", "cube", "--points", "AB@2/3x"}, "is not a number from 0 to 1"},
         {{"--export", "a.png", "--solid", "cube", "--points", "AB@3/2"}, "is not a number from 0 to 1"},
-        {{"--export", "a.png", "--solid", "cylinder", "--points", "A"}, "give its points as X:Y:Z"},
+        {{"--export", "a.png", "--solid", "cylinder", "--points", "A"}, "'A' is no place of the cylinder"},
         {{"--export", "a.png", "--solid", "cube", "--points", "A,mid:AB,B"}, "make no section"},
         {{"--export", "a.png", "--solid", "cube", "--points", "1:0:0,1:0.5:0,1:0:0.5"}, "make no section"},
         {{"--export", "a.png", "--solid", "cube", "--points", "1:0:0,1:1:1,0:1:1,0:0:1"}, "three points at most"},

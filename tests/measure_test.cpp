@@ -10,7 +10,9 @@
 #include "measure/trueshape.h"
 #include "lesson/picture.h"
 #include "lesson/scene.h"
+#include "section/truesection.h"
 #include "section/vector3.h"
+#include "tests/roundsurface.h"
 #include "planepicks.h"
 #include "solidscene.h"
 #include "tests/namedplaces.h"
@@ -581,6 +583,60 @@ TEST(SizedSolidFacts, TextbookAnswers)
 // 50-sided drawing gives; lengths in units of the base's radius. A curve's perimeter runs along
 // it into the corners where it meets a chord, to 1e-9: the parabola's arc in closed form, the
 // ellipse's arcs as Legendre's elliptic integrals.
+// The picture draws the section the facts measure: its outline lies in the plane and on the true
+// surface, an ellipse's widest span and its reach off that span are the facts' axes, and the
+// outline's points
+// on a base span the facts' chord there.
+void expectDrawnAsMeasured(const gxObject& s, const SectionFacts& facts)
+{
+    const std::vector<OutlinePoint> outline = TrueSectionOutline(s);
+    ASSERT_FALSE(outline.empty());
+    const Plane plane = *PlaneThroughPoints(s.PickedPoints[0], s.PickedPoints[1], s.PickedPoints[2]);
+    const Revolution r = RevolutionOf(s);
+    double widest = 0;
+    Point3D ends[2];
+    std::vector<std::vector<Point3D>> onBase(2);
+    for (const OutlinePoint& p : outline) {
+        EXPECT_LE(std::abs(PlaneValue(plane, p.at)) / NormalLength(plane), 1e-12 * r.r0);
+        // Near the apex a ray meets both generators of a section through it almost at once, and
+        // where it leaves is found to some parts in a hundred million.
+        EXPECT_LE(offTrueSurface(s, p.at), 1e-7);
+        for (const OutlinePoint& q : outline)
+            if (Length(q.at - p.at) > widest) {
+                widest = Length(q.at - p.at);
+                ends[0] = p.at, ends[1] = q.at;
+            }
+        for (const int base : {0, 1})
+            if (std::abs(Dot(p.at - r.onAxis(base), r.axis)) <= 1e-12 * r.r0)
+                onBase[base].push_back(p.at);
+    }
+    const double unit = r.r0;
+    if (facts.SemiAxes[0] > 0) {
+        const Point3D along = (1 / widest) * (ends[1] - ends[0]);
+        double breadth = 0;
+        for (const OutlinePoint& p : outline)
+            breadth = std::max(breadth, Length(Cross(p.at - ends[0], along)));
+        // The outline is as fine as the picture needs: its ends of the axes lie within a few
+        // thousandths of the true ones.
+        EXPECT_NEAR(widest / 2 / unit, facts.SemiAxes[0], 5e-3 * facts.SemiAxes[0]);
+        EXPECT_NEAR(breadth / unit, facts.SemiAxes[1], 5e-3 * facts.SemiAxes[1]);
+    }
+    std::vector<double> chords;
+    for (const std::vector<Point3D>& points : onBase) {
+        double span = 0;
+        for (const Point3D& p : points)
+            for (const Point3D& q : points)
+                span = std::max(span, Length(q - p) / unit);
+        if (span > 1e-9)
+            chords.push_back(span);
+    }
+    if (facts.Sides.empty()) {
+        ASSERT_EQ(chords.size(), facts.Chords.size());
+        for (size_t k = 0; k < chords.size(); ++k)
+            EXPECT_NEAR(chords[k], facts.Chords[k], 1e-9);
+    }
+}
+
 TEST(SectionFactsTest, ConesAndCylindersAreCutAsTheirTrueSurfaces)
 {
     const double pi = std::numbers::pi, s3 = std::sqrt(3.0);
@@ -691,5 +747,6 @@ TEST(SectionFactsTest, ConesAndCylindersAreCutAsTheirTrueSurfaces)
         EXPECT_LE(FactsText(s).size(), 16) << "never a list of fifty sides";
         for (const QString& name : facts->CornerNames)
             EXPECT_FALSE(name.startsWith('#')) << "the drawing's vertices are no points to name: " << name.toStdString();
+        expectDrawnAsMeasured(s, *facts);
     }
 }

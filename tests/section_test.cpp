@@ -6,6 +6,8 @@
 #include "section/onface.h"
 #include "section/picking.h"
 #include "section/plane.h"
+#include "section/pointplace.h"
+#include "section/revolution.h"
 #include "section/sectioncut.h"
 #include "section/vector3.h"
 #include "solidscene.h"
@@ -856,4 +858,89 @@ TEST(SectionTolerance, PlanesThatGrazeARingKeepEveryCornerWhereTheExactPlanePuts
         EXPECT_EQ(s.SectionCount, int32_t(exact.size()));
         EXPECT_LE(farthestFromBoundary(exact, polygonOf(s)), 1e-6 * Surface(s).radius());
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Places on the true surface of a round solid
+
+// The rims, the generators and the centres are places of the true solid, exact to the last bits
+// however the solid is turned; a turn of k/50 is the drawn ring's vertex k.
+TEST(TrueSurface, RoundPlacesLieOnTheTrueSolidWhereverItStands)
+{
+    using Kind = PointRef::Kind;
+    struct Case {
+        const char* name;
+        CatalogueEntry (*entry)();
+        PointRef place;
+        double height;  // where the place must be: its share of the height
+        bool onAxis;    // and on the axis, else on the surface
+    };
+    const Case cases[] = {
+        {"cone's rim at 1/8", ConeEntry, {Kind::Rim, 0, 0.125, {}}, 0, false},
+        {"cone's generator at 0.3, a third up", ConeEntry, {Kind::Side, 0, 0.3, {}, 1.0 / 3}, 1.0 / 3, false},
+        {"cone's centre", ConeEntry, {Kind::Centre, 0, 0, {}}, 0, true},
+        {"cylinder's top rim at 3/4", CylinderEntry, {Kind::Rim, 1, 0.75, {}}, 1, false},
+        {"cylinder's top centre", CylinderEntry, {Kind::Centre, 1, 0, {}}, 1, true},
+        {"truncated cone's generator at 0.9, half way", TruncatedConeEntry, {Kind::Side, 0, 0.9, {}, 0.5}, 0.5, false},
+        {"truncated cone's top rim at 0.999", TruncatedConeEntry, {Kind::Rim, 1, 0.999, {}}, 1, false},
+    };
+    for (const Case& c : cases)
+        for (const std::array<double, 3> turn : {std::array<double, 3>{}, {37, -58, 11}}) {
+            SCOPED_TRACE(std::string(c.name) + (turn[0] ? ", turned" : ""));
+            Scene scene(c.entry(), turn, 300, 200);
+            const gxObject& s = *scene.Solid;
+            const Revolution r = RevolutionOf(s);
+            const Point3D p = s.PointAt(c.place) - r.base;
+            const double z = Dot(p, r.axis), across = Length(p - z * r.axis);
+            EXPECT_NEAR(z, c.height * r.height, 1e-12 * r.r0);
+            EXPECT_NEAR(across, c.onAxis ? 0 : r.radiusAt(z), 1e-12 * r.r0);
+            if (!c.onAxis) {
+                EXPECT_NEAR(r.turnOf(s.PointAt(c.place)), c.place.t, 1e-12);
+            }
+            for (const int32_t k : {0, 7, 31})
+                EXPECT_LT(Length(s.PointAt({Kind::Rim, 0, k / 50.0, {}}) - s.Vertices[k]), 1e-9 * r.r0) << "vertex " << k;
+        }
+    ReleaseGeneratedBuffers();
+}
+
+// Three places of the true surface cut it as three points of the drawn solid do: not where one
+// base holds them all, nor along one generator.
+TEST(TrueSurface, ThreeRoundPlacesMakeASectionUnlessABaseOrALineHoldsThem)
+{
+    using Kind = PointRef::Kind;
+    const PointRef apex{Kind::Vertex, 50, 0, {}};
+    const struct {
+        const char* name;
+        PointRef places[3];
+        const char* fault;
+    } cases[] = {
+        {"two rim points and the apex", {{Kind::Rim, 0, 0.1, {}}, {Kind::Rim, 0, 0.6, {}}, apex}, nullptr},
+        {"the centre, a rim point and a generator's midpoint",
+         {{Kind::Centre, 0, 0, {}}, {Kind::Rim, 0, 0.25, {}}, {Kind::Side, 0, 0.5, {}, 0.5}}, nullptr},
+        {"three rim points", {{Kind::Rim, 0, 0.1, {}}, {Kind::Rim, 0, 0.4, {}}, {Kind::Rim, 0, 0.7, {}}}, OneFaceErrorText},
+        {"the centre and two rim points", {{Kind::Centre, 0, 0, {}}, {Kind::Rim, 0, 0.4, {}}, {Kind::Rim, 0, 0.7, {}}},
+         OneFaceErrorText},
+        {"along one generator", {{Kind::Rim, 0, 0.2, {}}, {Kind::Side, 0, 0.2, {}, 0.5}, apex}, OneLineErrorText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene(ConeEntry(), {20, -30, 0}, 300, 200);
+        gxObject& s = *scene.Solid;
+        std::ranges::copy(c.places, s.PickedRefs);
+        const char* fault = PickFault(s);
+        EXPECT_EQ(fault ? std::string(fault) : "", c.fault ? std::string(c.fault) : "");
+    }
+    ReleaseGeneratedBuffers();
+}
+
+// A generator ends on its rim and, on a cone, at the apex.
+TEST(TrueSurface, TheEndsOfAGeneratorAreItsRimPointsOrTheApex)
+{
+    using Kind = PointRef::Kind;
+    const Scene cone(ConeEntry(), {}, 300, 200), cylinder(CylinderEntry(), {}, 300, 200);
+    EXPECT_TRUE(SamePlace(Simplified(*cone.Solid, {Kind::Side, 0, 0.3, {}, 0}), {Kind::Rim, 0, 0.3, {}}));
+    EXPECT_TRUE(SamePlace(Simplified(*cone.Solid, {Kind::Side, 0, 0.3, {}, 1}), {Kind::Vertex, 50, 0, {}}));
+    EXPECT_TRUE(SamePlace(Simplified(*cylinder.Solid, {Kind::Side, 0, 0.3, {}, 1}), {Kind::Rim, 1, 0.3, {}}));
+    EXPECT_TRUE(SamePlace(Simplified(*cylinder.Solid, {Kind::Side, 0, 0.3, {}, 0.5}), {Kind::Side, 0, 0.3, {}, 0.5}));
+    ReleaseGeneratedBuffers();
 }
