@@ -4,17 +4,26 @@
 
 TraceConstruction ConstructSection(const gxObject& solid, const TraceInput& input)
 {
-    const std::optional<Plane> plane = PlaneThroughPoints(
-        solid.PointAt(input.points[0]), solid.PointAt(input.points[1]), solid.PointAt(input.points[2]));
+    const std::optional<Plane> plane =
+        input.kind == PlaneKind::ThreePoints
+            ? PlaneThroughPoints(solid.PointAt(input.points[0]), solid.PointAt(input.points[1]),
+                                 solid.PointAt(input.points[2]))
+            : PlaneOfDefinition(solid, input.kind, input.givenPoints(), input.reference).plane;
     if (!plane)
         return {};
-    return trace::TraceBuilder(solid, input, *plane).run();
+    trace::TraceBuilder builder(solid, input, *plane);
+    // A perpendicular has no trace to start from in a face: the rules would have to build it.
+    return input.kind == PlaneKind::PointPerpendicularToLine || input.kind == PlaneKind::TwoPointsPerpendicularToPlane
+               ? builder.drawn()
+               : builder.run();
 }
 
 TraceInput PickedInput(const gxObject& solid, bool parallels)
 {
     TraceInput input;
-    std::copy_n(solid.PickedRefs, 3, input.points.begin());
+    std::copy_n(solid.PickedRefs, solid.PointsWanted(), input.points.begin());
+    input.kind = solid.PlaneBy;
+    input.reference = solid.PlaneReference;
     input.vertexLabels = solid.VertexLabels;
     input.parallels = parallels;
     return input;
