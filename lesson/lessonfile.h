@@ -26,6 +26,11 @@ class TCanvas;
 //   "points": up to three picked points in the order picked, each a vertex {"vertex": i}, a place
 //       on an edge {"edge": i, "t": t} (i into the solid's edge table, t from 0 at its first
 //       vertex to 1 at its second) or a point of a face {"face": i, "at": [x, y, z]} in the scene
+//   "plane": from version 3, a plane given otherwise than by three points: {"kind": K, "to": [...]}
+//       with K one of "parallel-to-plane", "parallel-to-line", "perpendicular-to-line",
+//       "perpendicular-to-plane", and "to" the places (as "points" has them) of the line (two) or
+//       the plane (three); "points" then holds the one or two points the plane passes through.
+//       Only such lessons are written with version 3.
 //   "preferences": the eleven drawing preferences, named as in the settings file
 //   "title", "task": optional, what the lesson is called and what it asks of the pupils, in words:
 //       a text, or an object of texts by language code, {"en": "...", "ru": "..."}
@@ -34,7 +39,7 @@ class TCanvas;
 //       (see lesson/attemptjson.h)
 // Keys that a reader does not know are left alone; a change that an older reader would
 // misunderstand raises the version, and only the lessons that need it are written with the new one.
-constexpr int LessonFormatVersion = 2;
+constexpr int LessonFormatVersion = 3;
 constexpr const char* LessonFormatName = "vekplane";
 constexpr const char* LessonSuffix = "vekplane";
 // A lesson takes a few kilobytes; anything larger is not read at all.
@@ -66,6 +71,9 @@ struct Lesson {
     LessonText Title{}, Task{};
     bool Exercise = false;
     std::vector<Practise::Action> Attempt{};
+    // How the plane is given; the line or plane of Reference goes with every kind but three points.
+    PlaneKind PlaneBy = PlaneKind::ThreePoints;
+    std::vector<PointRef> Reference{};
     bool operator==(const Lesson& other) const;
 };
 

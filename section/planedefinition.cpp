@@ -1,6 +1,7 @@
 #include "section/planedefinition.h"
 #include "section/messages.h"
 #include "section/onface.h"
+#include "section/pointplace.h"
 #include "section/sectioncut.h"
 #include "section/vector3.h"
 #include "solid/gxobject.h"
@@ -142,4 +143,12 @@ DefinedPlane PlaneOfDefinition(const gxObject& solid, PlaneKind kind, std::span<
     if (!cutsThrough(solid, *defined.plane) || corners < 3 || corners > size_t(solid.FaceCount))
         return {{}, MissesSolidText};
     return defined;
+}
+
+const char* PlaneFault(const gxObject& solid)
+{
+    if (solid.PlaneBy == PlaneKind::ThreePoints)
+        return PickFault(solid);
+    return PlaneOfDefinition(solid, solid.PlaneBy, {solid.PickedRefs, size_t(solid.PickedCount)}, solid.PlaneReference)
+        .fault;
 }

@@ -35,3 +35,7 @@ struct DefinedPlane {
 // touches it.
 DefinedPlane PlaneOfDefinition(const gxObject& solid, PlaneKind kind, std::span<const PointRef> through,
                                std::span<const PointRef> reference);
+
+// Why the plane the solid's picked points and reference give makes no section, or nullptr; the
+// plane is given in full (gxObject::PlaneComplete).
+const char* PlaneFault(const gxObject& solid);
