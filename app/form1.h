@@ -94,6 +94,8 @@ public:
     PractiseMode* Practising = nullptr;
     QAction* SaveExercise1 = nullptr;
     QAction* ReplayAttempt1 = nullptr;
+    // Construction > Plane through ...: one per way of giving a plane besides three points.
+    std::vector<QAction*> PlaneDefinitionActions;
 
     // Window events.
     void FormCreate();
@@ -132,6 +134,12 @@ public:
     // Opens the point entry; Enter there picks the point typed, as a click would.
     void PointbynameClick();
     void PointEntryReturn();
+    // The plane given otherwise than by three points: its kind chosen, the line or plane taken
+    // from a click or from names typed; Esc before it is given in full goes back to three points.
+    void DefinePlane(PlaneKind kind);
+    bool PickReferenceAt(int x, int y);
+    void GiveReference(std::vector<PointRef> reference);
+    bool CancelPlaneDefinition();
 
     // Showing a solid.
     void LoadSolid(const CatalogueEntry& entry);
@@ -322,6 +330,9 @@ private:
     void showTrueShape();
     void buildConstructionSteps();
     void buildPractise();
+    void buildPlaneDefinitions(QMenu* construction);
+    bool awaitsReference() const;
+    QString planeDefinitionPrompt() const;
     void showPractiseState();
     // Starts practise mode on the shown solid's points, carrying out a saved attempt again.
     void practiseOn(const std::vector<Practise::Action>& attempt);

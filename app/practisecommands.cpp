@@ -37,6 +37,7 @@ void TForm1::buildPractise()
     ReplayAttempt1->setObjectName("ReplayAttempt1");
     ReplayAttempt1->setStatusTip(tr("Show the pupil's steps, hints and mistakes one by one in the steps panel"));
     connectHandler(ReplayAttempt1, &TForm1::ReplayAttemptClick);
+    buildPlaneDefinitions(construction);
 }
 
 void TForm1::PractiseClick()

@@ -89,3 +89,18 @@ PlaneEntry ParsePlaneEntry(const QString& typed, const PointEntryContext& contex
     entry.Reference = ParseReferenceEntry(m.captured(3), ReferenceCount(entry.Kind), context);
     return entry;
 }
+
+std::vector<PointRef> LineOfEdge(const gxObject& solid, int32_t edge)
+{
+    const EdgeRecord& e = solid.Edges[edge];
+    return {{PointRef::Kind::Vertex, e.Vertex1, 0, {}}, {PointRef::Kind::Vertex, e.Vertex2, 0, {}}};
+}
+
+std::vector<PointRef> PlaneOfFace(const gxObject& solid, int32_t face)
+{
+    const FaceRecord& f = solid.Faces[face];
+    std::vector<PointRef> corners;
+    for (int32_t j = 0; j < 3; ++j)
+        corners.push_back({PointRef::Kind::Vertex, f.Index[j], 0, {}});
+    return corners;
+}

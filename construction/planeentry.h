@@ -25,3 +25,8 @@ PlaneEntry ParsePlaneEntry(const QString& text, const PointEntryContext& context
 
 // The line (count 2) or the plane (count 3) after the sign, as the window's entry takes it alone.
 std::vector<PointRef> ParseReferenceEntry(const QString& text, int32_t count, const PointEntryContext& context);
+
+// The line of an edge and the plane of a face as a click on them gives them: the edge's two
+// ends, three corners of the face.
+std::vector<PointRef> LineOfEdge(const gxObject& solid, int32_t edge);
+std::vector<PointRef> PlaneOfFace(const gxObject& solid, int32_t face);
