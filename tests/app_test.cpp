@@ -8,7 +8,10 @@
 #include "app/statusbar.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/sizedsolids.h"
+#include "app/traceplayer.h"
 #include "construction/planeentry.h"
+#include "trace/trace.h"
+#include <QClipboard>
 #include "construction/planemotion.h"
 #include "measure/sectionfacts.h"
 #include "prefs/aboutbox.h"
@@ -2227,6 +2230,14 @@ TEST_F(MainWindow, APlaneIsGivenThroughPointsAndParallelToALineTypedOrClicked)
     for (size_t i = 0; i < 2; ++i)
         EXPECT_TRUE(SamePlace(typed.Through[i], s.PickedRefs[i]));
     EXPECT_TRUE(std::ranges::equal(typed.Reference, s.PlaneReference, SamePlace));
+
+    // The steps panel constructs it as --steps does.
+    form->ConstructionSteps1->trigger();
+    ASSERT_TRUE(form->ConstructionSteps->Playing());
+    form->ConstructionSteps->CopySteps();
+    EXPECT_EQ(QApplication::clipboard()->text(), StepsText(ConstructSection(s, PickedInput(s))));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("The cutting plane is parallel to AC"));
+    form->ConstructionSteps1->trigger();
 
     // Undo takes the line back; a click on a visible edge that gives a plane gives it again.
     form->Undo1->trigger();
