@@ -441,9 +441,14 @@ TEST(TraceConstruction, PlanesGivenOtherwiseAreConstructedFromTheirPointsAlone)
          "The section is the triangle PKL."},
         {"cube through B perpendicular to AC1", &CubeEntry, CubeLabels, PlaneKind::PointPerpendicularToLine,
          {{B, B, 0}}, {A, C1}, "is not constructed here with ruler and pencil", "The section is the triangle BDA1."},
-        {"cube through A and C1 perpendicular to the base", &CubeEntry, CubeLabels,
+        {"cube through A and C1 perpendicular to the base, through the perpendicular AA1", &CubeEntry, CubeLabels,
          PlaneKind::TwoPointsPerpendicularToPlane, {{A, A, 0}, {C1, C1, 0}}, {A, B, C},
-         "is not constructed here with ruler and pencil", "The section is the quadrilateral ACC1A1."},
+         "1. Line AA1 passes through A and is perpendicular to plane ABC, so the plane through A and C1 "
+         "perpendicular to ABC holds it, and A1 with it.", "The section is the quadrilateral AA1C1C."},
+        {"prism through a point of AA1 perpendicular to AA1: parallel to the base", &Prism3Entry, PrismLabels,
+         PlaneKind::PointPerpendicularToLine, {{A, 3, 0.25}}, {A, 3},
+         "1. Line AA1 is perpendicular to face ABC, so the plane through P perpendicular to AA1 is parallel to ABC.",
+         "The section is the triangle PKL."},
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);

@@ -11,11 +11,9 @@ TraceConstruction ConstructSection(const gxObject& solid, const TraceInput& inpu
             : PlaneOfDefinition(solid, input.kind, input.givenPoints(), input.reference).plane;
     if (!plane)
         return {};
-    trace::TraceBuilder builder(solid, input, *plane);
-    // A perpendicular has no trace to start from in a face: the rules would have to build it.
-    return input.kind == PlaneKind::PointPerpendicularToLine || input.kind == PlaneKind::TwoPointsPerpendicularToPlane
-               ? builder.drawn()
-               : builder.run();
+    if (input.kind == PlaneKind::PointPerpendicularToLine || input.kind == PlaneKind::TwoPointsPerpendicularToPlane)
+        return ConstructPerpendicular(solid, input, *plane);
+    return trace::TraceBuilder(solid, input, *plane).run();
 }
 
 TraceInput PickedInput(const gxObject& solid, bool parallels)

@@ -80,6 +80,10 @@ struct TraceInput {
 
 TraceConstruction ConstructSection(const gxObject& solid, const TraceInput& input);
 
+// A plane perpendicular to a line or a plane, constructed by a school method where one reaches it,
+// else drawn in one step that says so.
+TraceConstruction ConstructPerpendicular(const gxObject& solid, const TraceInput& input, const Plane& plane);
+
 // The construction's input for the solid's picked points and the plane as they give it, named as
 // everywhere else.
 TraceInput PickedInput(const gxObject& solid, bool parallels = true);
