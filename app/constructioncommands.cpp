@@ -189,6 +189,8 @@ void TForm1::showConstructionState()
     }
     showPlaneState();
     showTrueShape();
+    if (const QString prompt = planeDefinitionPrompt(); !prompt.isEmpty())
+        StatusBar1->Panels[2]->setText(prompt);
 }
 
 // A click that finds nothing to pick says where to click instead of doing nothing.
@@ -200,8 +202,14 @@ void TForm1::PaintBox1MouseDown(int x, int y, Qt::KeyboardModifiers modifiers)
         Practising->Click(x, y);
         return;
     }
+    if (awaitsReference()) {
+        if (!PickReferenceAt(x, y))
+            StatusBar1->Panels[2]->setText(planeDefinitionPrompt());
+        return;
+    }
     const bool snap = Snap1->isChecked() && !(modifiers & Qt::ShiftModifier);
-    if (PickAt(*CurrentSolid, x, y, snap) == 0 && CurrentSolid->PickedCount < 3 && !PlaceAt(*CurrentSolid, x, y, snap))
+    if (PickAt(*CurrentSolid, x, y, snap) == 0 && CurrentSolid->PickedCount < CurrentSolid->PointsWanted() &&
+        !PlaceAt(*CurrentSolid, x, y, snap))
         StatusBar1->Panels[2]->setText(tr("Click on the solid: on a visible face, an edge or a vertex."));
 }
 
@@ -235,7 +243,7 @@ void TForm1::PaintBox1Hover(int x, int y)
         s.Hover = hover;
         s.PaintPicture();
     }
-    StatusBar1->Panels[2]->setText(place ? PlaceText(s, *place) : QString());
+    StatusBar1->Panels[2]->setText(place ? PlaceText(s, *place) : planeDefinitionPrompt());
 }
 
 void TForm1::repaintNames()
@@ -247,7 +255,7 @@ void TForm1::repaintNames()
 // Nothing stays highlighted, and no status text names a place, once the mouse is elsewhere.
 void TForm1::PaintBox1Left()
 {
-    StatusBar1->Panels[2]->setText({});
+    StatusBar1->Panels[2]->setText(planeDefinitionPrompt());
     if (!CurrentSolid || CurrentSolid->Hover.index < 0)
         return;
     CurrentSolid->Hover = {};

@@ -97,6 +97,8 @@ public:
     QAction* SaveExercise1 = nullptr;
     QAction* ReplayAttempt1 = nullptr;
     QAction* Measure1 = nullptr;
+    // Construction > Plane through ...: one per way of giving a plane besides three points.
+    std::vector<QAction*> PlaneDefinitionActions;
 
     // Window events.
     void FormCreate();
@@ -135,6 +137,12 @@ public:
     // Opens the point entry; Enter there picks the point typed, as a click would.
     void PointbynameClick();
     void PointEntryReturn();
+    // The plane given otherwise than by three points: its kind chosen, the line or plane taken
+    // from a click or from names typed; Esc before it is given in full goes back to three points.
+    void DefinePlane(PlaneKind kind);
+    bool PickReferenceAt(int x, int y);
+    void GiveReference(std::vector<PointRef> reference);
+    bool CancelPlaneDefinition();
 
     // Showing a solid.
     void LoadSolid(const CatalogueEntry& entry);
@@ -330,6 +338,9 @@ private:
     void buildMeasures(QMenu* construction);
     // The lines of the measures asked for, as the Section panel shows them under the facts.
     QStringList givenMeasureLines() const;
+    void buildPlaneDefinitions(QMenu* construction);
+    bool awaitsReference() const;
+    QString planeDefinitionPrompt() const;
     void showPractiseState();
     // Starts practise mode on the shown solid's points, carrying out a saved attempt again.
     void practiseOn(const std::vector<Practise::Action>& attempt);

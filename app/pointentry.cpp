@@ -1,7 +1,7 @@
 #include "app/form1.h"
 #include "app/drawingnotice.h"
 #include "app/paintbox.h"
-#include "construction/pointentry.h"
+#include "construction/planeentry.h"
 #include "solid/solidlist.h"
 #include <QAction>
 #include <QHBoxLayout>
@@ -62,7 +62,15 @@ void TForm1::PointEntryReturn()
     QString message;
     if (!CurrentSolid)
         message = tr("Choose a solid first.");
-    else if (CurrentSolid->PickedCount >= 3)
+    else if (awaitsReference()) {
+        try {
+            GiveReference(ParseReferenceEntry(PointEntry->text(), ReferenceCount(CurrentSolid->PlaneBy),
+                                              {*CurrentSolid, SolidName}));
+            PointEntry->clear();
+        } catch (const PointEntryError& e) {
+            message = e.what();
+        }
+    } else if (CurrentSolid->PickedCount >= CurrentSolid->PointsWanted())
         message = tr("Three points are picked: undo one first.");
     else {
         try {

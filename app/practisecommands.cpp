@@ -39,6 +39,7 @@ void TForm1::buildPractise()
     connectHandler(ReplayAttempt1, &TForm1::ReplayAttemptClick);
     construction->addSeparator();
     buildMeasures(construction);
+    buildPlaneDefinitions(construction);
 }
 
 void TForm1::PractiseClick()

@@ -103,22 +103,33 @@ std::optional<QStringList> TracePlayer::NamesBuilt() const
 
 void TracePlayer::Follow(gxObject* solid)
 {
-    if (picture_ && (solid != solid_ || solid->PickedCount != 3 || solid->SectionCount == 0 ||
-                     !SamePlace(solid->PickedRefs[0], refs_[0]) || !SamePlace(solid->PickedRefs[1], refs_[1]) ||
-                     !SamePlace(solid->PickedRefs[2], refs_[2]))) {
+    if (picture_ && (solid != solid_ || !solid->PlaneComplete() || solid->SectionCount == 0 || !showsPlaneOf(*solid))) {
         // The solid shown before may be gone: only the one still shown is given back its section.
         if (solid != solid_)
             solid_ = nullptr;
         end();
     }
-    if (!picture_ && solid && !isHidden() && solid->PickedCount == 3 && solid->SectionCount > 0)
+    if (!picture_ && solid && !isHidden() && solid->PlaneComplete() && solid->SectionCount > 0)
         start(*solid);
     updateControls();
 }
 
-void TracePlayer::start(gxObject& solid)
+void TracePlayer::rememberPlane(const gxObject& solid)
 {
     std::copy_n(solid.PickedRefs, 3, refs_);
+    kind_ = solid.PlaneBy;
+    reference_ = solid.PlaneReference;
+}
+
+bool TracePlayer::showsPlaneOf(const gxObject& solid) const
+{
+    return solid.PlaneBy == kind_ && std::ranges::equal(solid.PlaneReference, reference_, SamePlace) &&
+           std::equal(refs_, refs_ + solid.PickedCount, solid.PickedRefs, SamePlace);
+}
+
+void TracePlayer::start(gxObject& solid)
+{
+    rememberPlane(solid);
     TraceConstruction construction = ConstructSection(solid, PickedInput(solid, parallels_->isChecked()));
     if (construction.complete)
         play(solid, std::move(construction));
@@ -127,7 +138,7 @@ void TracePlayer::start(gxObject& solid)
 void TracePlayer::ShowAttempt(gxObject& solid, const gxObject& then, TraceConstruction attempt)
 {
     end();
-    std::copy_n(solid.PickedRefs, 3, refs_);
+    rememberPlane(solid);
     QDockWidget::show();
     play(solid, std::move(attempt), &then);
 }

@@ -58,6 +58,8 @@ private:
     void keepInView();
     void zoomAboutCentre(double factor);
     void updateControls();
+    void rememberPlane(const gxObject& solid);
+    bool showsPlaneOf(const gxObject& solid) const;
 
     std::function<void(const std::function<void()>&)> run_;
     QListWidget* list_ = nullptr;
@@ -68,7 +70,10 @@ private:
     QCheckBox* parallels_ = nullptr;
     std::unique_ptr<TracePicture> picture_;
     gxObject* solid_ = nullptr;
+    // The plane the construction shown was made for: its points and how it was given.
     PointRef refs_[3];
+    PlaneKind kind_ = PlaneKind::ThreePoints;
+    std::vector<PointRef> reference_;
     // How much the picture was zoomed out to show the points outside it.
     double zoomedOut_ = 1;
 };

@@ -122,7 +122,7 @@ bool TForm1::MovesViewOnly(int key)
 bool TForm1::FormKeyDown(const QKeyEvent& key)
 {
     // Esc first ends a drag under way; only a second Esc closes.
-    if (key.key() == Qt::Key_Escape && (PaintBox1->CancelGesture() || Practising->Cancel()))
+    if (key.key() == Qt::Key_Escape && (PaintBox1->CancelGesture() || Practising->Cancel() || CancelPlaneDefinition()))
         return true;
     for (const WindowKey& k : WindowKeys()) {
         if (k.Key == key.key()) {

@@ -205,6 +205,17 @@ PointRef parsePoint(const QString& point, const gxObject& solid, const Catalogue
     }
 }
 
+PlaneEntry parsePlane(const QString& text, const gxObject& solid, const CatalogueEntry& entry,
+                      const Placement& place)
+{
+    try {
+        return ParsePlaneEntry(text, {solid, entry.Name},
+                               [&](const QString& point) { return parsePoint(point, solid, entry, place); });
+    } catch (const PointEntryError& e) {
+        throw ArgumentError(QStringLiteral("--plane: ") + e.what());
+    }
+}
+
 }
 
 using namespace cli;
@@ -223,6 +234,9 @@ ProgramCommandLine::ProgramCommandLine()
       perspective_("perspective", CommandLine::tr("0 super, 1 normal, 2 small, 3 extra-small, 4 off (default: "
                                                   "the solid's own)."), "LEVEL"),
       points_("points", CommandLine::tr("Picked points; three make a section."), "POINTS"),
+      plane_("plane", CommandLine::tr("The plane through one or two points, parallel or perpendicular to a line or "
+                                      "a plane, instead of --points: \"B,N || AC\", \"M || ABC\", \"M perp AC\", "
+                                      "\"B,N perp ABC\" (also \u2225 and \u22a5)."), "PLANE"),
       batch_("batch", CommandLine::tr("Write the figures of FILE, one line of figure arguments each."), "FILE"),
       facts_("facts", CommandLine::tr("Print the facts of the section, as the Section panel shows them.")),
       steps_("steps", CommandLine::tr("Print the numbered steps that construct the section; for a lesson with a "
@@ -253,7 +267,7 @@ ProgramCommandLine::ProgramCommandLine()
 {
     parser_.setApplicationDescription(description());
     parser_.addOptions({help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
-                        points_, batch_, facts_, steps_, areaCurve_, areaSteps_,
+                        points_, plane_, batch_, facts_, steps_, areaCurve_, areaSteps_,
                         exportTrueShape_, worksheet_, solids_, seed_, kind_, distance_, line_, skew_});
     parser_.addPositionalArgument("FILE.vekplane", CommandLine::tr("A lesson to open."), "[FILE.vekplane]");
 }
@@ -266,16 +280,18 @@ bool ProgramCommandLine::parse(const QStringList& arguments)
 
 QString ProgramCommandLine::firstFault() const
 {
-    for (const QCommandLineOption* option : {&settings_, &solid_, &size_, &scale_, &turn_, &perspective_, &points_,
+    for (const QCommandLineOption* option : {&settings_, &solid_, &size_, &scale_, &turn_, &perspective_, &points_, &plane_,
                                              &areaCurve_, &areaSteps_, &worksheet_, &solids_, &seed_, &kind_})
         if (parser_.values(*option).size() > 1)
             return CommandLine::tr("--%1 is given more than once").arg(option->names().constFirst());
     if (parser_.positionalArguments().size() > 1)
         return CommandLine::tr("one lesson file at most, not '%1'").arg(parser_.positionalArguments()[1]);
     const bool figureOptions = parser_.isSet(size_) || parser_.isSet(scale_) || parser_.isSet(turn_) ||
-                               parser_.isSet(perspective_) || parser_.isSet(points_);
+                               parser_.isSet(perspective_) || parser_.isSet(points_) || parser_.isSet(plane_);
     if (figureOptions && !needsNoDisplay())
         return CommandLine::tr("--size, --scale, --turn, --perspective and --points go with --export");
+    if (parser_.isSet(points_) && parser_.isSet(plane_))
+        return CommandLine::tr("give the plane either by --points or by --plane");
     if (hasSolid() && !lessonFile().isEmpty())
         return CommandLine::tr("name either a lesson file or --solid NAME");
     if (parser_.isSet(areaSteps_) && !parser_.isSet(areaCurve_))

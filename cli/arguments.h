@@ -1,4 +1,5 @@
 #pragma once
+#include "construction/planeentry.h"
 #include "section/pointref.h"
 #include "solid/gxobject.h"
 #include "worksheet/worksheet.h"
@@ -46,5 +47,8 @@ int parseLevel(const QString& text);
 // name as the window's entry takes it.
 PointRef parsePoint(const QString& point, const gxObject& solid, const CatalogueEntry& entry,
                     const Placement& place);
+// --plane: its points as --points takes them, its line or plane as the window's entry takes it.
+PlaneEntry parsePlane(const QString& text, const gxObject& solid, const CatalogueEntry& entry,
+                      const Placement& place);
 
 }

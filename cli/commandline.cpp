@@ -114,14 +114,18 @@ int flushStandardOutput()
     return 1;
 }
 
+// A lesson that has passed CheckLesson with a plane given otherwise than by three points has its
+// section.
+bool givesSection(const Lesson& lesson)
+{
+    return lesson.PlaneBy != PlaneKind::ThreePoints || lesson.Points.size() == 3;
+}
+
 // The construction of the solid's section, as Copy steps gives it. False, with a line on stderr,
 // when the rules cannot finish it.
 bool printSteps(const gxObject& solid)
 {
-    TraceInput input;
-    std::copy_n(solid.PickedRefs, 3, input.points.begin());
-    input.vertexLabels = solid.VertexLabels;
-    const TraceConstruction construction = ConstructSection(solid, input);
+    const TraceConstruction construction = ConstructSection(solid, PickedInput(solid));
     if (!construction.complete) {
         std::fprintf(stderr, "vekforge: %s\n",
                      qPrintable(CommandLine::tr("the steps of this section cannot be drawn with ruler and pencil")));
@@ -180,7 +184,7 @@ int ProgramCommandLine::runWorksheet() const
 {
     WorksheetRequest request;
     try {
-        for (const QCommandLineOption& other : {solid_, size_, scale_, turn_, perspective_, points_, batch_, facts_,
+        for (const QCommandLineOption& other : {solid_, size_, scale_, turn_, perspective_, points_, plane_, batch_, facts_,
                                                 steps_, areaCurve_, exportTrueShape_})
             if (parser_.isSet(other))
                 throw ArgumentError(CommandLine::tr("--worksheet does not go with --%1").arg(other.names().constFirst()));
@@ -229,7 +233,7 @@ int ProgramCommandLine::runBatch() const
         std::fprintf(stderr, "vekforge: %s\n", qPrintable(why));
         return 2;
     };
-    for (const QCommandLineOption& other : {export_, solid_, size_, scale_, turn_, perspective_, points_})
+    for (const QCommandLineOption& other : {export_, solid_, size_, scale_, turn_, perspective_, points_, plane_})
         if (parser_.isSet(other))
             return fail(CommandLine::tr("--batch takes its figures from the file; --%1 belongs on its lines")
                             .arg(other.names().constFirst()));
@@ -279,7 +283,8 @@ int ProgramCommandLine::writeFigure(const QString& where, PicturesBeingWritten* 
     try {
         if (!hasSolid() && lessonFile().isEmpty())
             throw ArgumentError(CommandLine::tr("name either a lesson file or --solid NAME"));
-        if (!hasSolid() && (parser_.isSet(turn_) || parser_.isSet(perspective_) || parser_.isSet(points_)))
+        if (!hasSolid() && (parser_.isSet(turn_) || parser_.isSet(perspective_) || parser_.isSet(points_) ||
+                            parser_.isSet(plane_)))
             throw ArgumentError(CommandLine::tr("--turn, --perspective and --points go with --solid, not a lesson file"));
         if (!parser_.isSet(export_) && !parser_.isSet(exportTrueShape_) && (parser_.isSet(size_) || parser_.isSet(scale_)))
             throw ArgumentError(CommandLine::tr("--size and --scale go with --export"));
@@ -322,6 +327,12 @@ int ProgramCommandLine::writeFigure(const QString& where, PicturesBeingWritten* 
             lesson.Place = *FitPlacement({entry->VertexTable, size_t(entry->VertexCount)}, shown.Vertices);
             lesson.Perspective = parser_.isSet(perspective_) ? parseLevel(parser_.value(perspective_))
                                                              : PerspectiveLevelOf(entry->EyeDistance);
+            if (parser_.isSet(plane_)) {
+                const PlaneEntry plane = parsePlane(parser_.value(plane_), shown, *entry, lesson.Place);
+                lesson.PlaneBy = plane.Kind;
+                lesson.Points = plane.Through;
+                lesson.Reference = plane.Reference;
+            }
             if (parser_.isSet(points_)) {
                 const QStringList points = parser_.value(points_).split(',');
                 if (points.size() > 3)
@@ -332,19 +343,19 @@ int ProgramCommandLine::writeFigure(const QString& where, PicturesBeingWritten* 
             try {
                 CheckLesson(lesson);
             } catch (const LessonError& e) {
-                throw ArgumentError(QString("--points: ") + e.what());
+                throw ArgumentError((parser_.isSet(plane_) ? QString("--plane: ") : QString("--points: ")) + e.what());
             }
         } else {
             lesson = ReadLessonFile(lessonFile());
         }
         // Only read: a figure never changes the settings.
         OpenSettingsFile(settingsPath());
-        if (parser_.isSet(steps_) && lesson.Points.size() < 3)
+        if (parser_.isSet(steps_) && !givesSection(lesson))
             throw ArgumentError(CommandLine::tr("--steps needs a section: three points, by --points or in the lesson"));
-        if (parser_.isSet(exportTrueShape_) && lesson.Points.size() < 3)
+        if (parser_.isSet(exportTrueShape_) && !givesSection(lesson))
             throw ArgumentError(CommandLine::tr(
                 "--export-true-shape needs a section: three points, by --points or in the lesson"));
-        if (parser_.isSet(areaCurve_) && lesson.Points.size() < 3)
+        if (parser_.isSet(areaCurve_) && !givesSection(lesson))
             throw ArgumentError(CommandLine::tr(
                 "--area-curve needs a section: three points, by --points or in the lesson"));
         figure = BuildLessonSolid(lesson, lesson.Preferences.value_or(ReadDrawingPreferences()), nullptr,

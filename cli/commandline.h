@@ -57,7 +57,7 @@ private:
     QCommandLineParser parser_;
     QString error_;
     QCommandLineOption help_, version_, settings_, solid_, export_, size_, scale_, turn_, perspective_,
-        points_, batch_, facts_, steps_, areaCurve_, areaSteps_,
+        points_, plane_, batch_, facts_, steps_, areaCurve_, areaSteps_,
         exportTrueShape_, worksheet_, solids_, seed_, kind_, distance_, line_, skew_;
 };
 

@@ -105,12 +105,12 @@ bool MovePickedPoint(gxObject& solid, int32_t index, const PointRef& place)
         return false;
     const PointRef before = solid.PickedRefs[index];
     solid.PickedRefs[index] = place;
-    if (solid.PickedCount == 3 && PickFault(solid)) {
+    if (solid.PlaneComplete() && PlaneFault(solid)) {
         solid.PickedRefs[index] = before;
         return false;
     }
     solid.PickedPoints[index] = solid.PointAt(place);
-    if (solid.PickedCount == 3)
+    if (solid.PlaneComplete())
         solid.BuildSection();
     else
         solid.PaintPicture();

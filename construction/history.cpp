@@ -42,7 +42,7 @@ void ResetSectionUndoably(gxObject& solid)
 
 bool CanRedoPoint(const gxObject& solid)
 {
-    return !solid.UndonePoints.empty() && solid.PickedCount < 3;
+    return !solid.UndonePoints.empty() && solid.PickedCount < solid.PointsWanted();
 }
 
 bool UndoPoint(gxObject& solid)
@@ -52,6 +52,14 @@ bool UndoPoint(gxObject& solid)
     // Points picked after the plane was moved go first; then the plane's own points come back.
     if (solid.PickedCount == 0)
         return RestorePickedPlane(solid) || restoreCleared(solid);
+    // The line or plane a plane was given by goes first; its points wait for another.
+    if (!solid.PlaneReference.empty()) {
+        solid.PlaneReference.clear();
+        solid.SectionCount = 0;
+        solid.PaintPicture();
+        ShowSectionMessage(solid.StatusPanel, "");
+        return true;
+    }
     solid.UndonePoints.push_back(solid.PickedRefs[--solid.PickedCount]);
     solid.SectionCount = 0;
     solid.PaintPicture();

@@ -14,9 +14,14 @@ std::optional<Plane> planeThrough(const gxObject& solid, const PointRef (&refs)[
 // of the parallel plane through that point.
 std::optional<Plane> unitPickedPlane(const gxObject& solid)
 {
-    std::optional<Plane> plane = solid.PickedCount == 3 ? planeThrough(solid, solid.PickedRefs)
-                                 : solid.Moved          ? planeThrough(solid, solid.Moved->Picked)
-                                                        : std::nullopt;
+    std::optional<Plane> plane =
+        solid.PlaneBy != PlaneKind::ThreePoints
+            ? (solid.PlaneComplete() ? PlaneOfDefinition(solid, solid.PlaneBy, {solid.PickedRefs, size_t(solid.PickedCount)},
+                                                         solid.PlaneReference).plane
+                                     : std::nullopt)
+        : solid.PickedCount == 3 ? planeThrough(solid, solid.PickedRefs)
+        : solid.Moved            ? planeThrough(solid, solid.Moved->Picked)
+                                 : std::nullopt;
     if (plane) {
         const double l = NormalLength(*plane);
         plane = Plane{plane->a / l, plane->b / l, plane->c / l, plane->d / l};

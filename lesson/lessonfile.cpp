@@ -4,6 +4,7 @@
 #include "lesson/scene.h"
 #include "section/onface.h"
 #include "section/pointplace.h"
+#include "section/planedefinition.h"
 #include "solid/clipping.h"
 #include <QFile>
 #include <QFileInfo>
@@ -236,6 +237,33 @@ double usualScale(const CatalogueEntry& entry)
     return entry.OwnLengths ? entry.Scale : 1;
 }
 
+// The kinds of plane as the file names them, in the order of PlaneKind after three points.
+constexpr const char* PlaneKindNames[] = {"parallel-to-plane", "parallel-to-line", "perpendicular-to-line",
+                                          "perpendicular-to-plane"};
+
+QJsonObject planeToJson(const Lesson& lesson)
+{
+    QJsonArray to;
+    for (const PointRef& p : lesson.Reference)
+        to.append(pointRefToJson(p));
+    return {{"kind", PlaneKindNames[int(lesson.PlaneBy) - 1]}, {"to", to}};
+}
+
+void planeFromJson(const QJsonValue& value, const gxObject& solid, Lesson& lesson)
+{
+    if (!value.isObject())
+        reject(Lessons::tr("the plane is not an object"));
+    const QJsonObject o = value.toObject();
+    const auto kind = std::ranges::find(PlaneKindNames, o["kind"].toString());
+    if (kind == std::end(PlaneKindNames))
+        reject(Lessons::tr("the plane's kind \"%1\" is not one this program knows").arg(o["kind"].toString()));
+    lesson.PlaneBy = PlaneKind(kind - std::begin(PlaneKindNames) + 1);
+    const int32_t count = ReferenceCount(lesson.PlaneBy);
+    for (const QJsonValue& v : array(o["to"], Lessons::tr("the plane's line or plane"), count, count))
+        lesson.Reference.push_back(
+            pointRefFromJson(v, solid, Lessons::tr("place %1 of the plane's line or plane").arg(lesson.Reference.size() + 1)));
+}
+
 bool samePlace(const PointRef& a, const PointRef& b)
 {
     return SamePlace(a, b) && a.point == b.point;
@@ -371,6 +399,16 @@ void CheckLesson(const Lesson& lesson)
         if (point.kind == PointRef::Kind::Face && !LiesOnFace(*solid, point.index, point.point))
             reject(Lessons::tr("point %1 does not lie on face %2").arg(i + 1).arg(point.index));
     }
+    for (const PointRef& place : lesson.Reference)
+        if (place.kind == PointRef::Kind::Face && !LiesOnFace(*solid, place.index, place.point))
+            reject(Lessons::tr("a place of the plane's line or plane does not lie on face %1").arg(place.index));
+    if (lesson.PlaneBy != PlaneKind::ThreePoints) {
+        if (int32_t(lesson.Points.size()) != ThroughCount(lesson.PlaneBy))
+            reject(Lessons::tr("its plane wants %n point(s) to pass through", nullptr, ThroughCount(lesson.PlaneBy)));
+        if (const char* fault = PlaneOfDefinition(*solid, lesson.PlaneBy, lesson.Points, lesson.Reference).fault)
+            reject(QCoreApplication::translate("Section", fault));
+        return;
+    }
     const bool allPicked = solid->PickedCount == int32_t(lesson.Points.size());
     if (!allPicked || (solid->PickedCount == 3 && solid->SectionCount < 3))
         reject(Lessons::tr("its three points make no section"));
@@ -396,6 +434,13 @@ Lesson LessonOfSolid(const gxObject& solid, const QString& name,
         lesson.Points.assign(solid.Moved->Picked, solid.Moved->Picked + 3);
     else
         lesson.Points.assign(solid.PickedRefs, solid.PickedRefs + solid.PickedCount);
+    // A plane given otherwise is kept once it is given in full; before, only its points are.
+    if (solid.PlaneBy != PlaneKind::ThreePoints && solid.PlaneComplete()) {
+        lesson.PlaneBy = solid.PlaneBy;
+        lesson.Reference = solid.PlaneReference;
+    } else if (solid.PlaneBy != PlaneKind::ThreePoints) {
+        lesson.Points.clear();
+    }
     lesson.Preferences = preferences;
     return lesson;
 }
@@ -404,7 +449,8 @@ bool Lesson::operator==(const Lesson& other) const
 {
     return Solid == other.Solid && Sizes == other.Sizes && Place == other.Place && Perspective == other.Perspective &&
            View == other.View &&
-           std::ranges::equal(Points, other.Points, samePlace) && Preferences == other.Preferences &&
+           std::ranges::equal(Points, other.Points, samePlace) && PlaneBy == other.PlaneBy &&
+           std::ranges::equal(Reference, other.Reference, samePlace) && Preferences == other.Preferences &&
            Title == other.Title && Task == other.Task && Exercise == other.Exercise && Attempt == other.Attempt;
 }
 
@@ -412,9 +458,12 @@ QByteArray LessonToJson(const Lesson& lesson)
 {
     QJsonObject o;
     o["format"] = LessonFormatName;
-    // A catalogue lesson stays readable by the readers of version 1, and a lesson without places
-    // on a round solid's true surface by those of version 2.
-    o["version"] = std::ranges::any_of(lesson.Points, onTrueSurface) ? 3 : lesson.Sizes ? 2 : 1;
+    // A lesson is written with the oldest version that holds it, so that older readers still open
+    // it: 1 for a catalogue solid through three points of its drawn surface, 2 for a solid of given
+    // sizes, 3 for places on a round solid's true surface or a plane given otherwise.
+    o["version"] = std::ranges::any_of(lesson.Points, onTrueSurface) || lesson.PlaneBy != PlaneKind::ThreePoints ? 3
+                   : lesson.Sizes                                                                                ? 2
+                                                                                                                 : 1;
     if (lesson.Sizes)
         o["solid"] = sizesToJson(*lesson.Sizes);
     else
@@ -430,6 +479,8 @@ QByteArray LessonToJson(const Lesson& lesson)
     for (const PointRef& p : lesson.Points)
         points.append(pointRefToJson(p));
     o["points"] = points;
+    if (lesson.PlaneBy != PlaneKind::ThreePoints)
+        o["plane"] = planeToJson(lesson);
     if (lesson.Preferences)
         o["preferences"] = preferencesToJson(*lesson.Preferences);
     if (!lesson.Title.empty())
@@ -482,6 +533,8 @@ Lesson LessonFromJson(const QByteArray& json)
         solid.SetKind(entry.Kind);
         for (const QJsonValue& v : array(o["points"], Lessons::tr("the list of points"), 0, 3))
             lesson.Points.push_back(pointRefFromJson(v, solid, Lessons::tr("point %1").arg(lesson.Points.size() + 1)));
+        if (version >= 3 && o.contains("plane"))
+            planeFromJson(o["plane"], solid, lesson);
     }
     if (o.contains("preferences"))
         lesson.Preferences = preferencesFromJson(o["preferences"]);
@@ -553,6 +606,8 @@ void PlaceLesson(gxObject& solid, const Lesson& lesson)
     solid.View = lesson.View;
     solid.SectionCount = 0;
     solid.PickedCount = 0;
+    solid.PlaneBy = lesson.PlaneBy;
+    solid.PlaneReference = lesson.Reference;
     for (const PointRef& p : lesson.Points)
         solid.PickRef(p);
 }

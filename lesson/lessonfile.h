@@ -16,7 +16,7 @@ class TCanvas;
 
 // A lesson file, .vekplane: a JSON object that brings a scene back exactly.
 //   "format": "vekplane", "version": 1, 2 for a solid of given sizes, 3 for points on a round
-//       solid's true surface
+//       solid's true surface or a plane given otherwise than by three points
 //   "solid": the catalogue name ("cube", "prism3", ...); from version 2 also a solid of given
 //       sizes by its kind and sizes, {"kind": "cuboid", "a": 3, "b": 4, "c": 5}
 //   "placement": 12 numbers, the rows (a, b, c, t) of the affine map from the catalogue's (or
@@ -31,6 +31,11 @@ class TCanvas;
 //       {"rim": 0 (the base) or 1 (the top), "turn": t}, on a generator {"generator": t,
 //       "height": h}, a centre {"centre": 0 or 1}; t the share of a full turn from the first
 //       generator, h the share of the height from the base
+//   "plane": from version 3, a plane given otherwise than by three points: {"kind": K, "to": [...]}
+//       with K one of "parallel-to-plane", "parallel-to-line", "perpendicular-to-line",
+//       "perpendicular-to-plane", and "to" the places (as "points" has them) of the line (two) or
+//       the plane (three); "points" then holds the one or two points the plane passes through.
+//       Only such lessons, and those with places on a true surface, are written with version 3.
 //   "preferences": the eleven drawing preferences, named as in the settings file
 //   "title", "task": optional, what the lesson is called and what it asks of the pupils, in words:
 //       a text, or an object of texts by language code, {"en": "...", "ru": "..."}
@@ -71,6 +76,9 @@ struct Lesson {
     LessonText Title{}, Task{};
     bool Exercise = false;
     std::vector<Practise::Action> Attempt{};
+    // How the plane is given; the line or plane of Reference goes with every kind but three points.
+    PlaneKind PlaneBy = PlaneKind::ThreePoints;
+    std::vector<PointRef> Reference{};
     bool operator==(const Lesson& other) const;
 };
 

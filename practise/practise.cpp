@@ -232,6 +232,8 @@ trace::Move Practise::moveOf(const State& s, const State& done, size_t k) const
     }
     case TraceStep::Rule::Project:
         return {trace::MoveKind::Project, done.point(step.newPoints.front()).face, -1, -1, step.uses[0], step.uses[1]};
+    case TraceStep::Rule::Drawn:
+        break;
     }
     return m;
 }
@@ -254,6 +256,9 @@ std::vector<Practise::Action> Practise::actionsFor(const State& s, const trace::
                 {.tool = Tool::Side, .first = trace}};
     case trace::MoveKind::Project:
         return {{.tool = Tool::Project, .a = point(m.a), .b = point(m.b), .face = m.face}};
+    // Practise is set through three points, whose plane gives no trace a direction of its own.
+    case trace::MoveKind::Along:
+        break;
     }
     return {};
 }
@@ -297,6 +302,8 @@ std::optional<Practise::Hint> Practise::hintFrom(const State& s) const
     case trace::MoveKind::Project:
         text = QCoreApplication::translate("Practise", "Project %1 and %2 onto plane %3.")
                    .arg(label(m.a), label(m.b), builder_->names_.face(m.face));
+        break;
+    case trace::MoveKind::Along:
         break;
     }
     return Hint{text, next};

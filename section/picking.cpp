@@ -51,7 +51,7 @@ int32_t FaceUnder(const gxObject& solid, int32_t x, int32_t y)
 
 int32_t gxObject::PickPoint(int32_t x, int32_t y)
 {
-    if (PickedCount >= 3)
+    if (PickedCount >= PointsWanted())
         return 0;
     const int32_t before = PickedCount;
     const int32_t face = FaceUnder(*this, x, y);
@@ -62,7 +62,7 @@ int32_t gxObject::PickPoint(int32_t x, int32_t y)
 
 int32_t gxObject::PickRef(const PointRef& ref)
 {
-    if (PickedCount >= 3)
+    if (PickedCount >= PointsWanted())
         return 0;
     const int32_t before = PickedCount;
     const PointRef place = Simplified(*this, ref);
@@ -78,7 +78,7 @@ int32_t gxObject::pickedAfter(int32_t before)
     if (PickedCount == before)
         return 0;
     DrawPickedPoints();
-    if (PickedCount == 3)
+    if (PlaneComplete())
         BuildSection();
     // A withdrawn third point may take the second with it: the click still added nothing.
     return std::max(PickedCount - before, 0);
@@ -89,7 +89,7 @@ int32_t gxObject::pickedAfter(int32_t before)
 // of the eye, and the click adds nothing.
 void gxObject::AddPickedPoint(int32_t x, int32_t y, int32_t face)
 {
-    if (PickedCount >= 3)
+    if (PickedCount >= PointsWanted())
         return;
     const std::optional<Point3D> clicked = ClickedOnFace(*this, x, y, face);
     if (!clicked)

@@ -17,11 +17,20 @@ void withdrawPoints(gxObject& solid, const char* reason, int32_t kept)
 
 }
 
+bool gxObject::PlaneComplete() const
+{
+    return PickedCount == PointsWanted() && int32_t(PlaneReference.size()) == ReferenceCount(PlaneBy);
+}
+
 void gxObject::BuildSection()
 {
     SectionCount = 0;
-    for (int32_t i = 0; i < 3; ++i)
+    for (int32_t i = 0; i < PickedCount; ++i)
         PickedPoints[i] = PointAt(PickedRefs[i]);
+    if (PlaneBy != PlaneKind::ThreePoints) {
+        buildDefinedSection();
+        return;
+    }
     if (const char* fault = PickFault(*this)) {
         // Two presses on one spot would refuse every third point: the second goes as well.
         const bool twice = fault == OneLineErrorText && PickedPoints[0] == PickedPoints[1];
@@ -29,6 +38,22 @@ void gxObject::BuildSection()
         return;
     }
     CutBy(*PlaneThroughPoints(PickedPoints[0], PickedPoints[1], PickedPoints[2]));
+    PaintPicture();
+    ShowSectionMessage(StatusPanel, SectionOkText);
+}
+
+// The line or plane is given after the points: a fault takes it back, so that the user may give
+// another against the same points; two points on one spot take the second back as well.
+void gxObject::buildDefinedSection()
+{
+    const DefinedPlane defined =
+        PlaneOfDefinition(*this, PlaneBy, {PickedRefs, size_t(PickedCount)}, PlaneReference);
+    if (!defined.plane) {
+        PlaneReference.clear();
+        withdrawPoints(*this, defined.fault, PickedCount - (defined.fault == PointsCoincideText));
+        return;
+    }
+    CutBy(*defined.plane);
     PaintPicture();
     ShowSectionMessage(StatusPanel, SectionOkText);
 }

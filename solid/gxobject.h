@@ -1,4 +1,5 @@
 #pragma once
+#include "section/planedefinition.h"
 #include "section/pointref.h"
 #include "platform/tcanvas.h"
 #include "platform/tcolor.h"
@@ -102,6 +103,11 @@ public:
     int32_t PickedFaces[3] = {};
     // Where each picked point lies; PickedPoints are its coordinates, worked out from these.
     PointRef PickedRefs[3] = {};
+    // How the cutting plane is given: through three picked points, or through the first one or two
+    // and parallel or perpendicular to the line or plane of the places in PlaneReference (which
+    // stay where they are on the solid as it turns, as picked points do).
+    PlaneKind PlaneBy = PlaneKind::ThreePoints;
+    std::vector<PointRef> PlaneReference;
     // The points taken back by undo, the latest last; a new pick forgets them.
     std::vector<PointRef> UndonePoints;
     // The cutting plane moved parallel to itself: the three points that set it gave way to its
@@ -208,6 +214,10 @@ public:
     Point3D PointAt(const PointRef& ref) const;
     // The pixel where a point shows, or none where it is behind the eye or off the area.
     std::optional<QPointF> MarkerPixel(const Point3D& p) const;
+    // The number of picked points the plane passes through, and whether everything that gives
+    // the plane is there, so that the section can be built.
+    int32_t PointsWanted() const { return ThroughCount(PlaneBy); }
+    bool PlaneComplete() const;
     void BuildSection();
     // Replaces the section by the plane's, without painting it.
     void CutBy(const Plane& plane);
@@ -217,6 +227,7 @@ public:
 private:
     // Draws the points and builds the section after a pick; the number of points it added.
     int32_t pickedAfter(int32_t before);
+    void buildDefinedSection();
     void drawEdges();
     void drawPickedPoints();
     void drawPlainMarker(const Point3D& p);

@@ -56,6 +56,9 @@ void gxObject::Redraw()
             TransformPoint(Pending, PickedRefs[i].point);
         PickedPoints[i] = PointAt(PickedRefs[i]);
     }
+    for (PointRef& ref : PlaneReference)
+        if (ref.kind == PointRef::Kind::Face)
+            TransformPoint(Pending, ref.point);
     if (Moved)
         for (PointRef& ref : Moved->Picked)
             if (ref.kind == PointRef::Kind::Face)

@@ -8,6 +8,10 @@
 #include "app/statusbar.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/sizedsolids.h"
+#include "app/traceplayer.h"
+#include "construction/planeentry.h"
+#include "trace/trace.h"
+#include <QClipboard>
 #include "construction/planemotion.h"
 #include "measure/givenmeasures.h"
 #include "measure/sectionfacts.h"
@@ -16,6 +20,7 @@
 #include "prefs/preferences.h"
 #include "prefs/preferencesdialog.h"
 #include "section/messages.h"
+#include "section/pointplace.h"
 #include "section/vector3.h"
 #include "solid/solidlist.h"
 #include "randomplaces.h"
@@ -2263,4 +2268,74 @@ TEST_F(MainWindow, TheCommandLogListsEachEnabledCommandWithTheKeysThatChooseIt)
         choose(name);
     form->Run(&TForm1::Fullscreen1Click);
     EXPECT_TRUE(listed().isEmpty());
+}
+
+// Construction > Plane through two points parallel to a line: the points as always, then the line
+// typed or clicked; the same definition as --plane gives. Undo takes the line back, Esc before the
+// plane is given in full goes back to three points.
+TEST_F(MainWindow, APlaneIsGivenThroughPointsAndParallelToALineTypedOrClicked)
+{
+    openWithCube();
+    gxObject& s = *CurrentSolid;
+    child<QAction>("PlaneParallelToLine1")->trigger();
+    EXPECT_EQ(s.PlaneBy, PlaneKind::TwoPointsParallelToLine);
+    EXPECT_TRUE(panel(2).contains("Pick the 2 point")) << panel(2).toStdString();
+    press(Qt::Key_Period);
+    const auto enter = [&](const char* text) {
+        form->PointEntry->setText(text);
+        press(Qt::Key_Return, {}, 1, form->PointEntry);
+    };
+    enter("B");
+    enter("mid:CC1");
+    EXPECT_EQ(s.PickedCount, 2);
+    EXPECT_EQ(s.SectionCount, 0);
+    EXPECT_TRUE(panel(2).contains("Now click an edge")) << panel(2).toStdString();
+    enter("ACB");
+    EXPECT_TRUE(form->PointEntryMessage->text().contains("'ACB' is not a line"));
+    enter("AC");
+    ASSERT_EQ(s.SectionCount, 4);
+    EXPECT_EQ(panel(0), "OK");
+    EXPECT_TRUE(form->FactsLabel->text().contains("Shape: rhombus")) << form->FactsLabel->text().toStdString();
+
+    const PlaneEntry typed = ParsePlaneEntry("B,mid:CC1 || AC", {s, "cube"},
+                                             [&](const QString& p) { return ParsePointEntry(p, {s, "cube"}); });
+    EXPECT_EQ(typed.Kind, s.PlaneBy);
+    ASSERT_EQ(typed.Through.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(SamePlace(typed.Through[i], s.PickedRefs[i]));
+    EXPECT_TRUE(std::ranges::equal(typed.Reference, s.PlaneReference, SamePlace));
+
+    // The steps panel constructs it as --steps does.
+    form->ConstructionSteps1->trigger();
+    ASSERT_TRUE(form->ConstructionSteps->Playing());
+    form->ConstructionSteps->CopySteps();
+    EXPECT_EQ(QApplication::clipboard()->text(), StepsText(ConstructSection(s, PickedInput(s))));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("The cutting plane is parallel to AC"));
+    form->ConstructionSteps1->trigger();
+
+    // Undo takes the line back; a click on a visible edge that gives a plane gives it again.
+    form->Undo1->trigger();
+    EXPECT_EQ(s.SectionCount, 0);
+    EXPECT_EQ(s.PickedCount, 2);
+    int32_t clicked = -1;
+    for (int32_t e = 0; e < s.EdgeCount && clicked < 0; ++e)
+        if (s.LookOf(s.Edges[e]) == gxObject::EdgeLook::Visible &&
+            PlaneOfDefinition(s, s.PlaneBy, {s.PickedRefs, 2}, LineOfEdge(s, e)).plane)
+            clicked = e;
+    ASSERT_GE(clicked, 0);
+    const Point3D middle = 0.5 * (s.Vertices[s.Edges[clicked].Vertex1] + s.Vertices[s.Edges[clicked].Vertex2]);
+    double x = middle.x, y = middle.y;
+    s.Project(x, y, middle.z);
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(int(std::lround(x)), int(std::lround(y))));
+    EXPECT_TRUE(std::ranges::equal(s.PlaneReference, LineOfEdge(s, clicked), SamePlace));
+    EXPECT_GE(s.SectionCount, 3);
+
+    // Esc while the plane waits for its points goes back to planes through three points.
+    child<QAction>("PlanePerpendicularToLine1")->trigger();
+    EXPECT_EQ(s.PickedCount, 0);
+    press(Qt::Key_Escape, {}, 1, form->PointEntry);
+    EXPECT_EQ(s.PlaneBy, PlaneKind::PointPerpendicularToLine) << "the first Esc closes the entry";
+    press(Qt::Key_Escape);
+    EXPECT_EQ(s.PlaneBy, PlaneKind::ThreePoints);
+    EXPECT_TRUE(form->isVisible());
 }

@@ -1,5 +1,6 @@
 #include "catalogue/revolution.h"
 #include "cli/commandline.h"
+#include "construction/planeentry.h"
 #include "construction/pointentry.h"
 #include "measure/givenmeasures.h"
 #include "measure/sectionfacts.h"
@@ -256,6 +257,57 @@ TEST(LessonFile, PlacesOnATrueSurfaceRaiseTheVersionAndOlderLessonsKeepTheirs)
         "placement": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0], "perspective": 1, "points": [{"rim": 0, "turn": 0.5}]})";
     EXPECT_THROW(LessonFromJson(cube), LessonError) << "a cube has no rim";
     ReleaseGeneratedBuffers();
+}
+
+// A plane given by a parallel or a perpendicular is written with version 3 and comes back as it was;
+// a plane through three points is still written with the oldest version that holds it.
+TEST(LessonFile, APlaneGivenOtherwiseComesBackWithVersionThree)
+{
+    const CatalogueEntry entry = CubeEntry;
+    gxObject shown(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount);
+    PrepareSolid(shown, entry, nullptr, Area.width(), Area.height());
+    shown.Rotate(20, 30, 0);
+    shown.Redraw();
+    const PlaneEntry plane = ParsePlaneEntry("B,mid:CC1 || AC", {shown, "cube"},
+                                             [&](const QString& p) { return ParsePointEntry(p, {shown, "cube"}); });
+    shown.PlaneBy = plane.Kind;
+    shown.PlaneReference = plane.Reference;
+    for (const PointRef& p : plane.Through)
+        shown.PickRef(p);
+    ASSERT_EQ(shown.SectionCount, 4);
+    const Lesson saved = LessonOfSolid(shown, "cube", std::nullopt);
+    const QJsonObject o = QJsonDocument::fromJson(LessonToJson(saved)).object();
+    EXPECT_EQ(o.value("version").toInt(), 3);
+    EXPECT_EQ(o.value("plane").toObject().value("kind").toString(), "parallel-to-line");
+    EXPECT_EQ(o.value("points").toArray().size(), 2);
+    const Lesson read = LessonFromJson(LessonToJson(saved));
+    EXPECT_TRUE(read == saved);
+    const std::unique_ptr<gxObject> reopened =
+        BuildLessonSolid(read, DefaultDrawingPreferences, nullptr, Area.width(), Area.height());
+    ASSERT_EQ(reopened->SectionCount, shown.SectionCount);
+    for (int32_t i = 0; i < shown.SectionCount; ++i)
+        expectSame(reopened->SectionPolygon[i], shown.SectionPolygon[i], "section " + std::to_string(i));
+
+    const struct {
+        std::function<void(QJsonObject&)> change;
+        const char* error;
+    } bad[] = {
+        {[](QJsonObject& lesson) { lesson["plane"] = QJsonObject{{"kind", "sideways"}, {"to", QJsonArray{}}}; },
+         "the plane's kind \"sideways\" is not one this program knows"},
+        {[](QJsonObject& lesson) { lesson["points"] = QJsonArray{lesson["points"].toArray().first()}; },
+         "its plane wants 2 point"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.error);
+        QJsonObject changed = o;
+        c.change(changed);
+        try {
+            LessonFromJson(QJsonDocument(changed).toJson());
+            ADD_FAILURE() << "read";
+        } catch (const LessonError& e) {
+            EXPECT_TRUE(QString(e.what()).contains(c.error)) << e.what();
+        }
+    }
 }
 
 // The words travel with the lesson, as one text or by language, in any script; a lesson without
@@ -998,6 +1050,15 @@ TEST_F(CommandLine, BadArgumentsGetOneLineAndStatusTwo)
         {{"--export", "a.png", "--solid", "cube", "--points", "A,mid:AB,B"}, "make no section"},
         {{"--export", "a.png", "--solid", "cube", "--points", "1:0:0,1:0.5:0,1:0:0.5"}, "make no section"},
         {{"--export", "a.png", "--solid", "cube", "--points", "1:0:0,1:1:1,0:1:1,0:0:1"}, "three points at most"},
+        {{"--export", "a.png", "--solid", "cube", "--plane", "B,D || AC"}, "the line lies in the plane through the two points"},
+        {{"--export", "a.png", "--solid", "cube", "--plane", "B,D | AC"}, "is no plane: write it as B,N || AC"},
+        {{"--export", "a.png", "--solid", "cube", "--plane", "B,D || ACB"}, "'ACB' is not a line"},
+        {{"--export", "a.png", "--solid", "cube", "--plane", "B || AC"}, "'AC' is not a plane"},
+        {{"--export", "a.png", "--solid", "cube", "--plane", "A,B,C || D1"}, "more than two points before the sign"},
+        {{"--export", "a.png", "--solid", "cube", "--plane", "Q perp AC"}, "'Q' is no vertex of the cube"},
+        {{"--export", "a.png", "--solid", "cube", "--plane", "A1 || ABC"}, "the plane misses the solid or only touches it"},
+        {{"--export", "a.png", "--solid", "cube", "--plane", "B perp AC", "--points", "A,B,C"}, "either by --points or by --plane"},
+        {{"--export", "a.png", "notes.vekplane", "--plane", "B perp AC"}, "go with --solid"},
         {{"--export", "a.png", "--solid", "cube", "notes.vekplane"}, "either a lesson file or --solid"},
         {{"--export", "a.png", "notes.vekplane", "--turn", "1,2,3"}, "go with --solid"},
         {{"--export", "a.png", "notes.vekplane"}, "notes.vekplane: it is not a JSON file"},
@@ -1179,6 +1240,33 @@ TEST_F(CommandLine, PrintsTheFactsAndStepsOfASectionWithoutAFigure)
         EXPECT_TRUE(r.Error.contains(c.Error)) << r.Error.toStdString();
         EXPECT_TRUE(r.Output.isEmpty());
     }
+}
+
+// A plane given by a parallel or a perpendicular, in each of its spellings: the same steps and facts
+// as the definition given as the window gives it, places and all.
+TEST_F(CommandLine, APlaneIsGivenAsTextbooksWriteIt)
+{
+    const QStringList spellings[] = {
+        {"B,mid:CC1 || AC", "B, CC1 1:1 \u2225 A,C", "B,CC1@1/2||AC"},
+        {"mid:AA1 || ABC", "AA1@0.5 || A,B,C"},
+        {"B perp AC1", "B \u22a5 AC1"},
+        {"A,C1 perp ABC", "A,C1 \u22a5 ABC"},
+    };
+    for (const QStringList& same : spellings) {
+        SCOPED_TRACE(same.front().toStdString());
+        const Result first = run({"--solid", "cube", "--plane", same.front(), "--steps", "--facts"});
+        EXPECT_EQ(first.Status, 0) << first.Error.toStdString();
+        EXPECT_TRUE(first.Output.contains("The section is the")) << first.Output.toStdString();
+        for (const QString& spelling : same) {
+            const Result r = run({"--solid", "cube", "--plane", spelling, "--steps", "--facts"});
+            EXPECT_EQ(r.Output, first.Output) << spelling.toStdString();
+        }
+    }
+    // The textbook's problem: the section through B and the midpoint N of CC1 parallel to AC.
+    const Result textbook = run({"--solid", "cube", "--plane", "B,mid:CC1 || AC", "--steps"});
+    EXPECT_TRUE(textbook.Output.contains("The cutting plane is parallel to AC and face ABCD holds AC"))
+        << textbook.Output.toStdString();
+    EXPECT_TRUE(textbook.Output.endsWith("The section is the quadrilateral BPD1K.\n")) << textbook.Output.toStdString();
 }
 
 // The area curve's table and the true shape's picture, asked for on the command line; both need a

@@ -2,9 +2,11 @@
 #include "catalogue/revolution.h"
 #include "platform/tcanvas.h"
 #include "platform/tstatuspanel.h"
+#include "namedplaces.h"
 #include "section/messages.h"
 #include "section/onface.h"
 #include "section/picking.h"
+#include "section/planedefinition.h"
 #include "section/plane.h"
 #include "section/pointplace.h"
 #include "section/revolution.h"
@@ -943,4 +945,113 @@ TEST(TrueSurface, TheEndsOfAGeneratorAreItsRimPointsOrTheApex)
     EXPECT_TRUE(SamePlace(Simplified(*cylinder.Solid, {Kind::Side, 0, 0.3, {}, 1}), {Kind::Rim, 1, 0.3, {}}));
     EXPECT_TRUE(SamePlace(Simplified(*cylinder.Solid, {Kind::Side, 0, 0.3, {}, 0.5}), {Kind::Side, 0, 0.3, {}, 0.5}));
     ReleaseGeneratedBuffers();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Planes given as textbooks give them
+
+namespace {
+
+// A place of a textbook figure by its vertices' names: "B", the midpoint "CC1/2", or a place "SA@0.75"
+// at that share of the way from S to A.
+PointRef placeNamed(const gxObject& s, const QString& name)
+{
+    const qsizetype at = name.indexOf('@');
+    if (name.endsWith("/2") || at > 0) {
+        const QString edge = name.left(at > 0 ? at : name.size() - 2);
+        const qsizetype split = edge.size() > 2 && edge[1].isDigit() ? 2 : 1;
+        return onEdge(s, edge.left(split), edge.mid(split), at > 0 ? name.mid(at + 1).toDouble() : 0.5);
+    }
+    return vertex(s, name);
+}
+
+std::vector<PointRef> placesNamed(const gxObject& s, const QStringList& names)
+{
+    std::vector<PointRef> places;
+    for (const QString& name : names)
+        places.push_back(placeNamed(s, name));
+    return places;
+}
+
+// Gives the solid the plane as the window and the lessons do: the line or plane first, then the
+// points picked.
+void giveDefinedPlane(gxObject& s, PlaneKind kind, const QStringList& through, const QStringList& reference)
+{
+    s.PlaneBy = kind;
+    s.PlaneReference = placesNamed(s, reference);
+    for (const PointRef& p : placesNamed(s, through))
+        s.PickRef(p);
+}
+
+}
+
+TEST(DefinedPlane, EachDefinitionCutsTheSectionTextbooksGive)
+{
+    struct Case {
+        const char* name;
+        const CatalogueEntry* solid;
+        PlaneKind kind;
+        QStringList through, reference;
+        QStringList corners;
+    };
+    const Case cases[] = {
+        // The plane x - y + 2z = 1: a rhombus whose side NK runs parallel to AC.
+        {"cube through B and the midpoint of CC1 parallel to the diagonal AC", &CubeEntry,
+         PlaneKind::TwoPointsParallelToLine, {"B", "CC1/2"}, {"A", "C"}, {"B", "CC1/2", "D1", "AA1/2"}},
+        {"regular quadrilateral pyramid through the midpoints of AB and AD parallel to the lateral edge SC",
+         &Piram4Entry, PlaneKind::TwoPointsParallelToLine, {"AB/2", "AD/2"}, {"S", "C"}, {"AB/2", "AD/2", "SA@0.75"}},
+        {"triangular prism through a point of AA1 parallel to the base: the base again", &Prism3Entry,
+         PlaneKind::PointParallelToPlane, {"AA1@0.25"}, {"A", "B", "C"}, {"AA1@0.25", "BB1@0.25", "CC1@0.25"}},
+        {"cube through B perpendicular to the diagonal AC1", &CubeEntry, PlaneKind::PointPerpendicularToLine,
+         {"B"}, {"A", "C1"}, {"B", "D", "A1"}},
+        {"cube through A and C1 perpendicular to the base: the diagonal section", &CubeEntry,
+         PlaneKind::TwoPointsPerpendicularToPlane, {"A", "C1"}, {"A", "B", "C"}, {"A", "C", "C1", "A1"}},
+        {"three points, as always", &CubeEntry, PlaneKind::ThreePoints, {"B", "D", "A1"}, {}, {"B", "D", "A1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene(*c.solid, {20, -30, 10});
+        gxObject& s = *scene.Solid;
+        giveDefinedPlane(s, c.kind, c.through, c.reference);
+        EXPECT_EQ(scene.status(), "OK");
+        EXPECT_EQ(s.PickedCount, c.through.size());
+        ASSERT_EQ(s.SectionCount, c.corners.size());
+        for (const QString& corner : c.corners) {
+            const Point3D p = s.PointAt(placeNamed(s, corner));
+            EXPECT_TRUE(std::ranges::any_of(polygonOf(s), [&](const Point3D& q) { return distance(p, q) < 1e-9; }))
+                << corner.toStdString();
+        }
+    }
+}
+
+TEST(DefinedPlane, ADefinitionThatGivesNoSectionSaysWhyAndTakesTheLineOrPlaneBack)
+{
+    struct Case {
+        PlaneKind kind;
+        QStringList through, reference;
+        const char* message;
+        int32_t kept;
+    };
+    const Case cases[] = {
+        {PlaneKind::TwoPointsParallelToLine, {"B", "B"}, {"A", "C"}, PointsCoincideText, 1},
+        {PlaneKind::TwoPointsParallelToLine, {"B", "C1"}, {"A", "A"}, NoLineText, 2},
+        {PlaneKind::PointParallelToPlane, {"C1"}, {"A", "B", "AB/2"}, NoReferencePlaneText, 1},
+        {PlaneKind::TwoPointsParallelToLine, {"B", "D"}, {"A", "C"}, LineInPlaneText, 2},
+        {PlaneKind::TwoPointsParallelToLine, {"A", "B"}, {"D", "C"}, ParallelLinesText, 2},
+        {PlaneKind::PointParallelToPlane, {"AB/2"}, {"A", "B", "C"}, PointInPlaneText, 1},
+        {PlaneKind::TwoPointsPerpendicularToPlane, {"A", "A1"}, {"A", "B", "C"}, PerpendicularLineText, 2},
+        // Along a face, and through a corner only: the plane meets the surface and cuts nothing.
+        {PlaneKind::PointParallelToPlane, {"A1"}, {"A", "B", "C"}, MissesSolidText, 1},
+        {PlaneKind::PointPerpendicularToLine, {"C1"}, {"A", "C1"}, MissesSolidText, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Scene scene(CubeEntry);
+        gxObject& s = *scene.Solid;
+        giveDefinedPlane(s, c.kind, c.through, c.reference);
+        EXPECT_EQ(scene.status(), c.message);
+        EXPECT_EQ(s.SectionCount, 0);
+        EXPECT_EQ(s.PickedCount, c.kept);
+        EXPECT_TRUE(s.PlaneReference.empty());
+    }
 }

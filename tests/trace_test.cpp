@@ -16,6 +16,7 @@
 #include "prefs/preferences.h"
 #include "solid/solidlist.h"
 #include "section/plane.h"
+#include "section/planedefinition.h"
 #include "section/vector3.h"
 #include "solid/gxobject.h"
 #include "catalogue/sizedsolids.h"
@@ -82,8 +83,10 @@ double boundaryDistance(const gxObject& s, int32_t f, const Point3D& p)
 // Picks the three places into the solid and lets the section code build its polygon.
 std::vector<Point3D> sectionPolygon(gxObject& s, const TraceInput& in)
 {
-    s.PickedCount = 3;
-    for (int i = 0; i < 3; ++i)
+    s.PlaneBy = in.kind;
+    s.PlaneReference = in.reference;
+    s.PickedCount = ThroughCount(in.kind);
+    for (int i = 0; i < s.PickedCount; ++i)
         s.PickedRefs[i] = in.points[i];
     s.BuildSection();
     return {s.SectionPolygon.begin(), s.SectionPolygon.begin() + s.SectionCount};
@@ -198,14 +201,16 @@ void expectSoundConstruction(gxObject& s, const TraceInput& in, const TraceConst
     const double r = radiusOf(s), on = 1e-9 * r;
     const std::vector<Point3D> polygon = sectionPolygon(s, in);
     const std::optional<Plane> plane =
-        PlaneThroughPoints(s.PointAt(in.points[0]), s.PointAt(in.points[1]), s.PointAt(in.points[2]));
+        in.kind == PlaneKind::ThreePoints
+            ? PlaneThroughPoints(s.PointAt(in.points[0]), s.PointAt(in.points[1]), s.PointAt(in.points[2]))
+            : PlaneOfDefinition(s, in.kind, in.givenPoints(), in.reference).plane;
     ASSERT_TRUE(plane);
     ASSERT_GE(polygon.size(), 3u);
     ASSERT_TRUE(c.complete);
     ASSERT_FALSE(c.steps.empty());
 
     std::vector<bool> known(c.points.size(), false);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < ThroughCount(in.kind); ++i)
         known[i] = true;
     for (size_t k = 0; k < c.steps.size(); ++k) {
         const TraceStep& step = c.steps[k];
@@ -507,6 +512,68 @@ TEST(TraceConstruction, TextbookCasesComeOutAsOnTheBoard)
     }
 }
 
+// Planes given through points and parallel to a line or a plane are built by the same traces,
+// with the parallel the definition gives drawn where the textbook draws it; a perpendicular is
+// drawn and said to be.
+TEST(TraceConstruction, PlanesGivenOtherwiseAreConstructedFromTheirPointsAlone)
+{
+    struct Case {
+        const char* name;
+        const CatalogueEntry* solid;
+        std::vector<QString> labels;
+        PlaneKind kind;
+        std::vector<OnLine> through;
+        std::vector<int32_t> reference;  // vertices
+        const char* saying;  // a step says this
+        const char* section; // the end of the last step
+    };
+    const Case cases[] = {
+        {"cube through B and the midpoint N of CC1 parallel to AC", &CubeEntry, CubeLabels,
+         PlaneKind::TwoPointsParallelToLine, {{B, B, 0}, {C, C1, 0.5}}, {A, C},
+         "The cutting plane is parallel to AC and face ABCD holds AC", "The section is the quadrilateral BPD1K."},
+        {"prism through B and the midpoint N of CC1 parallel to AC", &Prism3Entry, PrismLabels,
+         PlaneKind::TwoPointsParallelToLine, {{B, B, 0}, {C, 5, 0.5}}, {A, C},
+         "The cutting plane is parallel to AC and face AA1C1C holds AC, so it meets AA1C1C in a line parallel to AC; "
+         "through P, it meets AA1 at K, so PK is a side of the section.", "The section is the triangle BPK."},
+        {"pyramid through the midpoints of AB and AD parallel to SC", &Piram4Entry, PyramidLabels,
+         PlaneKind::TwoPointsParallelToLine, {{A, B, 0.5}, {A, D, 0.5}}, {4, C},
+         "The cutting plane is parallel to SC and face CDS holds SC", "The section is the triangle PQK."},
+        {"prism through a point of AA1 parallel to the base", &Prism3Entry, PrismLabels,
+         PlaneKind::PointParallelToPlane, {{A, 3, 0.25}}, {A, B, C},
+         "so face AA1B1B meets them in parallel lines: its trace in AA1B1B is parallel to AB",
+         "The section is the triangle PKL."},
+        {"cube through B perpendicular to AC1", &CubeEntry, CubeLabels, PlaneKind::PointPerpendicularToLine,
+         {{B, B, 0}}, {A, C1}, "is not constructed here with ruler and pencil", "The section is the triangle BDA1."},
+        {"cube through A and C1 perpendicular to the base, through the perpendicular AA1", &CubeEntry, CubeLabels,
+         PlaneKind::TwoPointsPerpendicularToPlane, {{A, A, 0}, {C1, C1, 0}}, {A, B, C},
+         "1. Line AA1 passes through A and is perpendicular to plane ABC, so the plane through A and C1 "
+         "perpendicular to ABC holds it, and A1 with it.", "The section is the quadrilateral AA1C1C."},
+        {"prism through a point of AA1 perpendicular to AA1: parallel to the base", &Prism3Entry, PrismLabels,
+         PlaneKind::PointPerpendicularToLine, {{A, 3, 0.25}}, {A, 3},
+         "1. Line AA1 is perpendicular to face ABC, so the plane through P perpendicular to AA1 is parallel to ABC.",
+         "The section is the triangle PKL."},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        const CatalogueEntry& e = *tc.solid;
+        gxObject s(e.VertexTable, e.VertexCount, e.FaceList, e.FaceCount);
+        s.VertexLabels = tc.labels;
+        TraceInput in;
+        in.kind = tc.kind;
+        for (size_t i = 0; i < tc.through.size(); ++i)
+            in.points[i] = placeOf(s, tc.through[i]);
+        for (const int32_t v : tc.reference)
+            in.reference.push_back({PointRef::Kind::Vertex, v, 0, {}});
+        in.vertexLabels = tc.labels;
+        const TraceConstruction c = ConstructSection(s, in);
+        const QString steps = StepsText(c);
+        SCOPED_TRACE(steps.toStdString());
+        expectSoundConstruction(s, in, c);
+        EXPECT_TRUE(steps.contains(tc.saying));
+        EXPECT_TRUE(c.steps.back().reason.endsWith(tc.section)) << c.steps.back().reason.toStdString();
+    }
+}
+
 // Constructions that once went wrong: a trace that meets the line of an edge on the edge itself,
 // at a corner of the section, which was called an auxiliary point outside the solid; and planes
 // that graze a vertex or a ring of vertices, where the construction stopped short.
@@ -742,7 +809,9 @@ TEST(TraceConstruction, APartialConstructionIsCompletedFromWhereItStands)
     in.vertexLabels = CubeLabels;
     in.parallels = false;
     const std::optional<Plane> plane =
-        PlaneThroughPoints(s.PointAt(in.points[0]), s.PointAt(in.points[1]), s.PointAt(in.points[2]));
+        in.kind == PlaneKind::ThreePoints
+            ? PlaneThroughPoints(s.PointAt(in.points[0]), s.PointAt(in.points[1]), s.PointAt(in.points[2]))
+            : PlaneOfDefinition(s, in.kind, in.givenPoints(), in.reference).plane;
     ASSERT_TRUE(plane);
     trace::TraceBuilder builder(s, in, *plane);
     const trace::State start = builder.initialState();

@@ -1,4 +1,5 @@
 #pragma once
+#include "section/planedefinition.h"
 #include "section/pointref.h"
 #include "solid/gxobject.h"
 #include <QString>
@@ -42,7 +43,8 @@ struct TraceStroke {
 };
 
 struct TraceStep {
-    enum class Rule : uint8_t { Join, Extend, Parallel, Project };
+    // Drawn: the section put where the plane cuts the solid, for a plane the rules cannot reach.
+    enum class Rule : uint8_t { Join, Extend, Parallel, Project, Drawn };
     Rule rule = Rule::Join;
     std::vector<TraceStroke> strokes;
     // The curves it draws (an auxiliary circle, the outline of a round solid's section), each a
@@ -69,18 +71,30 @@ struct TraceConstruction {
 };
 
 struct TraceInput {
-    // Three places of the surface, not on one line nor all on one face.
+    // Three places of the surface, not on one line nor all on one face; for a plane given
+    // otherwise, the first one or two are the points it passes through.
     std::array<PointRef, 3> points;
+    // How the plane is given, with the places of the line or plane it is parallel or
+    // perpendicular to.
+    PlaneKind kind = PlaneKind::ThreePoints;
+    std::vector<PointRef> reference;
     // A label per vertex of the solid; a vertex without one goes by its number (#1, #2, ...).
     std::vector<QString> vertexLabels;
     // Whether parallel traces may be drawn wherever they shorten the construction; without, they
     // are drawn only where no join or extension leads on (a plane along two parallel edges).
     bool parallels = true;
+
+    std::span<const PointRef> givenPoints() const { return {points.data(), size_t(ThroughCount(kind))}; }
 };
 
 TraceConstruction ConstructSection(const gxObject& solid, const TraceInput& input);
 
-// The construction's input for the solid's three picked points, named as everywhere else.
+// A plane perpendicular to a line or a plane, constructed by a school method where one reaches it,
+// else drawn in one step that says so.
+TraceConstruction ConstructPerpendicular(const gxObject& solid, const TraceInput& input, const Plane& plane);
+
+// The construction's input for the solid's picked points and the plane as they give it, named as
+// everywhere else.
 TraceInput PickedInput(const gxObject& solid, bool parallels = true);
 
 // The steps, numbered, one per line: an answer key for a worksheet.

@@ -30,6 +30,9 @@ public:
     std::optional<State> completeFrom(const State& s);
     // The finished construction of a complete state, the section named in its last step.
     TraceConstruction finish(State s) const;
+    // The section of a plane the rules cannot reach, in one step that says it is drawn where the
+    // plane cuts the solid and not constructed.
+    TraceConstruction drawn();
 
 private:
     // Practise mode checks a pupil's steps with these same rules and words them alike.
@@ -70,6 +73,16 @@ private:
     // parallel, or because that trace runs parallel to their common edge.
     void parallel(State& s, int32_t g, int32_t f, int32_t edge, int32_t a);
     QString parallelReason(const State& s, int32_t g, int32_t f, int32_t edge, int32_t a, const SideFound& side) const;
+    // The trace in face g through point a, parallel to the line or plane the cutting plane is
+    // parallel to (along_[g]).
+    void along(State& s, int32_t g, int32_t a);
+    QString alongReason(const State& s, int32_t g, int32_t a, const std::optional<SideFound>& side) const;
+    // The faces' traces that the plane's definition gives a direction: for a plane parallel to a
+    // line, in the faces parallel to it or holding it; for a plane parallel to a plane, in the
+    // faces that meet that plane in a line through two of their vertices.
+    void findDirections();
+    // The line or plane of the definition by its vertices' names (AC, ABC), or as "the given line".
+    QString referenceName() const;
     // The direction in which points are projected onto face g's plane: along the edge that leaves
     // the face most steeply (a prism's lateral edge onto its base), with the edge that names it.
     std::pair<Point3D, int32_t> projectionDirection(int32_t g) const;
@@ -130,6 +143,14 @@ private:
     // Off while the search tries moves: the steps it takes back need no sentences, and the
     // construction it keeps is replayed with them.
     bool wording_ = true;
+    // Per face: the direction its trace takes by the plane's definition, what it is parallel to,
+    // and whether the face holds that line itself; none where the definition says nothing.
+    struct Direction {
+        Point3D along;
+        QString parallelTo;
+        bool holds = false;
+    };
+    std::vector<std::optional<Direction>> directions_;
 };
 
 }

@@ -52,8 +52,9 @@ void TracePicture::setShown(int steps)
 QStringList TracePicture::namesMade() const
 {
     QStringList names;
-    for (int i = 0; i < 3 && i < int(construction_.points.size()); ++i)
-        names << construction_.points[size_t(i)].label;
+    for (const TracePoint& p : construction_.points)
+        if (p.kind == TracePoint::Kind::Given)
+            names << p.label;
     for (int k = 0; k < shown_; ++k)
         for (const int32_t p : construction_.steps[size_t(k)].newPoints)
             names << construction_.points[size_t(p)].label;
@@ -140,8 +141,9 @@ void TracePicture::paint(const gxObject& solid, TCanvas& canvas) const
         }
     }
     if (!solid.ShowLabels)
-        for (int i = 0; i < 3 && i < int(construction_.points.size()); ++i)
-            paintPoint(solid, canvas, construction_.points[i], false);
+        for (const TracePoint& p : construction_.points)
+            if (p.kind == TracePoint::Kind::Given)
+                paintPoint(solid, canvas, p, false);
     for (int k = 0; k < shown_; ++k)
         for (const int32_t p : construction_.steps[k].newPoints)
             paintPoint(solid, canvas, construction_.points[p], k == current);

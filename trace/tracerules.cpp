@@ -133,16 +133,29 @@ void TraceBuilder::extend(State& s, int32_t f, int32_t e)
         point.edge = e;
         step.strokes.push_back({TraceStroke::Kind::EdgeExtension, Length(v1 - x) < Length(v2 - x) ? v1 : v2, x, g});
     }
+    const bool throughOne = line.b < 0;
     if (wording_ && corner)
-        step.reason = Steps::tr("Line %1 meets %2 at %3, a vertex of the section; %3 lies in plane %4 too.")
-                          .arg(lineName(s, line), names_.edge(e), name, names_.face(g));
+        step.reason = (throughOne ? Steps::tr("The parallel to %1 through %2 meets %3 at %4, a vertex of the section; "
+                                              "%4 lies in plane %5 too.")
+                                        .arg(referenceName(), label(s, line.a))
+                                  : Steps::tr("Line %1 meets %2 at %3, a vertex of the section; %3 lies in plane %4 too.")
+                                        .arg(lineName(s, line)))
+                          .arg(names_.edge(e), name, names_.face(g));
     else if (wording_)
-        step.reason = Steps::tr("Line %1 meets line %2 at %3; %3 lies in plane %4 too.")
-                          .arg(lineName(s, line), names_.edge(e), name, names_.face(g)) +
+        step.reason = (throughOne ? Steps::tr("The parallel to %1 through %2 meets line %3 at %4; %4 lies in plane %5 too.")
+                                        .arg(referenceName(), label(s, line.a))
+                                  : Steps::tr("Line %1 meets line %2 at %3; %3 lies in plane %4 too.").arg(lineName(s, line)))
+                          .arg(names_.edge(e), name, names_.face(g)) +
                       alsoOnLines(x, e, {f, g});
+    if (throughOne)
+        step.uses.pop_back();
     widen(line, x);
+    const int32_t found = addPoint(s, point, {edge.Face1, edge.Face2});
+    // From here on the trace is named by the point it was drawn through and this one.
+    if (throughOne)
+        line.b = found;
     s.setTrace(f, line);
-    step.newPoints.push_back(addPoint(s, point, {edge.Face1, edge.Face2}));
+    step.newPoints.push_back(found);
     s.built.steps.push_back(std::move(step));
 }
 
@@ -176,7 +189,9 @@ void TraceBuilder::parallel(State& s, int32_t g, int32_t f, int32_t edge, int32_
     const TraceLine& model = *s.traces[f];
     TraceStep step;
     step.rule = TraceStep::Rule::Parallel;
-    step.uses = {a, model.a, model.b};
+    step.uses = {a, model.a};
+    if (model.b >= 0)
+        step.uses.push_back(model.b);
     const Point3D& pa = s.point(a).position;
     TraceLine line{a, -1, pa, model.direction, pa, pa};
     const SideFound side = drawSide(s, step, g, line);
@@ -297,6 +312,7 @@ void TraceBuilder::apply(State& s, const Move& m)
     case MoveKind::Parallel: parallel(s, m.face, m.from, m.edge, m.a); break;
     case MoveKind::Join: join(s, m.face, m.a, m.b); break;
     case MoveKind::Project: project(s, m.face, m.a, m.b); break;
+    case MoveKind::Along: along(s, m.face, m.a); break;
     }
 }
 

@@ -161,7 +161,12 @@ std::vector<Move> TraceBuilder::moves(const State& s) const
             if (const auto pair = joinPair(s, int32_t(g)))
                 joins.push_back({MoveKind::Join, int32_t(g), -1, -1, pair->first, pair->second});
     }
-    std::vector<Move> all = useful;
+    // The direction the plane's definition gives a trace is the idea of its construction: first.
+    std::vector<Move> all;
+    for (size_t g = 0; g < solid_.Faces.size(); ++g)
+        if (directions_[g] && !s.traces[g] && held(g) > 0)
+            all.push_back({MoveKind::Along, int32_t(g), -1, -1, s.pointsOf[g].front()});
+    all.insert(all.end(), useful.begin(), useful.end());
     if (input_.parallels)
         all.insert(all.end(), parallels.begin(), parallels.end());
     for (const std::vector<Move>* more : {&joins, &others})

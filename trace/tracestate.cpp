@@ -2,6 +2,7 @@
 #include "names/pointnames.h"
 #include "section/pointplace.h"
 #include "section/sectioncut.h"
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -200,13 +201,13 @@ void State::setTrace(int32_t f, const TraceLine& line)
 
 TraceBuilder::TraceBuilder(const gxObject& solid, const TraceInput& input, const Plane& plane)
     : solid_(solid), input_(input), facts_(solid), names_(solid, input.vertexLabels),
-      givenNames_(GivenNames(solid, input.points))
+      givenNames_(GivenNames(solid, input.givenPoints()))
 {
     const double l = NormalLength(plane);
     cut_ = {{plane.a / l, plane.b / l, plane.c / l}, plane.d / l};
     target_ = buildTarget(solid, plane, facts_);
     std::vector<Point3D> given;
-    for (const PointRef& p : input.points)
+    for (const PointRef& p : input.givenPoints())
         given.push_back(solid.PointAt(p));
     cornerNames_ = CornerNames(solid, target_.points, given, givenNames_);
     for (const EdgeRecord& e : solid.Edges) {
@@ -227,6 +228,7 @@ TraceBuilder::TraceBuilder(const gxObject& solid, const TraceInput& input, const
     // An auxiliary point is where the cutting plane meets an edge's line or a face's plane, each
     // found once at the most.
     auxiliaryNames_ = names_.auxiliaryNames(solid.Edges.size() + solid.Faces.size(), taken);
+    findDirections();
 }
 
 int32_t TraceBuilder::known(const State& s, const Point3D& p) const
@@ -297,8 +299,8 @@ State TraceBuilder::initialState() const
     s.undrawn = int32_t(target_.sideCount());
     s.targetKnown.assign(target_.points.size(), -1);
     s.cutKnown.assign(solid_.Edges.size(), -1);
-    for (int i = 0; i < 3; ++i) {
-        TracePoint p{TracePoint::Kind::Given, solid_.PointAt(input_.points[i]), givenNames_[i]};
+    for (size_t i = 0; i < input_.givenPoints().size(); ++i) {
+        TracePoint p{TracePoint::Kind::Given, solid_.PointAt(input_.points[i]), givenNames_[qsizetype(i)]};
         addPoint(s, p, FacesThrough(solid_, input_.points[i]));
     }
     return s;
@@ -306,6 +308,9 @@ State TraceBuilder::initialState() const
 
 QString TraceBuilder::lineName(const State& s, const TraceLine& line) const
 {
+    // A trace drawn parallel through one point has no second point until it meets a line.
+    if (line.b < 0)
+        return QCoreApplication::translate("Steps", "the parallel to %1 through %2").arg(referenceName(), label(s, line.a));
     return label(s, line.a) + label(s, line.b);
 }
 

@@ -130,14 +130,15 @@ private:
     std::vector<std::pair<Table, int32_t>> filled_;
 };
 
-enum class MoveKind { Extend, Parallel, Join, Project };
+// Along: a trace drawn parallel to the line or plane the cutting plane is parallel to.
+enum class MoveKind { Extend, Parallel, Join, Project, Along };
 
 struct Move {
     MoveKind kind;
     int32_t face = -1;  // the face whose plane gains a point or a trace
     int32_t from = -1;  // Extend, Parallel: the traced face the move starts from
     int32_t edge = -1;  // Extend
-    int32_t a = -1, b = -1; // Parallel: a; Join: a, b; Project: the projected points a, b
+    int32_t a = -1, b = -1; // Parallel, Along: a; Join: a, b; Project: the projected points a, b
 };
 
 }
