@@ -180,6 +180,11 @@ std::optional<Coords> CoordsOf(const SolidFrame& frame, const gxObject& solid, c
     }
     case PointRef::Kind::Face:
         return readCoords(frame.Axes, frame.Corner, place.point);
+    case PointRef::Kind::Rim:
+    case PointRef::Kind::Side:
+    case PointRef::Kind::Centre:
+        // Places of a round solid's true surface: a round solid has no rational frame.
+        return std::nullopt;
     }
     return std::nullopt;
 }
