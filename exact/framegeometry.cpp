@@ -149,6 +149,44 @@ std::optional<ExactPlane> PlaneThrough(const Coords& p, const Coords& q, const C
     return primitive({n[0], n[1], n[2], plainDot(n, p)});
 }
 
+std::optional<ExactPlane> DefinedPlaneThrough(const Gram& g, PlaneKind kind, std::span<const Coords> through,
+                                              std::span<const Coords> reference)
+{
+    // The normal as a covector: it vanishes along the plane's directions.
+    Coords n;
+    switch (kind) {
+    case PlaneKind::ThreePoints:
+        n = cross(Minus(through[1], through[0]), Minus(through[2], through[0]));
+        break;
+    case PlaneKind::PointParallelToPlane: {
+        const std::optional<ExactPlane> to = PlaneThrough(reference[0], reference[1], reference[2]);
+        if (!to)
+            return std::nullopt;
+        n = to->n;
+        break;
+    }
+    case PlaneKind::TwoPointsParallelToLine:
+        n = cross(Minus(through[1], through[0]), Minus(reference[1], reference[0]));
+        break;
+    case PlaneKind::PointPerpendicularToLine: {
+        // The line's direction, lowered by the metric, is the covector of the planes across it.
+        const Coords d = Minus(reference[1], reference[0]);
+        n = {plainDot(g[0], d), plainDot(g[1], d), plainDot(g[2], d)};
+        break;
+    }
+    case PlaneKind::TwoPointsPerpendicularToPlane: {
+        const std::optional<ExactPlane> to = PlaneThrough(reference[0], reference[1], reference[2]);
+        if (!to)
+            return std::nullopt;
+        n = cross(Minus(through[1], through[0]), raised(g, to->n));
+        break;
+    }
+    }
+    if (n[0].isZero() && n[1].isZero() && n[2].isZero())
+        return std::nullopt;
+    return primitive({n[0], n[1], n[2], plainDot(n, through[0])});
+}
+
 ExactPlane FacePlane(const SolidFrame& frame, const gxObject& solid, int32_t face)
 {
     const FaceRecord& f = solid.Faces[face];

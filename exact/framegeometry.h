@@ -1,4 +1,5 @@
 #pragma once
+#include "section/planedefinition.h"
 #include "exact/radical.h"
 #include "exact/solidframe.h"
 #include <optional>
@@ -16,6 +17,11 @@ Coords Minus(const Coords& a, const Coords& b);
 
 // The plane through three points, or none when they lie on one line.
 std::optional<ExactPlane> PlaneThrough(const Coords& p, const Coords& q, const Coords& r);
+
+// The plane through the points (one, two or three as the kind asks) that stands to the line (two
+// places) or plane (three) of the reference as the kind says; none where that leaves it open.
+std::optional<ExactPlane> DefinedPlaneThrough(const Gram& g, PlaneKind kind, std::span<const Coords> through,
+                                              std::span<const Coords> reference);
 // The plane of the base face of the frame (z = 0), and of any face by three of its corners.
 ExactPlane FacePlane(const SolidFrame& frame, const gxObject& solid, int32_t face);
 // n·p − k: zero in the plane, its sign the side.

@@ -74,20 +74,27 @@ std::optional<Radical> perimeterOf(const std::vector<Radical>& sides)
 
 std::optional<ExactSection> ExactSectionOf(const gxObject& solid, double unit)
 {
-    if (solid.PickedCount != 3)
+    if (!solid.PlaneComplete())
         return std::nullopt;
     std::optional<SolidFrame> frame = FrameOf(solid, unit);
     if (!frame)
         return std::nullopt;
     try {
-        std::array<Coords, 3> picked;
-        for (int i = 0; i < 3; ++i) {
-            const std::optional<Coords> c = CoordsOf(*frame, solid, solid.PickedRefs[i]);
-            if (!c)
-                return std::nullopt;
-            picked[i] = *c;
-        }
-        const std::optional<ExactPlane> plane = PlaneThrough(picked[0], picked[1], picked[2]);
+        const auto coordsOf = [&](std::span<const PointRef> places) -> std::optional<std::vector<Coords>> {
+            std::vector<Coords> all;
+            for (const PointRef& place : places) {
+                const std::optional<Coords> c = CoordsOf(*frame, solid, place);
+                if (!c)
+                    return std::nullopt;
+                all.push_back(*c);
+            }
+            return all;
+        };
+        const auto through = coordsOf(std::span(solid.PickedRefs, size_t(solid.PickedCount)));
+        const auto reference = coordsOf(solid.PlaneReference);
+        if (!through || !reference)
+            return std::nullopt;
+        const std::optional<ExactPlane> plane = DefinedPlaneThrough(frame->G, solid.PlaneBy, *through, *reference);
         if (!plane)
             return std::nullopt;
         return ExactSection{std::move(*frame), *plane};

@@ -19,7 +19,9 @@ namespace {
 // nothing exact survives in the model's coordinates by chance, with the places picked as typed.
 struct Shown {
     std::unique_ptr<gxObject> Solid;
-    explicit Shown(const CatalogueEntry& entry, const QStringList& places = {})
+    // A plane given otherwise than by three points takes its line or plane first, as the window does.
+    explicit Shown(const CatalogueEntry& entry, const QStringList& places = {},
+                   PlaneKind by = PlaneKind::ThreePoints, const QStringList& reference = {})
         : Solid(std::make_unique<gxObject>(entry.VertexTable, entry.VertexCount, entry.FaceList, entry.FaceCount))
     {
         gxObject& s = *Solid;
@@ -31,6 +33,9 @@ struct Shown {
         s.SetScale(entry.Scale, entry.Scale, entry.Scale);
         s.Rotate(23, -37, 11);
         s.Redraw();
+        s.PlaneBy = by;
+        for (const QString& place : reference)
+            s.PlaneReference.push_back(ParsePointEntry(place, {s, entry.Name}));
         for (const QString& place : places)
             Solid->PickRef(ParsePointEntry(place, {*Solid, entry.Name}));
     }
@@ -144,6 +149,8 @@ TEST(ExactFacts, SectionsAnswerInClosedForm)
         std::function<CatalogueEntry()> entry;
         QStringList places;
         std::vector<const char*> lines;
+        PlaneKind by = PlaneKind::ThreePoints;
+        QStringList reference = {};
     };
     const Case cases[] = {
         // A triangle with sides 3√5, 2√13 and 5 in the plane 4x + 3y + 2z = 12.
@@ -170,9 +177,23 @@ TEST(ExactFacts, SectionsAnswerInClosedForm)
          {"Shape: pentagon", "Area: 15\u221a17/4 = 15.462", "Plane: 2x + 2y - 3z = 6",
           "Angle with the base ABCD: arccos(3\u221a17/17) = 43.31\u00b0", "  S: 6\u221a17/17 = 1.455, side 1",
           "Projection onto the base: 45/4 = 11.250"}},
+        // The same two planes given as the textbook gives them, and two perpendicular ones: the
+        // plane across the diagonal AC1 through B, and the diagonal plane AA1C1C.
+        {"unit cube through B and N parallel to AC, as defined", [] { return CubeEntry; }, {"B", "mid:DD1"},
+         {"Area: 3\u221a2/4 a\u00b2 = 1.061 a\u00b2", "Plane: x - y + 4z = 1", "Ratio of the volumes: 1 : 3"},
+         PlaneKind::TwoPointsParallelToLine, {"A", "C"}},
+        {"pyramid SABCD through M and N parallel to SA, as defined",
+         [] { return SizedEntry({SizedKind::Pyramid, {4, 6, 4}}); }, {"mid:AB", "mid:AD"},
+         {"Area: 15\u221a17/4 = 15.462", "Plane: 2x + 2y - 3z = 6"}, PlaneKind::TwoPointsParallelToLine, {"S", "A"}},
+        {"unit cube through B perpendicular to AC1", [] { return CubeEntry; }, {"B"},
+         {"Area: \u221a3/2 a\u00b2 = 0.866 a\u00b2", "Angle with the base ABCD: arccos(\u221a3/3) = 54.74\u00b0"},
+         PlaneKind::PointPerpendicularToLine, {"A", "C1"}},
+        {"unit cube through A and C1 perpendicular to ABC", [] { return CubeEntry; }, {"A", "C1"},
+         {"Area: \u221a2 a\u00b2 = 1.414 a\u00b2", "Ratio of the volumes: 1 : 1"}, PlaneKind::TwoPointsPerpendicularToPlane,
+         {"A", "B", "C"}},
     };
     for (const Case& c : cases) {
-        const Shown shown(c.entry(), c.places);
+        const Shown shown(c.entry(), c.places, c.by, c.reference);
         ASSERT_GE(shown.Solid->SectionCount, 3) << c.name;
         // The sides' names depend on where the walk round the section starts; their lengths not.
         const QString text = FactsText(*shown.Solid).join('\n') + '\n';
