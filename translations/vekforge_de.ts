@@ -262,10 +262,6 @@
         <translation>Der Startwert für die Wahl der Aufgaben von --worksheet (Standard %1).</translation>
     </message>
     <message>
-        <source>--solids and --seed go with --worksheet</source>
-        <translation>--solids und --seed gehören zu --worksheet</translation>
-    </message>
-    <message>
         <source>--worksheet does not go with --%1</source>
         <translation>--worksheet passt nicht zu --%1</translation>
     </message>
@@ -276,66 +272,6 @@
     <message>
         <source>--worksheet writes one PDF: give one --export SHEET.pdf</source>
         <translation>--worksheet schreibt ein PDF: ein --export BLATT.pdf angeben</translation>
-    </message>
-    <message>
-        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
-
-Figures and answers without a window (no display needed):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv|- [--area-steps N]]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
-its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
-from its first-named end (CC1@1/3, CC1@0.25) or by the ratio in which it divides the edge
-(&quot;BB1 1:3&quot;: BQ : QB1 = 1 : 3; quoted for its space), or X:Y:Z, a point on the surface in the
-solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
-  vekforge --batch FILE [--settings FILE]
-           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
-           argument with spaces; all are written by one process, far faster than one run
-           each. Empty lines and lines starting with # are skipped; a bad line is reported
-           with its number and the others are written. FILE may be - for standard input or a
-           pipe; a named pipe with no writer yet is waited for, as cat would.)
-  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
-           (N section problems with their answer key in one PDF; the same seed makes the same
-           sheet.)
-Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
-arguments or lesson file.
-
-Solids: %1.
-
-Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
-regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
-AB), h heights, r radii, each from %3 to %4.</source>
-        <translation>Ein Lehrmittel für Raumgeometrie. Ohne --export, --facts oder --steps öffnet es sein Fenster und zeigt die Lektion DATEI.vekplane, wenn eine genannt ist.
-
-Figuren und Antworten ohne Fenster (keine Anzeige nötig):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv|- [--area-steps N]]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: bis zu drei Punkte, durch Kommas getrennt; drei ergeben den Schnitt. Ein Punkt ist eine
-Ecke mit ihrem Namen (D1), der Mittelpunkt einer Kante (mid:AB), eine Stelle auf einer Kante als
-Anteil des Weges vom zuerst genannten Ende (CC1@1/3, CC1@0.25) oder durch das Verhältnis, in dem
-sie die Kante teilt (&quot;BB1 1:3&quot;: BQ : QB1 = 1 : 3; wegen des Leerzeichens in Anführungszeichen),
-oder X:Y:Z, ein Punkt der Oberfläche in den eigenen Koordinaten des Körpers vor Skalierung und
-Drehung (für Körper ohne benannte Ecken).
-  vekforge --batch FILE [--settings FILE]
-           (FILE enthält je Zeile die Argumente einer Figur wie oben, &quot;doppelte Anführungszeichen&quot;
-           um Argumente mit Leerzeichen; alle werden von einem Prozess geschrieben, weit schneller
-           als je ein Aufruf. Leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen; eine
-           fehlerhafte Zeile wird mit ihrer Nummer gemeldet, die übrigen werden geschrieben. FILE
-           darf - für die Standardeingabe oder eine Pipe sein; auf eine benannte Pipe ohne
-           Schreiber wird gewartet, wie cat es tut.)
-  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
-           (N Schnittaufgaben mit ihren Lösungen in einem PDF; derselbe Startwert ergibt dasselbe
-           Blatt.)
-Rückgabewert: 0 erledigt, 1 eine Datei konnte nicht geschrieben werden oder keine Anzeige für das
-Fenster, 2 fehlerhafte Argumente oder Lektionsdatei.
-
-Körper: %1.
-
-Körper mit gegebenen Maßen, NAME als ART:MASSE (cuboid:3,4,5): %2. n ist die Zahl der Seiten einer
-regelmäßigen Grundfläche (3 bis 12); a und b sind Kanten (bei pyramid3sa sind a, b, c die
-Grundseiten BC, CA, AB), h Höhen, r Radien, jeweils von %3 bis %4.</translation>
     </message>
     <message>
         <source>it is larger than 1 MB, far more than any batch of figures</source>
@@ -356,6 +292,109 @@ Grundseiten BC, CA, AB), h Höhen, r Radien, jeweils von %3 bis %4.</translation
     <message>
         <source>The worksheet is written to %1.</source>
         <translation>Das Arbeitsblatt ist nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
+
+Figures and answers without a window (no display needed):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv|- [--area-steps N]]
+           [--distance POINT ...] [--line LINE ...] [--skew LINE,LINE ...]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
+its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
+from its first-named end (CC1@1/3, CC1@0.25) or by the ratio in which it divides the edge
+(&quot;BB1 1:3&quot;: BQ : QB1 = 1 : 3; quoted for its space), or X:Y:Z, a point on the surface in the
+solid&apos;s own coordinates before its scale and turns (for solids without named vertices). On a
+cone, cylinder or truncated cone: O and O1, the centres of the base and the top; S, the apex;
+rim:1/8, the base&apos;s rim at 1/8 of a turn (rim1: the top&apos;s); &quot;gen:1/8 1:2&quot;, on the generator
+at 1/8 of a turn dividing it 1 : 2 from the base; gen:1/8@0.25, on it at a quarter of the height.
+  vekforge --batch FILE [--settings FILE]
+           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
+           argument with spaces; all are written by one process, far faster than one run
+           each. Empty lines and lines starting with # are skipped; a bad line is reported
+           with its number and the others are written. FILE may be - for standard input or a
+           pipe; a named pipe with no writer yet is waited for, as cat would.)
+  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] [--kind construct|exam] --export SHEET.pdf
+           [--settings FILE]
+           (N section problems with their answer key in one PDF; the same seed makes the same
+           sheet.)
+Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
+arguments or lesson file.
+
+Solids: %1.
+
+Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
+regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
+AB), h heights, r radii, each from %3 to %4.</source>
+        <translation>Ein Lehrmittel für Raumgeometrie. Ohne --export, --facts oder --steps öffnet es sein Fenster und zeigt die Lektion DATEI.vekplane, wenn eine genannt ist.
+
+Figuren und Antworten ohne Fenster (keine Anzeige nötig):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv|- [--area-steps N]]
+           [--distance POINT ...] [--line LINE ...] [--skew LINE,LINE ...]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: bis zu drei Punkte, durch Kommas getrennt; drei ergeben den Schnitt. Ein Punkt ist eine
+Ecke mit ihrem Namen (D1), der Mittelpunkt einer Kante (mid:AB), eine Stelle auf einer Kante als
+Anteil des Weges vom zuerst genannten Ende (CC1@1/3, CC1@0.25) oder durch das Verhältnis, in dem
+sie die Kante teilt (&quot;BB1 1:3&quot;: BQ : QB1 = 1 : 3; wegen des Leerzeichens in Anführungszeichen),
+oder X:Y:Z, ein Punkt der Oberfläche in den eigenen Koordinaten des Körpers vor Skalierung und
+Drehung (für Körper ohne benannte Ecken). Auf einem
+Kegel, Zylinder oder Kegelstumpf: O und O1, die Mittelpunkte der Grund- und der Deckfläche; S, die
+Spitze; rim:1/8, der Rand der Grundfläche bei 1/8 einer Umdrehung (rim1: der Deckfläche); &quot;gen:1/8 1:2&quot;,
+auf der Mantellinie bei 1/8 einer Umdrehung, die sie von der Grundfläche aus im Verhältnis 1 : 2 teilt;
+gen:1/8@0.25, auf ihr bei einem Viertel der Höhe.
+  vekforge --batch FILE [--settings FILE]
+           (FILE enthält je Zeile die Argumente einer Figur wie oben, &quot;doppelte Anführungszeichen&quot;
+           um Argumente mit Leerzeichen; alle werden von einem Prozess geschrieben, weit schneller
+           als je ein Aufruf. Leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen; eine
+           fehlerhafte Zeile wird mit ihrer Nummer gemeldet, die übrigen werden geschrieben. FILE
+           darf - für die Standardeingabe oder eine Pipe sein; auf eine benannte Pipe ohne
+           Schreiber wird gewartet, wie cat es tut.)
+  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] [--kind construct|exam] --export SHEET.pdf
+           [--settings FILE]
+           (N Schnittaufgaben mit ihren Lösungen in einem PDF; derselbe Startwert ergibt dasselbe
+           Blatt.)
+Rückgabewert: 0 erledigt, 1 eine Datei konnte nicht geschrieben werden oder keine Anzeige für das
+Fenster, 2 fehlerhafte Argumente oder Lektionsdatei.
+
+Körper: %1.
+
+Körper mit gegebenen Maßen, NAME als ART:MASSE (cuboid:3,4,5): %2. n ist die Zahl der Seiten einer
+regelmäßigen Grundfläche (3 bis 12); a und b sind Kanten (bei pyramid3sa sind a, b, c die
+Grundseiten BC, CA, AB), h Höhen, r Radien, jeweils von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>--kind wants construct or exam, not &apos;%1&apos;</source>
+        <translation>--kind erwartet construct oder exam, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The plane through one or two points, parallel or perpendicular to a line or a plane, instead of --points: &quot;B,N || AC&quot;, &quot;M || ABC&quot;, &quot;M perp AC&quot;, &quot;B,N perp ABC&quot; (also ∥ and ⊥).</source>
+        <translation>Die Ebene durch einen oder zwei Punkte, parallel oder senkrecht zu einer Geraden oder Ebene, statt --points: &quot;B,N || AC&quot;, &quot;M || ABC&quot;, &quot;M perp AC&quot;, &quot;B,N perp ABC&quot; (auch ∥ und ⊥).</translation>
+    </message>
+    <message>
+        <source>The problems of --worksheet: construct (the section, the default) or exam (the section, then a measure of it to find, answered in the key).</source>
+        <translation>Die Aufgaben von --worksheet: construct (der Schnitt, die Vorgabe) oder exam (der Schnitt, dann eine Größe davon zu bestimmen, mit Lösung im Lösungsteil).</translation>
+    </message>
+    <message>
+        <source>Print the distance from the point POINT (C1) to the section&apos;s plane; may be repeated.</source>
+        <translation>Den Abstand des Punktes POINT (C1) von der Schnittebene ausgeben; darf wiederholt werden.</translation>
+    </message>
+    <message>
+        <source>Print the angle between the line through two points (AC1) and the section&apos;s plane; may be repeated.</source>
+        <translation>Den Winkel zwischen der Geraden durch zwei Punkte (AC1) und der Schnittebene ausgeben; darf wiederholt werden.</translation>
+    </message>
+    <message>
+        <source>Print the distance and the angle between two lines, each through two points (AB1,BC1); may be repeated.</source>
+        <translation>Abstand und Winkel zwischen zwei Geraden ausgeben, jede durch zwei Punkte (AB1,BC1); darf wiederholt werden.</translation>
+    </message>
+    <message>
+        <source>give the plane either by --points or by --plane</source>
+        <translation>die Ebene entweder mit --points oder mit --plane angeben</translation>
+    </message>
+    <message>
+        <source>--solids, --seed and --kind go with --worksheet</source>
+        <translation>--solids, --seed und --kind gehören zu --worksheet</translation>
     </message>
 </context>
 <context>
@@ -625,12 +664,75 @@ Grundseiten BC, CA, AB), h Höhen, r Radien, jeweils von %3 bis %4.</translation
         <source>triangle</source>
         <translation>Dreieck</translation>
     </message>
+    <message>
+        <source>the height</source>
+        <translation>die Höhe</translation>
+    </message>
+    <message>
+        <source>%1 at the origin, x along %2, y along %3, z along %4</source>
+        <translation>%1 im Ursprung, x entlang %2, y entlang %3, z entlang %4</translation>
+    </message>
+    <message>
+        <source>%1 at the origin, the vectors %2, %3 and %4 as the units of x, y and z</source>
+        <translation>%1 im Ursprung, die Vektoren %2, %3 und %4 als Einheiten von x, y und z</translation>
+    </message>
+    <message>
+        <source>Plane: %1</source>
+        <translation>Ebene: %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Koordinatensystem: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileWrite</name>
     <message>
         <source>it is a socket, not a file</source>
         <translation>sie ist ein Socket, keine Datei</translation>
+    </message>
+</context>
+<context>
+    <name>GivenMeasure</name>
+    <message>
+        <source>a distance is measured from one point, such as C1, not &quot;%1&quot;</source>
+        <translation>ein Abstand wird von einem Punkt aus gemessen, etwa C1, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Distance from %1 to the plane: %2%3</source>
+        <translation>Abstand von %1 zur Ebene: %2%3</translation>
+    </message>
+    <message>
+        <source>Angle between %1 and the plane: %2</source>
+        <translation>Winkel zwischen %1 und der Ebene: %2</translation>
+    </message>
+    <message>
+        <source>two lines are given by four points, such as AB1,BC1, not &quot;%1&quot;</source>
+        <translation>zwei Geraden werden durch vier Punkte angegeben, etwa AB1,BC1, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Distance between %1 and %2: %3%4</source>
+        <translation>Abstand zwischen %1 und %2: %3%4</translation>
+    </message>
+    <message>
+        <source>Angle between %1 and %2: %3</source>
+        <translation>Winkel zwischen %1 und %2: %3</translation>
+    </message>
+    <message>
+        <source>a measure to the plane needs a section: pick three points first</source>
+        <translation>eine Messung zur Ebene braucht einen Schnitt: zuerst drei Punkte wählen</translation>
+    </message>
+    <message>
+        <source>no point is named %1</source>
+        <translation>kein Punkt heißt %1</translation>
+    </message>
+    <message>
+        <source>a line is given by two points, such as AC1, not &quot;%1&quot;</source>
+        <translation>eine Gerade wird durch zwei Punkte angegeben, etwa AC1, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the points of the line %1 are one point</source>
+        <translation>die Punkte der Geraden %1 fallen zusammen</translation>
     </message>
 </context>
 <context>
@@ -846,6 +948,88 @@ Grundseiten BC, CA, AB), h Höhen, r Radien, jeweils von %3 bis %4.</translation
         <source>it is an exercise without three points</source>
         <translation>sie ist eine Übung ohne drei Punkte</translation>
     </message>
+    <message>
+        <source>%1 is not from 0 to 1</source>
+        <translation>%1 liegt nicht zwischen 0 und 1</translation>
+    </message>
+    <message>
+        <source>the rim of %1</source>
+        <translation>der Rand von %1</translation>
+    </message>
+    <message>
+        <source>the turn of %1</source>
+        <translation>die Drehung von %1</translation>
+    </message>
+    <message>
+        <source>the height of %1</source>
+        <translation>die Höhe von %1</translation>
+    </message>
+    <message>
+        <source>the centre of %1</source>
+        <translation>der Mittelpunkt von %1</translation>
+    </message>
+    <message>
+        <source>the plane is not an object</source>
+        <translation>die Ebene ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>the plane&apos;s kind &quot;%1&quot; is not one this program knows</source>
+        <translation>die Art der Ebene &quot;%1&quot; kennt dieses Programm nicht</translation>
+    </message>
+    <message>
+        <source>the plane&apos;s line or plane</source>
+        <translation>die Gerade oder Ebene der Ebene</translation>
+    </message>
+    <message>
+        <source>place %1 of the plane&apos;s line or plane</source>
+        <translation>Stelle %1 der Geraden oder Ebene der Ebene</translation>
+    </message>
+    <message>
+        <source>a place of the plane&apos;s line or plane does not lie on face %1</source>
+        <translation>eine Stelle der Geraden oder Ebene der Ebene liegt nicht auf der Seitenfläche %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>its plane wants %n point(s) to pass through</source>
+        <translation>
+            <numerusform>ihre Ebene soll durch %n Punkt gehen</numerusform>
+            <numerusform>ihre Ebene soll durch %n Punkte gehen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MeasureDialog</name>
+    <message>
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>C1; A</source>
+        <translation>C1; A</translation>
+    </message>
+    <message>
+        <source>AC1</source>
+        <translation>AC1</translation>
+    </message>
+    <message>
+        <source>AB1, BC1</source>
+        <translation>AB1, BC1</translation>
+    </message>
+    <message>
+        <source>&amp;Distance to the plane from the points:</source>
+        <translation>&amp;Abstand der Punkte von der Ebene:</translation>
+    </message>
+    <message>
+        <source>&amp;Angle with the plane of the lines:</source>
+        <translation>&amp;Winkel der Geraden mit der Ebene:</translation>
+    </message>
+    <message>
+        <source>Distance and angle &amp;between the lines:</source>
+        <translation>Abstand und Winkel &amp;zwischen den Geraden:</translation>
+    </message>
+    <message>
+        <source>Points go by the names the picture shows; several entries are separated by semicolons. The results show in the Section panel.</source>
+        <translation>Punkte heißen so, wie das Bild sie beschriftet; mehrere Eingaben werden durch Semikolons getrennt. Die Ergebnisse erscheinen im Bereich Schnitt.</translation>
+    </message>
 </context>
 <context>
     <name>NewSolidDialog</name>
@@ -926,6 +1110,33 @@ Grundseiten BC, CA, AB), h Höhen, r Radien, jeweils von %3 bis %4.</translation
         <source>point on a generator</source>
         <translation>Punkt auf einer Mantellinie</translation>
     </message>
+    <message>
+        <source>centre of a base</source>
+        <translation>Mittelpunkt einer Grundfläche</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneEntry</name>
+    <message>
+        <source>a line: two vertices written together (AC) or two points joined by a comma (mid:AB,C1)</source>
+        <translation>eine Gerade: zwei Ecken zusammengeschrieben (AC) oder zwei Punkte mit Komma verbunden (mid:AB,C1)</translation>
+    </message>
+    <message>
+        <source>a plane: three vertices written together (ABC) or three points joined by commas (mid:AB,C,D1)</source>
+        <translation>eine Ebene: drei Ecken zusammengeschrieben (ABC) oder drei Punkte mit Kommas verbunden (mid:AB,C,D1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not %2</source>
+        <translation>&apos;%1&apos; ist nicht %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no plane: write it as B,N || AC, M || ABC, M perp AC or B,N perp ABC</source>
+        <translation>&apos;%1&apos; ist keine Ebene: als B,N || AC, M || ABC, M perp AC oder B,N perp ABC schreiben</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names more than two points before the sign</source>
+        <translation>&apos;%1&apos; nennt vor dem Zeichen mehr als zwei Punkte</translation>
+    </message>
 </context>
 <context>
     <name>PointEntry</name>
@@ -956,6 +1167,18 @@ Grundseiten BC, CA, AB), h Höhen, r Radien, jeweils von %3 bis %4.</translation
     <message>
         <source>the numbers of the ratio &apos;%1&apos; are too large</source>
         <translation>die Zahlen des Verhältnisses &apos;%1&apos; sind zu groß</translation>
+    </message>
+    <message>
+        <source>the turn in &apos;%1&apos; is not a number from 0 to 1</source>
+        <translation>die Drehung in &apos;%1&apos; ist keine Zahl von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>the height in &apos;%1&apos; is not a number from 0 to 1</source>
+        <translation>die Höhe in &apos;%1&apos; ist keine Zahl von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no place of the %2: type rim:1/8, gen:1/8 1:2, gen:1/8@0.5 or O</source>
+        <translation>&apos;%1&apos; ist keine Stelle dieses Körpers (%2): rim:1/8, gen:1/8 1:2, gen:1/8@0.5 oder O eingeben</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1385,10 @@ Grundseiten BC, CA, AB), h Höhen, r Radien, jeweils von %3 bis %4.</translation
         <source>Line %1 %2, so %3 is a side of the section.</source>
         <translation>Die Gerade %1 %2, also ist %3 eine Seite des Schnitts.</translation>
     </message>
+    <message>
+        <source>Practise does not take round solids yet: the Construction steps panel shows how this section is built by generators and circles.</source>
+        <translation>Das Üben kennt noch keine runden Körper: Der Bereich Konstruktionsschritte zeigt, wie dieser Schnitt mit Mantellinien und Kreisen konstruiert wird.</translation>
+    </message>
 </context>
 <context>
     <name>PractiseMode</name>
@@ -1307,6 +1534,38 @@ Grundseiten BC, CA, AB), h Höhen, r Radien, jeweils von %3 bis %4.</translation
     <message>
         <source>This point is already picked.</source>
         <translation>Dieser Punkt ist schon gewählt.</translation>
+    </message>
+    <message>
+        <source>ERROR: the points coincide</source>
+        <translation>FEHLER: Die Punkte fallen zusammen</translation>
+    </message>
+    <message>
+        <source>ERROR: the line is not given: its two points coincide</source>
+        <translation>FEHLER: Die Gerade ist nicht gegeben: Ihre zwei Punkte fallen zusammen</translation>
+    </message>
+    <message>
+        <source>ERROR: the plane is not given: its three points lie on one line</source>
+        <translation>FEHLER: Die Ebene ist nicht gegeben: Ihre drei Punkte liegen auf einer Geraden</translation>
+    </message>
+    <message>
+        <source>ERROR: the line lies in the plane through the two points</source>
+        <translation>FEHLER: Die Gerade liegt in der Ebene durch die zwei Punkte</translation>
+    </message>
+    <message>
+        <source>ERROR: the line through the two points is parallel to the given line, so many planes pass through it</source>
+        <translation>FEHLER: Die Gerade durch die zwei Punkte ist parallel zur gegebenen Geraden, also gehen viele Ebenen durch sie</translation>
+    </message>
+    <message>
+        <source>ERROR: the point lies in the given plane</source>
+        <translation>FEHLER: Der Punkt liegt in der gegebenen Ebene</translation>
+    </message>
+    <message>
+        <source>ERROR: the line through the two points is perpendicular to the plane, so many planes pass through it</source>
+        <translation>FEHLER: Die Gerade durch die zwei Punkte ist senkrecht zur Ebene, also gehen viele Ebenen durch sie</translation>
+    </message>
+    <message>
+        <source>ERROR: the plane misses the solid or only touches it</source>
+        <translation>FEHLER: Die Ebene verfehlt den Körper oder berührt ihn nur</translation>
     </message>
 </context>
 <context>
@@ -1576,6 +1835,194 @@ Grundseiten BC, CA, AB), h Höhen, r Radien, jeweils von %3 bis %4.</translation
     <message>
         <source>The section is the %1 %2.</source>
         <translation>Der Schnitt ist das %1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the solid, %2.</source>
+        <translation>%1 liegt außerhalb des Körpers, %2.</translation>
+    </message>
+    <message>
+        <source>The cutting plane is parallel to the base, so the section is a circle with its centre on the axis: the axis %1%2 meets the plane at %3.</source>
+        <translation>Die Schnittebene ist parallel zur Grundfläche, also ist der Schnitt ein Kreis mit dem Mittelpunkt auf der Achse: Die Achse %1%2 schneidet die Ebene in %3.</translation>
+    </message>
+    <message>
+        <source>The generator %1 meets the plane at %2.</source>
+        <translation>Die Mantellinie %1 schneidet die Ebene in %2.</translation>
+    </message>
+    <message>
+        <source>The section is the circle with centre %1 and radius %1%2.</source>
+        <translation>Der Schnitt ist der Kreis mit Mittelpunkt %1 und Radius %1%2.</translation>
+    </message>
+    <message>
+        <source>line %1%2 is the trace of the cutting plane on the base&apos;s plane</source>
+        <translation>die Gerade %1%2 ist die Spur der Schnittebene in der Ebene der Grundfläche</translation>
+    </message>
+    <message>
+        <source>%1: %2, and it meets the base circle at %3 and %4.</source>
+        <translation>%1: %2, und sie schneidet den Grundkreis in %3 und %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The lines through %1 and %2 parallel to the axis lie in the cutting plane and meet the base&apos;s plane at %3 and %4.</source>
+        <translation>Die Geraden durch %1 und %2 parallel zur Achse liegen in der Schnittebene und schneiden die Ebene der Grundfläche in %3 und %4.</translation>
+    </message>
+    <message>
+        <source>The line through %1 parallel to the axis lies in the cutting plane and meets the base&apos;s plane at %2.</source>
+        <translation>Die Gerade durch %1 parallel zur Achse liegt in der Schnittebene und schneidet die Ebene der Grundfläche in %2.</translation>
+    </message>
+    <message>
+        <source>Lines %1%2 and %1%3 lie in the cutting plane and meet the base&apos;s plane at %4 and %5.</source>
+        <translation>Die Geraden %1%2 und %1%3 liegen in der Schnittebene und schneiden die Ebene der Grundfläche in %4 und %5.</translation>
+    </message>
+    <message>
+        <source>Line %1%2 lies in the cutting plane and meets the base&apos;s plane at %3.</source>
+        <translation>Die Gerade %1%2 liegt in der Schnittebene und schneidet die Ebene der Grundfläche in %3.</translation>
+    </message>
+    <message>
+        <source>%1, the apex of the whole cone where the generators meet, lies outside the solid above the top.</source>
+        <translation>%1, die Spitze des ganzen Kegels, in der sich die Mantellinien schneiden, liegt außerhalb des Körpers über der Deckfläche.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie in the base&apos;s plane</source>
+        <translation>%1 und %2 liegen in der Ebene der Grundfläche</translation>
+    </message>
+    <message>
+        <source>%1%2 and %1%3 are generators of the cone in the cutting plane: the section is the triangle %1%2%3.</source>
+        <translation>%1%2 und %1%3 sind Mantellinien des Kegels in der Schnittebene: Der Schnitt ist das Dreieck %1%2%3.</translation>
+    </message>
+    <message>
+        <source>%1%2 and %3%4 are generators of the truncated cone in the cutting plane, which passes through the apex of the whole cone: the section is the trapezoid %5.</source>
+        <translation>%1%2 und %3%4 sind Mantellinien des Kegelstumpfs in der Schnittebene, die durch die Spitze des ganzen Kegels geht: Der Schnitt ist das Trapez %5.</translation>
+    </message>
+    <message>
+        <source>%1%2 and %3%4 are generators of the cylinder in the cutting plane, which is parallel to the axis: the section is the rectangle %5.</source>
+        <translation>%1%2 und %3%4 sind Mantellinien des Zylinders in der Schnittebene, die parallel zur Achse ist: Der Schnitt ist das Rechteck %5.</translation>
+    </message>
+    <message>
+        <source>Along the axis, %1 and %2 go to %3 and %4 in the base&apos;s plane; lines %1%2 and %3%4 meet at %5, a point of the trace.</source>
+        <translation>Parallel zur Achse gehen %1 und %2 in %3 und %4 in der Ebene der Grundfläche über; die Geraden %1%2 und %3%4 schneiden sich in %5, einem Punkt der Spur.</translation>
+    </message>
+    <message>
+        <source>where line %1%2 reaches the base&apos;s plane</source>
+        <translation>wo die Gerade %1%2 die Ebene der Grundfläche erreicht</translation>
+    </message>
+    <message>
+        <source>Line %1%2 is parallel to the base, so the trace through %3 is parallel to it; %4 is a second point of that trace.</source>
+        <translation>Die Gerade %1%2 ist parallel zur Grundfläche, also ist die Spur durch %3 parallel zu ihr; %4 ist ein zweiter Punkt dieser Spur.</translation>
+    </message>
+    <message>
+        <source>meets the base at %1</source>
+        <translation>schneidet die Grundfläche in %1</translation>
+    </message>
+    <message>
+        <source>meets the top at %1</source>
+        <translation>schneidet die Deckfläche in %1</translation>
+    </message>
+    <message>
+        <source>meets generator %1 at %2</source>
+        <translation>schneidet die Mantellinie %1 in %2</translation>
+    </message>
+    <message>
+        <source>Join %1 with a smooth curve: the section is the %2.</source>
+        <translation>%1 mit einer glatten Kurve verbinden: Der Schnitt ist eine %2.</translation>
+    </message>
+    <message>
+        <source>Join %1 with a smooth curve and close it with chord %2: the section is the %3.</source>
+        <translation>%1 mit einer glatten Kurve verbinden und sie mit der Sehne %2 schließen: Der Schnitt ist ein %3.</translation>
+    </message>
+    <message>
+        <source>Join %1 with smooth curves and close them with chords %2 and %3: the section is the %4.</source>
+        <translation>%1 mit glatten Kurven verbinden und sie mit den Sehnen %2 und %3 schließen: Der Schnitt ist ein %4.</translation>
+    </message>
+    <message>
+        <source>The diameter %1%2 of the base, perpendicular to the trace, meets it at %3: the plane through the axis %4%5 and %1%2 is the section&apos;s plane of symmetry.</source>
+        <translation>Der Durchmesser %1%2 der Grundfläche, senkrecht zur Spur, schneidet sie in %3: Die Ebene durch die Achse %4%5 und %1%2 ist die Symmetrieebene des Schnitts.</translation>
+    </message>
+    <message>
+        <source>since the cutting plane reaches the base&apos;s plane only far from the axis</source>
+        <translation>da die Schnittebene die Ebene der Grundfläche erst weit von der Achse erreicht</translation>
+    </message>
+    <message>
+        <source>%1 lies in the plane of symmetry; line %2%1 %3, so %4 is the axis of the section.</source>
+        <translation>%1 liegt in der Symmetrieebene; die Gerade %2%1 %3, also ist %4 die Achse des Schnitts.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>The line through %1 parallel to the trace meets the plane of symmetry at %2; line %3%2 %4, so %5 is the axis of the section.</source>
+        <translation>Die Gerade durch %1 parallel zur Spur schneidet die Symmetrieebene in %2; die Gerade %3%2 %4, also ist %5 die Achse des Schnitts.</translation>
+    </message>
+    <message>
+        <source>The plane through %1 parallel to the base cuts the surface in a circle; the line through %1 parallel to the trace meets it at %2 and %3.</source>
+        <translation>Die Ebene durch %1 parallel zur Grundfläche schneidet die Mantelfläche in einem Kreis; die Gerade durch %1 parallel zur Spur schneidet ihn in %2 und %3.</translation>
+    </message>
+    <message>
+        <source>The line through %1 parallel to the trace meets the top circle at %2 and %3.</source>
+        <translation>Die Gerade durch %1 parallel zur Spur schneidet den Deckkreis in %2 und %3.</translation>
+    </message>
+    <message>
+        <source>the given line</source>
+        <translation>die gegebene Gerade</translation>
+    </message>
+    <message>
+        <source>the given plane</source>
+        <translation>die gegebene Ebene</translation>
+    </message>
+    <message>
+        <source>The cutting plane is parallel to plane %1, so face %2 meets them in parallel lines: its trace in %2 is parallel to %3</source>
+        <translation>Die Schnittebene ist parallel zur Ebene %1, also schneidet die Seitenfläche %2 beide in parallelen Geraden: Ihre Spur in %2 ist parallel zu %3</translation>
+    </message>
+    <message>
+        <source>The cutting plane is parallel to %1 and face %2 holds %1, so it meets %2 in a line parallel to %1</source>
+        <translation>Die Schnittebene ist parallel zu %1 und die Seitenfläche %2 enthält %1, also schneidet sie %2 in einer Geraden parallel zu %1</translation>
+    </message>
+    <message>
+        <source>The cutting plane and face %2 are both parallel to %1, so they meet in a line parallel to %1</source>
+        <translation>Die Schnittebene und die Seitenfläche %2 sind beide parallel zu %1, also schneiden sie sich in einer Geraden parallel zu %1</translation>
+    </message>
+    <message>
+        <source>%1; it is drawn through %2.</source>
+        <translation>%1; sie wird durch %2 gezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1; through %2, so %3 is a side of the section.</source>
+        <translation>%1; die Spur geht durch %2, also ist %3 eine Seite des Schnitts.</translation>
+    </message>
+    <message>
+        <source>%1; through %2, it %3, so %4 is a side of the section.</source>
+        <translation>%1; die Spur durch %2 %3, also ist %4 eine Seite des Schnitts.</translation>
+    </message>
+    <message>
+        <source>The plane through %1 perpendicular to %2 is not constructed here with ruler and pencil: its section is drawn where the plane cuts the solid.</source>
+        <translation>Die Ebene durch %1 senkrecht zu %2 wird hier nicht mit Lineal und Bleistift konstruiert: Ihr Schnitt wird dort gezeichnet, wo die Ebene den Körper schneidet.</translation>
+    </message>
+    <message>
+        <source>The plane through %1 perpendicular to plane %2 is not constructed here with ruler and pencil: its section is drawn where the plane cuts the solid.</source>
+        <translation>Die Ebene durch %1 senkrecht zur Ebene %2 wird hier nicht mit Lineal und Bleistift konstruiert: Ihr Schnitt wird dort gezeichnet, wo die Ebene den Körper schneidet.</translation>
+    </message>
+    <message>
+        <source>Line %1 is perpendicular to face %2, so the plane through %3 perpendicular to %1 is parallel to %2.</source>
+        <translation>Die Gerade %1 ist senkrecht zur Seitenfläche %2, also ist die Ebene durch %3 senkrecht zu %1 parallel zu %2.</translation>
+    </message>
+    <message>
+        <source>Line %1 passes through %2 and is perpendicular to plane %3, so the plane through %4 and %5 perpendicular to %3 holds it, and %6 with it.</source>
+        <translation>Die Gerade %1 geht durch %2 und ist senkrecht zur Ebene %3, also enthält die Ebene durch %4 und %5 senkrecht zu %3 diese Gerade und mit ihr %6.</translation>
+    </message>
+    <message>
+        <source>The parallel to %1 through %2 meets %3 at %4, a vertex of the section; %4 lies in plane %5 too.</source>
+        <translation>Die Parallele zu %1 durch %2 schneidet %3 in %4, einer Ecke des Schnitts; %4 liegt auch in der Ebene %5.</translation>
+    </message>
+    <message>
+        <source>The parallel to %1 through %2 meets line %3 at %4; %4 lies in plane %5 too.</source>
+        <translation>Die Parallele zu %1 durch %2 schneidet die Gerade %3 in %4; %4 liegt auch in der Ebene %5.</translation>
+    </message>
+    <message>
+        <source>the parallel to %1 through %2</source>
+        <translation>die Parallele zu %1 durch %2</translation>
     </message>
 </context>
 <context>
@@ -2520,6 +2967,65 @@ Die Standardeinstellungen werden verwendet, und die Datei wird nicht überschrie
         <source>The true shape shows once the section is constructed.</source>
         <translation>Die wahre Gestalt erscheint, sobald der Schnitt konstruiert ist.</translation>
     </message>
+    <message>
+        <source>&amp;Measure...</source>
+        <translation>&amp;Messen...</translation>
+    </message>
+    <message>
+        <source>Measure the distance from a point to the plane, the angle of a line with it, or the distance and angle between two lines</source>
+        <translation>Den Abstand eines Punktes von der Ebene, den Winkel einer Geraden mit ihr oder Abstand und Winkel zwischen zwei Geraden messen</translation>
+    </message>
+    <message>
+        <source>Measures: %1</source>
+        <translation>Messungen: %1</translation>
+    </message>
+    <message>
+        <source>Plane through a point parallel to a &amp;plane</source>
+        <translation>Ebene durch einen Punkt parallel zu einer E&amp;bene</translation>
+    </message>
+    <message>
+        <source>Pick a point, then click a face or type a plane: the section through the point parallel to it</source>
+        <translation>Einen Punkt wählen, dann eine Fläche anklicken oder eine Ebene eintippen: der Schnitt durch den Punkt parallel zu ihr</translation>
+    </message>
+    <message>
+        <source>Plane through two points parallel to a &amp;line</source>
+        <translation>Ebene durch zwei Punkte parallel zu einer &amp;Geraden</translation>
+    </message>
+    <message>
+        <source>Pick two points, then click an edge or type a line: the section through them parallel to it</source>
+        <translation>Zwei Punkte wählen, dann eine Kante anklicken oder eine Gerade eintippen: der Schnitt durch sie parallel zu ihr</translation>
+    </message>
+    <message>
+        <source>Plane through a point perpendicular to a l&amp;ine</source>
+        <translation>Ebene durch einen Punkt senkrecht zu einer Gera&amp;de</translation>
+    </message>
+    <message>
+        <source>Pick a point, then click an edge or type a line: the section through the point perpendicular to it</source>
+        <translation>Einen Punkt wählen, dann eine Kante anklicken oder eine Gerade eintippen: der Schnitt durch den Punkt senkrecht zu ihr</translation>
+    </message>
+    <message>
+        <source>Plane through two points perpendicular to a pl&amp;ane</source>
+        <translation>Ebene durch zwei Punkte senkrecht zu einer Ebe&amp;ne</translation>
+    </message>
+    <message>
+        <source>Pick two points, then click a face or type a plane: the section through them perpendicular to it</source>
+        <translation>Zwei Punkte wählen, dann eine Fläche anklicken oder eine Ebene eintippen: der Schnitt durch sie senkrecht zu ihr</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick the %n point(s) the plane passes through; Esc goes back to three points.</source>
+        <translation>
+            <numerusform>Den %n Punkt wählen, durch den die Ebene geht; Esc kehrt zu drei Punkten zurück.</numerusform>
+            <numerusform>Die %n Punkte wählen, durch die die Ebene geht; Esc kehrt zu drei Punkten zurück.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Now click an edge, or type a line in Point by name (AC, or mid:AB,C1); Esc cancels.</source>
+        <translation>Jetzt eine Kante anklicken oder eine Gerade unter Punkt nach Namen eintippen (AC oder mid:AB,C1); Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>Now click a face, or type a plane in Point by name (ABC, or mid:AB,C,D1); Esc cancels.</source>
+        <translation>Jetzt eine Fläche anklicken oder eine Ebene unter Punkt nach Namen eintippen (ABC oder mid:AB,C,D1); Esc bricht ab.</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -2689,10 +3195,6 @@ Die Standardeinstellungen werden verwendet, und die Datei wird nicht überschrie
         <translation>unbekannter Körper &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the %1 has no named vertices, so a worksheet cannot name its points</source>
-        <translation>%1 hat keine benannten Ecken, daher kann ein Arbeitsblatt seine Punkte nicht benennen</translation>
-    </message>
-    <message>
         <source>a worksheet has 1 to %1 problems, not %2</source>
         <translation>ein Arbeitsblatt hat 1 bis %1 Aufgaben, nicht %2</translation>
     </message>
@@ -2811,6 +3313,38 @@ Die Standardeinstellungen werden verwendet, und die Datei wird nicht überschrie
         <source>%1 is a solid of given sizes, and a worksheet takes only the catalogue&apos;s solids: %2</source>
         <translation>%1 ist ein Körper mit gegebenen Maßen, ein Arbeitsblatt nimmt nur die Körper des Katalogs: %2</translation>
     </message>
+    <message>
+        <source>Find the area of the section.</source>
+        <translation>Bestimme den Flächeninhalt des Schnitts.</translation>
+    </message>
+    <message>
+        <source>Find the angle between the plane of the section and the base %1.</source>
+        <translation>Bestimme den Winkel zwischen der Schnittebene und der Grundfläche %1.</translation>
+    </message>
+    <message>
+        <source>Find the distance from %1 to the plane of the section.</source>
+        <translation>Bestimme den Abstand von %1 zur Schnittebene.</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Antwort: %1</translation>
+    </message>
+    <message>
+        <source>cone</source>
+        <translation>des Kegels</translation>
+    </message>
+    <message>
+        <source>cylinder</source>
+        <translation>des Zylinders</translation>
+    </message>
+    <message>
+        <source>truncated cone</source>
+        <translation>des Kegelstumpfs</translation>
+    </message>
+    <message>
+        <source>Construct the section of the %1 by the plane through %2 marked on the figure.</source>
+        <translation>Konstruiere den Schnitt %1 mit der Ebene durch %2, die in der Figur markiert sind.</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetDialog</name>
@@ -2849,6 +3383,10 @@ Die Standardeinstellungen werden verwendet, und die Datei wird nicht überschrie
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>E&amp;xam problems: construct the section, then find a measure of it</source>
+        <translation>&amp;Prüfungsaufgaben: den Schnitt konstruieren, dann eine Größe davon bestimmen</translation>
     </message>
 </context>
 <context>

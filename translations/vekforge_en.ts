@@ -20,6 +20,13 @@
             <numerusform>%1 does not hold %n entries</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>its plane wants %n point(s) to pass through</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Practise</name>
@@ -73,6 +80,16 @@
         <translation>
             <numerusform>a %1 takes %n size, not %2</numerusform>
             <numerusform>a %1 takes %n sizes, not %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message numerus="yes">
+        <source>Pick the %n point(s) the plane passes through; Esc goes back to three points.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>

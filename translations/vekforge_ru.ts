@@ -262,10 +262,6 @@
         <translation>Начальное число выбора задач для --worksheet (по умолчанию %1).</translation>
     </message>
     <message>
-        <source>--solids and --seed go with --worksheet</source>
-        <translation>--solids и --seed задаются вместе с --worksheet</translation>
-    </message>
-    <message>
         <source>--worksheet does not go with --%1</source>
         <translation>--worksheet не сочетается с --%1</translation>
     </message>
@@ -276,64 +272,6 @@
     <message>
         <source>--worksheet writes one PDF: give one --export SHEET.pdf</source>
         <translation>--worksheet записывает один PDF: укажите один --export ЛИСТ.pdf</translation>
-    </message>
-    <message>
-        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
-
-Figures and answers without a window (no display needed):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv|- [--area-steps N]]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
-its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
-from its first-named end (CC1@1/3, CC1@0.25) or by the ratio in which it divides the edge
-(&quot;BB1 1:3&quot;: BQ : QB1 = 1 : 3; quoted for its space), or X:Y:Z, a point on the surface in the
-solid&apos;s own coordinates before its scale and turns (for solids without named vertices).
-  vekforge --batch FILE [--settings FILE]
-           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
-           argument with spaces; all are written by one process, far faster than one run
-           each. Empty lines and lines starting with # are skipped; a bad line is reported
-           with its number and the others are written. FILE may be - for standard input or a
-           pipe; a named pipe with no writer yet is waited for, as cat would.)
-  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
-           (N section problems with their answer key in one PDF; the same seed makes the same
-           sheet.)
-Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
-arguments or lesson file.
-
-Solids: %1.
-
-Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
-regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
-AB), h heights, r radii, each from %3 to %4.</source>
-        <translation>Наглядное пособие по стереометрии. Без --export, --facts и --steps открывает своё окно и показывает урок ФАЙЛ.vekplane, если он указан.
-
-Рисунки и ответы без окна (экран не нужен):
-  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
-           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv|- [--area-steps N]]
-           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
-POINTS: до трёх точек через запятую; три точки задают сечение. Точка — это вершина по имени (D1),
-середина ребра (mid:AB), точка ребра как доля пути от первого названного конца (CC1@1/3,
-CC1@0.25) или по отношению, в котором она делит ребро (&quot;BB1 1:3&quot;: BQ : QB1 = 1 : 3; в кавычках
-из-за пробела), или X:Y:Z — точка поверхности в собственных координатах тела до масштабирования
-и поворотов (для тел без названных вершин).
-  vekforge --batch FILE [--settings FILE]
-           (в FILE по строке аргументов на каждый рисунок, как выше, &quot;двойные кавычки&quot; вокруг
-           аргумента с пробелами; все рисунки пишет один процесс, гораздо быстрее, чем по
-           запуску на каждый. Пустые строки и строки, начинающиеся с #, пропускаются; об ошибочной
-           строке сообщается с её номером, остальные записываются. FILE может быть - для
-           стандартного ввода или канала; именованного канала без писателя программа ждёт, как cat.)
-  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] --export SHEET.pdf [--settings FILE]
-           (N задач на сечения с ответами в одном PDF; одно и то же начальное число даёт один и
-           тот же лист.)
-Код возврата: 0 — готово, 1 — файл не удалось записать или нет экрана для окна, 2 — ошибочные
-аргументы или файл урока.
-
-Тела: %1.
-
-Тела заданных размеров, NAME в виде ВИД:РАЗМЕРЫ (cuboid:3,4,5): %2. n — число сторон правильного
-основания (от 3 до 12); a и b — рёбра (у pyramid3sa a, b, c — стороны основания BC, CA, AB),
-h — высоты, r — радиусы, каждый от %3 до %4.</translation>
     </message>
     <message>
         <source>it is larger than 1 MB, far more than any batch of figures</source>
@@ -354,6 +292,107 @@ h — высоты, r — радиусы, каждый от %3 до %4.</transla
     <message>
         <source>The worksheet is written to %1.</source>
         <translation>Рабочий лист записан в %1.</translation>
+    </message>
+    <message>
+        <source>A teaching aid for solid geometry. With no --export, --facts or --steps it opens its window, showing the lesson FILE.vekplane if one is named.
+
+Figures and answers without a window (no display needed):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv|- [--area-steps N]]
+           [--distance POINT ...] [--line LINE ...] [--skew LINE,LINE ...]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: up to three points, comma-separated; three draw the section. A point is a vertex by
+its name (D1), the midpoint of an edge (mid:AB), a place on an edge as a share of the way
+from its first-named end (CC1@1/3, CC1@0.25) or by the ratio in which it divides the edge
+(&quot;BB1 1:3&quot;: BQ : QB1 = 1 : 3; quoted for its space), or X:Y:Z, a point on the surface in the
+solid&apos;s own coordinates before its scale and turns (for solids without named vertices). On a
+cone, cylinder or truncated cone: O and O1, the centres of the base and the top; S, the apex;
+rim:1/8, the base&apos;s rim at 1/8 of a turn (rim1: the top&apos;s); &quot;gen:1/8 1:2&quot;, on the generator
+at 1/8 of a turn dividing it 1 : 2 from the base; gen:1/8@0.25, on it at a quarter of the height.
+  vekforge --batch FILE [--settings FILE]
+           (FILE holds one figure&apos;s arguments per line, as above, &quot;double quotes&quot; around an
+           argument with spaces; all are written by one process, far faster than one run
+           each. Empty lines and lines starting with # are skipped; a bad line is reported
+           with its number and the others are written. FILE may be - for standard input or a
+           pipe; a named pipe with no writer yet is waited for, as cat would.)
+  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] [--kind construct|exam] --export SHEET.pdf
+           [--settings FILE]
+           (N section problems with their answer key in one PDF; the same seed makes the same
+           sheet.)
+Exit status: 0 done, 1 a file could not be written or no display for the window, 2 bad
+arguments or lesson file.
+
+Solids: %1.
+
+Solids of given sizes, NAME as KIND:SIZES (cuboid:3,4,5): %2. n is the number of sides of a
+regular base (3 to 12); a and b are edges (a pyramid3sa&apos;s a, b, c are its base sides BC, CA,
+AB), h heights, r radii, each from %3 to %4.</source>
+        <translation>Наглядное пособие по стереометрии. Без --export, --facts и --steps открывает своё окно и показывает урок ФАЙЛ.vekplane, если он указан.
+
+Рисунки и ответы без окна (экран не нужен):
+  vekforge [--export OUT.png|OUT.svg|OUT.pdf ...] [--size WxH] [--scale K] [--facts] [--steps]
+           [--export-true-shape OUT.png|OUT.svg|OUT.pdf ...] [--area-curve OUT.csv|- [--area-steps N]]
+           [--distance POINT ...] [--line LINE ...] [--skew LINE,LINE ...]
+           (FILE.vekplane | --solid NAME [--turn X,Y,Z] [--perspective LEVEL] [--points POINTS])
+POINTS: до трёх точек через запятую; три точки задают сечение. Точка — это вершина по имени (D1),
+середина ребра (mid:AB), точка ребра как доля пути от первого названного конца (CC1@1/3,
+CC1@0.25) или по отношению, в котором она делит ребро (&quot;BB1 1:3&quot;: BQ : QB1 = 1 : 3; в кавычках
+из-за пробела), или X:Y:Z — точка поверхности в собственных координатах тела до масштабирования
+и поворотов (для тел без названных вершин). На
+конусе, цилиндре или усечённом конусе: O и O1 — центры нижнего и верхнего оснований; S — вершина;
+rim:1/8 — окружность основания на 1/8 оборота (rim1: верхнего основания); &quot;gen:1/8 1:2&quot; — на
+образующей на 1/8 оборота, делящая её в отношении 1 : 2 от основания; gen:1/8@0.25 — на ней на
+четверти высоты.
+  vekforge --batch FILE [--settings FILE]
+           (в FILE по строке аргументов на каждый рисунок, как выше, &quot;двойные кавычки&quot; вокруг
+           аргумента с пробелами; все рисунки пишет один процесс, гораздо быстрее, чем по
+           запуску на каждый. Пустые строки и строки, начинающиеся с #, пропускаются; об ошибочной
+           строке сообщается с её номером, остальные записываются. FILE может быть - для
+           стандартного ввода или канала; именованного канала без писателя программа ждёт, как cat.)
+  vekforge --worksheet N [--solids NAME,NAME,...] [--seed S] [--kind construct|exam] --export SHEET.pdf
+           [--settings FILE]
+           (N задач на сечения с ответами в одном PDF; одно и то же начальное число даёт один и
+           тот же лист.)
+Код возврата: 0 — готово, 1 — файл не удалось записать или нет экрана для окна, 2 — ошибочные
+аргументы или файл урока.
+
+Тела: %1.
+
+Тела заданных размеров, NAME в виде ВИД:РАЗМЕРЫ (cuboid:3,4,5): %2. n — число сторон правильного
+основания (от 3 до 12); a и b — рёбра (у pyramid3sa a, b, c — стороны основания BC, CA, AB),
+h — высоты, r — радиусы, каждый от %3 до %4.</translation>
+    </message>
+    <message>
+        <source>--kind wants construct or exam, not &apos;%1&apos;</source>
+        <translation>--kind ожидает construct или exam, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The plane through one or two points, parallel or perpendicular to a line or a plane, instead of --points: &quot;B,N || AC&quot;, &quot;M || ABC&quot;, &quot;M perp AC&quot;, &quot;B,N perp ABC&quot; (also ∥ and ⊥).</source>
+        <translation>Плоскость через одну или две точки, параллельная или перпендикулярная прямой или плоскости, вместо --points: &quot;B,N || AC&quot;, &quot;M || ABC&quot;, &quot;M perp AC&quot;, &quot;B,N perp ABC&quot; (также ∥ и ⊥).</translation>
+    </message>
+    <message>
+        <source>The problems of --worksheet: construct (the section, the default) or exam (the section, then a measure of it to find, answered in the key).</source>
+        <translation>Задачи для --worksheet: construct (сечение, по умолчанию) или exam (сечение, затем найти его величину, с ответом в ключе).</translation>
+    </message>
+    <message>
+        <source>Print the distance from the point POINT (C1) to the section&apos;s plane; may be repeated.</source>
+        <translation>Вывести расстояние от точки POINT (C1) до плоскости сечения; можно повторять.</translation>
+    </message>
+    <message>
+        <source>Print the angle between the line through two points (AC1) and the section&apos;s plane; may be repeated.</source>
+        <translation>Вывести угол между прямой, проходящей через две точки (AC1), и плоскостью сечения; можно повторять.</translation>
+    </message>
+    <message>
+        <source>Print the distance and the angle between two lines, each through two points (AB1,BC1); may be repeated.</source>
+        <translation>Вывести расстояние и угол между двумя прямыми, каждая через две точки (AB1,BC1); можно повторять.</translation>
+    </message>
+    <message>
+        <source>give the plane either by --points or by --plane</source>
+        <translation>задайте плоскость либо через --points, либо через --plane</translation>
+    </message>
+    <message>
+        <source>--solids, --seed and --kind go with --worksheet</source>
+        <translation>--solids, --seed и --kind используются вместе с --worksheet</translation>
     </message>
 </context>
 <context>
@@ -624,12 +663,75 @@ h — высоты, r — радиусы, каждый от %3 до %4.</transla
         <source>triangle</source>
         <translation>треугольник</translation>
     </message>
+    <message>
+        <source>the height</source>
+        <translation>высота</translation>
+    </message>
+    <message>
+        <source>%1 at the origin, x along %2, y along %3, z along %4</source>
+        <translation>%1 в начале координат, x вдоль %2, y вдоль %3, z вдоль %4</translation>
+    </message>
+    <message>
+        <source>%1 at the origin, the vectors %2, %3 and %4 as the units of x, y and z</source>
+        <translation>%1 в начале координат, векторы %2, %3 и %4 — единицы по x, y и z</translation>
+    </message>
+    <message>
+        <source>Plane: %1</source>
+        <translation>Плоскость: %1</translation>
+    </message>
+    <message>
+        <source>Frame: %1</source>
+        <translation>Система координат: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileWrite</name>
     <message>
         <source>it is a socket, not a file</source>
         <translation>это сокет, а не файл</translation>
+    </message>
+</context>
+<context>
+    <name>GivenMeasure</name>
+    <message>
+        <source>a distance is measured from one point, such as C1, not &quot;%1&quot;</source>
+        <translation>расстояние измеряется от одной точки, например C1, а не &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Distance from %1 to the plane: %2%3</source>
+        <translation>Расстояние от %1 до плоскости: %2%3</translation>
+    </message>
+    <message>
+        <source>Angle between %1 and the plane: %2</source>
+        <translation>Угол между %1 и плоскостью: %2</translation>
+    </message>
+    <message>
+        <source>two lines are given by four points, such as AB1,BC1, not &quot;%1&quot;</source>
+        <translation>две прямые задаются четырьмя точками, например AB1,BC1, а не &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Distance between %1 and %2: %3%4</source>
+        <translation>Расстояние между %1 и %2: %3%4</translation>
+    </message>
+    <message>
+        <source>Angle between %1 and %2: %3</source>
+        <translation>Угол между %1 и %2: %3</translation>
+    </message>
+    <message>
+        <source>a measure to the plane needs a section: pick three points first</source>
+        <translation>для измерения до плоскости нужно сечение: сначала отметьте три точки</translation>
+    </message>
+    <message>
+        <source>no point is named %1</source>
+        <translation>нет точки с именем %1</translation>
+    </message>
+    <message>
+        <source>a line is given by two points, such as AC1, not &quot;%1&quot;</source>
+        <translation>прямая задаётся двумя точками, например AC1, а не &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the points of the line %1 are one point</source>
+        <translation>точки прямой %1 совпадают</translation>
     </message>
 </context>
 <context>
@@ -846,6 +948,89 @@ h — высоты, r — радиусы, каждый от %3 до %4.</transla
         <source>it is an exercise without three points</source>
         <translation>это упражнение без трёх точек</translation>
     </message>
+    <message>
+        <source>%1 is not from 0 to 1</source>
+        <translation>%1 — не от 0 до 1</translation>
+    </message>
+    <message>
+        <source>the rim of %1</source>
+        <translation>окружность %1</translation>
+    </message>
+    <message>
+        <source>the turn of %1</source>
+        <translation>поворот %1</translation>
+    </message>
+    <message>
+        <source>the height of %1</source>
+        <translation>высота %1</translation>
+    </message>
+    <message>
+        <source>the centre of %1</source>
+        <translation>центр %1</translation>
+    </message>
+    <message>
+        <source>the plane is not an object</source>
+        <translation>плоскость — не объект</translation>
+    </message>
+    <message>
+        <source>the plane&apos;s kind &quot;%1&quot; is not one this program knows</source>
+        <translation>вид плоскости &quot;%1&quot; этой программе неизвестен</translation>
+    </message>
+    <message>
+        <source>the plane&apos;s line or plane</source>
+        <translation>прямая или плоскость, задающая плоскость</translation>
+    </message>
+    <message>
+        <source>place %1 of the plane&apos;s line or plane</source>
+        <translation>точка %1 прямой или плоскости, задающей плоскость</translation>
+    </message>
+    <message>
+        <source>a place of the plane&apos;s line or plane does not lie on face %1</source>
+        <translation>точка прямой или плоскости, задающей плоскость, не лежит на грани %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>its plane wants %n point(s) to pass through</source>
+        <translation>
+            <numerusform>её плоскость должна проходить через %n точку</numerusform>
+            <numerusform>её плоскость должна проходить через %n точки</numerusform>
+            <numerusform>её плоскость должна проходить через %n точек</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MeasureDialog</name>
+    <message>
+        <source>Measure</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <source>C1; A</source>
+        <translation>C1; A</translation>
+    </message>
+    <message>
+        <source>AC1</source>
+        <translation>AC1</translation>
+    </message>
+    <message>
+        <source>AB1, BC1</source>
+        <translation>AB1, BC1</translation>
+    </message>
+    <message>
+        <source>&amp;Distance to the plane from the points:</source>
+        <translation>&amp;Расстояние от точек до плоскости:</translation>
+    </message>
+    <message>
+        <source>&amp;Angle with the plane of the lines:</source>
+        <translation>&amp;Угол прямых с плоскостью:</translation>
+    </message>
+    <message>
+        <source>Distance and angle &amp;between the lines:</source>
+        <translation>Расстояние и угол &amp;между прямыми:</translation>
+    </message>
+    <message>
+        <source>Points go by the names the picture shows; several entries are separated by semicolons. The results show in the Section panel.</source>
+        <translation>Точки называются так, как подписаны на рисунке; несколько записей разделяются точкой с запятой. Результаты показываются на панели «Сечение».</translation>
+    </message>
 </context>
 <context>
     <name>NewSolidDialog</name>
@@ -926,6 +1111,33 @@ h — высоты, r — радиусы, каждый от %3 до %4.</transla
         <source>point on a generator</source>
         <translation>точка на образующей</translation>
     </message>
+    <message>
+        <source>centre of a base</source>
+        <translation>центр основания</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneEntry</name>
+    <message>
+        <source>a line: two vertices written together (AC) or two points joined by a comma (mid:AB,C1)</source>
+        <translation>прямая: две вершины подряд (AC) или две точки через запятую (mid:AB,C1)</translation>
+    </message>
+    <message>
+        <source>a plane: three vertices written together (ABC) or three points joined by commas (mid:AB,C,D1)</source>
+        <translation>плоскость: три вершины подряд (ABC) или три точки через запятую (mid:AB,C,D1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not %2</source>
+        <translation>&apos;%1&apos; — это не %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no plane: write it as B,N || AC, M || ABC, M perp AC or B,N perp ABC</source>
+        <translation>&apos;%1&apos; — не плоскость: запишите её как B,N || AC, M || ABC, M perp AC или B,N perp ABC</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names more than two points before the sign</source>
+        <translation>в &apos;%1&apos; перед знаком названо больше двух точек</translation>
+    </message>
 </context>
 <context>
     <name>PointEntry</name>
@@ -956,6 +1168,18 @@ h — высоты, r — радиусы, каждый от %3 до %4.</transla
     <message>
         <source>the numbers of the ratio &apos;%1&apos; are too large</source>
         <translation>числа отношения &apos;%1&apos; слишком велики</translation>
+    </message>
+    <message>
+        <source>the turn in &apos;%1&apos; is not a number from 0 to 1</source>
+        <translation>поворот в &apos;%1&apos; — не число от 0 до 1</translation>
+    </message>
+    <message>
+        <source>the height in &apos;%1&apos; is not a number from 0 to 1</source>
+        <translation>высота в &apos;%1&apos; — не число от 0 до 1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no place of the %2: type rim:1/8, gen:1/8 1:2, gen:1/8@0.5 or O</source>
+        <translation>&apos;%1&apos; — не точка этого тела (%2): введите rim:1/8, gen:1/8 1:2, gen:1/8@0.5 или O</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1392,10 @@ h — высоты, r — радиусы, каждый от %3 до %4.</transla
         <source>Line %1 %2, so %3 is a side of the section.</source>
         <translation>Прямая %1 %2, значит, %3 — сторона сечения.</translation>
     </message>
+    <message>
+        <source>Practise does not take round solids yet: the Construction steps panel shows how this section is built by generators and circles.</source>
+        <translation>Практикум пока не работает с телами вращения: панель «Шаги построения» показывает, как это сечение строится с помощью образующих и окружностей.</translation>
+    </message>
 </context>
 <context>
     <name>PractiseMode</name>
@@ -1313,6 +1541,38 @@ h — высоты, r — радиусы, каждый от %3 до %4.</transla
     <message>
         <source>This point is already picked.</source>
         <translation>Эта точка уже отмечена.</translation>
+    </message>
+    <message>
+        <source>ERROR: the points coincide</source>
+        <translation>ОШИБКА: точки совпадают</translation>
+    </message>
+    <message>
+        <source>ERROR: the line is not given: its two points coincide</source>
+        <translation>ОШИБКА: прямая не задана: её две точки совпадают</translation>
+    </message>
+    <message>
+        <source>ERROR: the plane is not given: its three points lie on one line</source>
+        <translation>ОШИБКА: плоскость не задана: её три точки лежат на одной прямой</translation>
+    </message>
+    <message>
+        <source>ERROR: the line lies in the plane through the two points</source>
+        <translation>ОШИБКА: прямая лежит в плоскости, проходящей через две точки</translation>
+    </message>
+    <message>
+        <source>ERROR: the line through the two points is parallel to the given line, so many planes pass through it</source>
+        <translation>ОШИБКА: прямая через две точки параллельна данной прямой, поэтому через неё проходит много плоскостей</translation>
+    </message>
+    <message>
+        <source>ERROR: the point lies in the given plane</source>
+        <translation>ОШИБКА: точка лежит в данной плоскости</translation>
+    </message>
+    <message>
+        <source>ERROR: the line through the two points is perpendicular to the plane, so many planes pass through it</source>
+        <translation>ОШИБКА: прямая через две точки перпендикулярна плоскости, поэтому через неё проходит много плоскостей</translation>
+    </message>
+    <message>
+        <source>ERROR: the plane misses the solid or only touches it</source>
+        <translation>ОШИБКА: плоскость не пересекает тело или только касается его</translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1843,194 @@ h — высоты, r — радиусы, каждый от %3 до %4.</transla
     <message>
         <source>The section is the %1 %2.</source>
         <translation>Сечение — %1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the solid, %2.</source>
+        <translation>Точка %1 лежит вне тела, %2.</translation>
+    </message>
+    <message>
+        <source>The cutting plane is parallel to the base, so the section is a circle with its centre on the axis: the axis %1%2 meets the plane at %3.</source>
+        <translation>Секущая плоскость параллельна основанию, поэтому сечение — круг с центром на оси: ось %1%2 пересекает плоскость в точке %3.</translation>
+    </message>
+    <message>
+        <source>The generator %1 meets the plane at %2.</source>
+        <translation>Образующая %1 пересекает плоскость в точке %2.</translation>
+    </message>
+    <message>
+        <source>The section is the circle with centre %1 and radius %1%2.</source>
+        <translation>Сечение — круг с центром %1 и радиусом %1%2.</translation>
+    </message>
+    <message>
+        <source>line %1%2 is the trace of the cutting plane on the base&apos;s plane</source>
+        <translation>прямая %1%2 — след секущей плоскости в плоскости основания</translation>
+    </message>
+    <message>
+        <source>%1: %2, and it meets the base circle at %3 and %4.</source>
+        <translation>%1: %2, и он пересекает окружность основания в точках %3 и %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The lines through %1 and %2 parallel to the axis lie in the cutting plane and meet the base&apos;s plane at %3 and %4.</source>
+        <translation>Прямые через %1 и %2, параллельные оси, лежат в секущей плоскости и пересекают плоскость основания в точках %3 и %4.</translation>
+    </message>
+    <message>
+        <source>The line through %1 parallel to the axis lies in the cutting plane and meets the base&apos;s plane at %2.</source>
+        <translation>Прямая через %1, параллельная оси, лежит в секущей плоскости и пересекает плоскость основания в точке %2.</translation>
+    </message>
+    <message>
+        <source>Lines %1%2 and %1%3 lie in the cutting plane and meet the base&apos;s plane at %4 and %5.</source>
+        <translation>Прямые %1%2 и %1%3 лежат в секущей плоскости и пересекают плоскость основания в точках %4 и %5.</translation>
+    </message>
+    <message>
+        <source>Line %1%2 lies in the cutting plane and meets the base&apos;s plane at %3.</source>
+        <translation>Прямая %1%2 лежит в секущей плоскости и пересекает плоскость основания в точке %3.</translation>
+    </message>
+    <message>
+        <source>%1, the apex of the whole cone where the generators meet, lies outside the solid above the top.</source>
+        <translation>%1 — вершина полного конуса, где пересекаются образующие, — лежит вне тела над верхним основанием.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 lie in the base&apos;s plane</source>
+        <translation>Точки %1 и %2 лежат в плоскости основания</translation>
+    </message>
+    <message>
+        <source>%1%2 and %1%3 are generators of the cone in the cutting plane: the section is the triangle %1%2%3.</source>
+        <translation>%1%2 и %1%3 — образующие конуса в секущей плоскости: сечение — треугольник %1%2%3.</translation>
+    </message>
+    <message>
+        <source>%1%2 and %3%4 are generators of the truncated cone in the cutting plane, which passes through the apex of the whole cone: the section is the trapezoid %5.</source>
+        <translation>%1%2 и %3%4 — образующие усечённого конуса в секущей плоскости, которая проходит через вершину полного конуса: сечение — трапеция %5.</translation>
+    </message>
+    <message>
+        <source>%1%2 and %3%4 are generators of the cylinder in the cutting plane, which is parallel to the axis: the section is the rectangle %5.</source>
+        <translation>%1%2 и %3%4 — образующие цилиндра в секущей плоскости, которая параллельна оси: сечение — прямоугольник %5.</translation>
+    </message>
+    <message>
+        <source>Along the axis, %1 and %2 go to %3 and %4 in the base&apos;s plane; lines %1%2 and %3%4 meet at %5, a point of the trace.</source>
+        <translation>Параллельно оси точки %1 и %2 проецируются в точки %3 и %4 плоскости основания; прямые %1%2 и %3%4 пересекаются в точке %5 — точке следа.</translation>
+    </message>
+    <message>
+        <source>where line %1%2 reaches the base&apos;s plane</source>
+        <translation>где прямая %1%2 достигает плоскости основания</translation>
+    </message>
+    <message>
+        <source>Line %1%2 is parallel to the base, so the trace through %3 is parallel to it; %4 is a second point of that trace.</source>
+        <translation>Прямая %1%2 параллельна основанию, поэтому след через %3 параллелен ей; %4 — вторая точка этого следа.</translation>
+    </message>
+    <message>
+        <source>meets the base at %1</source>
+        <translation>пересекает основание в точке %1</translation>
+    </message>
+    <message>
+        <source>meets the top at %1</source>
+        <translation>пересекает верхнее основание в точке %1</translation>
+    </message>
+    <message>
+        <source>meets generator %1 at %2</source>
+        <translation>пересекает образующую %1 в точке %2</translation>
+    </message>
+    <message>
+        <source>Join %1 with a smooth curve: the section is the %2.</source>
+        <translation>Соедините %1 плавной кривой: сечение — %2.</translation>
+    </message>
+    <message>
+        <source>Join %1 with a smooth curve and close it with chord %2: the section is the %3.</source>
+        <translation>Соедините %1 плавной кривой и замкните её хордой %2: сечение — %3.</translation>
+    </message>
+    <message>
+        <source>Join %1 with smooth curves and close them with chords %2 and %3: the section is the %4.</source>
+        <translation>Соедините %1 плавными кривыми и замкните их хордами %2 и %3: сечение — %4.</translation>
+    </message>
+    <message>
+        <source>The diameter %1%2 of the base, perpendicular to the trace, meets it at %3: the plane through the axis %4%5 and %1%2 is the section&apos;s plane of symmetry.</source>
+        <translation>Диаметр %1%2 основания, перпендикулярный следу, пересекает его в точке %3: плоскость, проходящая через ось %4%5 и %1%2, — плоскость симметрии сечения.</translation>
+    </message>
+    <message>
+        <source>since the cutting plane reaches the base&apos;s plane only far from the axis</source>
+        <translation>так как секущая плоскость достигает плоскости основания лишь далеко от оси</translation>
+    </message>
+    <message>
+        <source>%1 lies in the plane of symmetry; line %2%1 %3, so %4 is the axis of the section.</source>
+        <translation>Точка %1 лежит в плоскости симметрии; прямая %2%1 %3, значит, %4 — ось сечения.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>The line through %1 parallel to the trace meets the plane of symmetry at %2; line %3%2 %4, so %5 is the axis of the section.</source>
+        <translation>Прямая через %1, параллельная следу, пересекает плоскость симметрии в точке %2; прямая %3%2 %4, значит, %5 — ось сечения.</translation>
+    </message>
+    <message>
+        <source>The plane through %1 parallel to the base cuts the surface in a circle; the line through %1 parallel to the trace meets it at %2 and %3.</source>
+        <translation>Плоскость через %1, параллельная основанию, пересекает боковую поверхность по окружности; прямая через %1, параллельная следу, пересекает её в точках %2 и %3.</translation>
+    </message>
+    <message>
+        <source>The line through %1 parallel to the trace meets the top circle at %2 and %3.</source>
+        <translation>Прямая через %1, параллельная следу, пересекает окружность верхнего основания в точках %2 и %3.</translation>
+    </message>
+    <message>
+        <source>the given line</source>
+        <translation>данная прямая</translation>
+    </message>
+    <message>
+        <source>the given plane</source>
+        <translation>данная плоскость</translation>
+    </message>
+    <message>
+        <source>The cutting plane is parallel to plane %1, so face %2 meets them in parallel lines: its trace in %2 is parallel to %3</source>
+        <translation>Секущая плоскость параллельна плоскости %1, поэтому грань %2 пересекает их по параллельным прямым: её след в грани %2 параллелен %3</translation>
+    </message>
+    <message>
+        <source>The cutting plane is parallel to %1 and face %2 holds %1, so it meets %2 in a line parallel to %1</source>
+        <translation>Секущая плоскость параллельна %1, а грань %2 содержит %1, поэтому она пересекает грань %2 по прямой, параллельной %1</translation>
+    </message>
+    <message>
+        <source>The cutting plane and face %2 are both parallel to %1, so they meet in a line parallel to %1</source>
+        <translation>Секущая плоскость и грань %2 обе параллельны %1, поэтому они пересекаются по прямой, параллельной %1</translation>
+    </message>
+    <message>
+        <source>%1; it is drawn through %2.</source>
+        <translation>%1; он проведён через %2.</translation>
+    </message>
+    <message>
+        <source>%1; through %2, so %3 is a side of the section.</source>
+        <translation>%1; проводим его через %2, значит, %3 — сторона сечения.</translation>
+    </message>
+    <message>
+        <source>%1; through %2, it %3, so %4 is a side of the section.</source>
+        <translation>%1; проведённый через %2, он %3, значит, %4 — сторона сечения.</translation>
+    </message>
+    <message>
+        <source>The plane through %1 perpendicular to %2 is not constructed here with ruler and pencil: its section is drawn where the plane cuts the solid.</source>
+        <translation>Плоскость через %1, перпендикулярная %2, здесь не строится линейкой и карандашом: её сечение изображено там, где плоскость пересекает тело.</translation>
+    </message>
+    <message>
+        <source>The plane through %1 perpendicular to plane %2 is not constructed here with ruler and pencil: its section is drawn where the plane cuts the solid.</source>
+        <translation>Плоскость через %1, перпендикулярная плоскости %2, здесь не строится линейкой и карандашом: её сечение изображено там, где плоскость пересекает тело.</translation>
+    </message>
+    <message>
+        <source>Line %1 is perpendicular to face %2, so the plane through %3 perpendicular to %1 is parallel to %2.</source>
+        <translation>Прямая %1 перпендикулярна грани %2, поэтому плоскость через %3, перпендикулярная %1, параллельна %2.</translation>
+    </message>
+    <message>
+        <source>Line %1 passes through %2 and is perpendicular to plane %3, so the plane through %4 and %5 perpendicular to %3 holds it, and %6 with it.</source>
+        <translation>Прямая %1 проходит через %2 и перпендикулярна плоскости %3, поэтому плоскость через %4 и %5, перпендикулярная %3, содержит эту прямую, а вместе с ней и %6.</translation>
+    </message>
+    <message>
+        <source>The parallel to %1 through %2 meets %3 at %4, a vertex of the section; %4 lies in plane %5 too.</source>
+        <translation>Прямая, параллельная %1 и проходящая через %2, пересекает %3 в точке %4 — вершине сечения; точка %4 лежит и в плоскости %5.</translation>
+    </message>
+    <message>
+        <source>The parallel to %1 through %2 meets line %3 at %4; %4 lies in plane %5 too.</source>
+        <translation>Прямая, параллельная %1 и проходящая через %2, пересекает прямую %3 в точке %4; точка %4 лежит и в плоскости %5.</translation>
+    </message>
+    <message>
+        <source>the parallel to %1 through %2</source>
+        <translation>прямая через %2, параллельная %1</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2975,66 @@ The default settings are used, and the file will not be overwritten.</source>
         <source>The true shape shows once the section is constructed.</source>
         <translation>Натуральная величина появится, когда сечение будет построено.</translation>
     </message>
+    <message>
+        <source>&amp;Measure...</source>
+        <translation>&amp;Измерить...</translation>
+    </message>
+    <message>
+        <source>Measure the distance from a point to the plane, the angle of a line with it, or the distance and angle between two lines</source>
+        <translation>Измерить расстояние от точки до плоскости, угол прямой с ней или расстояние и угол между двумя прямыми</translation>
+    </message>
+    <message>
+        <source>Measures: %1</source>
+        <translation>Измерения: %1</translation>
+    </message>
+    <message>
+        <source>Plane through a point parallel to a &amp;plane</source>
+        <translation>Плоскость через точку параллельно &amp;плоскости</translation>
+    </message>
+    <message>
+        <source>Pick a point, then click a face or type a plane: the section through the point parallel to it</source>
+        <translation>Отметьте точку, затем щёлкните грань или введите плоскость: сечение через точку параллельно ей</translation>
+    </message>
+    <message>
+        <source>Plane through two points parallel to a &amp;line</source>
+        <translation>Плоскость через две точки параллельно п&amp;рямой</translation>
+    </message>
+    <message>
+        <source>Pick two points, then click an edge or type a line: the section through them parallel to it</source>
+        <translation>Отметьте две точки, затем щёлкните ребро или введите прямую: сечение через них параллельно ей</translation>
+    </message>
+    <message>
+        <source>Plane through a point perpendicular to a l&amp;ine</source>
+        <translation>Плоскость через точку перпендикулярно пря&amp;мой</translation>
+    </message>
+    <message>
+        <source>Pick a point, then click an edge or type a line: the section through the point perpendicular to it</source>
+        <translation>Отметьте точку, затем щёлкните ребро или введите прямую: сечение через точку перпендикулярно ей</translation>
+    </message>
+    <message>
+        <source>Plane through two points perpendicular to a pl&amp;ane</source>
+        <translation>Плоскость через две точки перпендикулярно пло&amp;скости</translation>
+    </message>
+    <message>
+        <source>Pick two points, then click a face or type a plane: the section through them perpendicular to it</source>
+        <translation>Отметьте две точки, затем щёлкните грань или введите плоскость: сечение через них перпендикулярно ей</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick the %n point(s) the plane passes through; Esc goes back to three points.</source>
+        <translation>
+            <numerusform>Отметьте %n точку, через которую проходит плоскость; Esc возвращает к трём точкам.</numerusform>
+            <numerusform>Отметьте %n точки, через которые проходит плоскость; Esc возвращает к трём точкам.</numerusform>
+            <numerusform>Отметьте %n точек, через которые проходит плоскость; Esc возвращает к трём точкам.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Now click an edge, or type a line in Point by name (AC, or mid:AB,C1); Esc cancels.</source>
+        <translation>Теперь щёлкните ребро или введите прямую в поле «Точка по имени» (AC или mid:AB,C1); Esc — отмена.</translation>
+    </message>
+    <message>
+        <source>Now click a face, or type a plane in Point by name (ABC, or mid:AB,C,D1); Esc cancels.</source>
+        <translation>Теперь щёлкните грань или введите плоскость в поле «Точка по имени» (ABC или mid:AB,C,D1); Esc — отмена.</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -2696,10 +3204,6 @@ The default settings are used, and the file will not be overwritten.</source>
         <translation>неизвестное тело &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the %1 has no named vertices, so a worksheet cannot name its points</source>
-        <translation>у тела %1 нет названных вершин, поэтому рабочий лист не может назвать его точки</translation>
-    </message>
-    <message>
         <source>a worksheet has 1 to %1 problems, not %2</source>
         <translation>в рабочем листе от 1 до %1 задач, а не %2</translation>
     </message>
@@ -2819,6 +3323,38 @@ The default settings are used, and the file will not be overwritten.</source>
         <source>%1 is a solid of given sizes, and a worksheet takes only the catalogue&apos;s solids: %2</source>
         <translation>%1 — тело заданных размеров, а в лист заданий входят только тела каталога: %2</translation>
     </message>
+    <message>
+        <source>Find the area of the section.</source>
+        <translation>Найдите площадь сечения.</translation>
+    </message>
+    <message>
+        <source>Find the angle between the plane of the section and the base %1.</source>
+        <translation>Найдите угол между плоскостью сечения и основанием %1.</translation>
+    </message>
+    <message>
+        <source>Find the distance from %1 to the plane of the section.</source>
+        <translation>Найдите расстояние от %1 до плоскости сечения.</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Ответ: %1</translation>
+    </message>
+    <message>
+        <source>cone</source>
+        <translation>конуса</translation>
+    </message>
+    <message>
+        <source>cylinder</source>
+        <translation>цилиндра</translation>
+    </message>
+    <message>
+        <source>truncated cone</source>
+        <translation>усечённого конуса</translation>
+    </message>
+    <message>
+        <source>Construct the section of the %1 by the plane through %2 marked on the figure.</source>
+        <translation>Постройте сечение %1 плоскостью, проходящей через %2, отмеченные на рисунке.</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetDialog</name>
@@ -2857,6 +3393,10 @@ The default settings are used, and the file will not be overwritten.</source>
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>E&amp;xam problems: construct the section, then find a measure of it</source>
+        <translation>&amp;Экзаменационные задачи: построить сечение, затем найти его величину</translation>
     </message>
 </context>
 <context>
