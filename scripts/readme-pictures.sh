@@ -306,6 +306,32 @@ projector_practise() {
   save_window projector-practise
 }
 
+# A round solid's section built by its generators, step by step, at Large: the cone through its
+# apex and the cylinder along its axis, at their last step.
+projector_round_steps() {
+  local lesson
+  for lesson in 12-cone-through-apex 13-cylinder-along-axis; do
+    start_program "$projector_settings" "examples/$lesson.vekplane"
+    xdotool key alt+v c ctrl+Right ctrl+Right ctrl+Right
+    save_window "projector-$lesson"
+  done
+}
+
+# The cube through B and the midpoint of CC1 parallel to AC, given as the textbook gives it and
+# constructed step by step, in the worked pentagon's pose.
+projector_parallel_plane() {
+  cat >"$work/parallel.vekplane" <<'LESSON'
+{"format": "vekplane", "version": 3, "solid": "cube",
+ "placement": [1.7320508, 0, -1, 0, -0.3420201, 1.8793852, -0.5923963, 0, 0.9396926, 0.6840403, 1.6275954, 0],
+ "perspective": 1,
+ "points": [{"vertex": 2}, {"edge": 4, "t": 0.5}],
+ "plane": {"kind": "parallel-to-line", "to": [{"vertex": 1}, {"vertex": 3}]}}
+LESSON
+  start_program "$projector_settings" "$work/parallel.vekplane"
+  xdotool key alt+v c ctrl+Right ctrl+Right ctrl+Right ctrl+Right
+  save_window projector-parallel-plane
+}
+
 projector_pictures() {
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
@@ -317,6 +343,8 @@ projector_pictures() {
   projector_true_shape
   projector_full_screen
   projector_practise
+  projector_round_steps
+  projector_parallel_plane
   kill "$wm_pid" 2>/dev/null || true
 }
 
