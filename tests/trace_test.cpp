@@ -704,6 +704,20 @@ TEST(RoundConstruction, EachKindOfSectionIsBuiltByGeneratorsAndCirclesAndIsTheTr
         const std::optional<Plane> plane =
             PlaneThroughPoints(s->PointAt(in.points[0]), s->PointAt(in.points[1]), s->PointAt(in.points[2]));
         EXPECT_EQ(int(CurvedSectionOf(*s, *plane)->kind), int(k.kind));
+        // A figure's corners go by the names the facts give them, picked as the window picks them.
+        for (const PointRef& place : in.points)
+            s->PickRef(place);
+        const std::optional<SectionFacts> facts = FactsOf(*s);
+        ASSERT_TRUE(facts);
+        if (facts->CornerNames.isEmpty())
+            continue;  // a curve has no corners
+        QStringList named;
+        for (const int32_t i : c.polygon)
+            named << c.points[size_t(i)].label;
+        QStringList fromFacts = facts->CornerNames;
+        named.sort();
+        fromFacts.sort();
+        EXPECT_EQ(named, fromFacts);
     }
     ReleaseGeneratedBuffers();
 }

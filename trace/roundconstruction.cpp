@@ -1,6 +1,7 @@
 #include "trace/roundconstruction.h"
 #include "trace/roundsteps.h"
 #include "names/pointnames.h"
+#include "section/pointplace.h"
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
@@ -25,9 +26,29 @@ RoundSteps::RoundSteps(const gxObject& solid, const TraceInput& input, const Pla
     // A round solid names only its apex, S, and the construction names it so too: only the
     // given points' names are taken.
     const QStringList given = GivenNames(solid, input.points);
+    std::vector<Point3D> givenAt;
     for (int i = 0; i < 3; ++i) {
-        c_.points.push_back({Kind::Given, solid.PointAt(input.points[size_t(i)]), given[i]});
+        givenAt.push_back(solid.PointAt(input.points[size_t(i)]));
+        c_.points.push_back({Kind::Given, givenAt.back(), given[i]});
         taken_.insert(given[i]);
+    }
+    // The figure is read off the section of the solid with these points picked; a solid asked
+    // before they are picked (a worksheet trying places) is asked through a copy that picks them.
+    const bool pickedAlready = solid.PickedCount == 3 && solid.SectionCount >= 3 &&
+                               std::ranges::equal(input.points, std::span(solid.PickedRefs, 3), SamePlace);
+    std::optional<gxObject> picked;
+    if (!pickedAlready) {
+        picked.emplace(solid);
+        picked->ResetSection();
+        for (const PointRef& place : input.points)
+            picked->PickRef(place);
+    }
+    const gxObject& cut = picked ? *picked : solid;
+    if (const std::optional<CurvedSection> figure = CurvedSectionOf(cut, plane)) {
+        corners_ = figure->corners;
+        cornerNames_ = CornerNames(cut, corners_, givenAt, given);
+        for (const QString& name : cornerNames_)
+            taken_.insert(name);
     }
 }
 
@@ -56,7 +77,12 @@ int32_t RoundSteps::point(Kind kind, const Point3D& p, const QString& wanted)
                 step_.uses.push_back(k);
             return k;
         }
-    c_.points.push_back({kind, p, freeName(wanted)});
+    // The figure's corners are worked out apart from the steps, so they agree only to rounding;
+    // they stand far apart, and a looser match tells them apart as well.
+    const auto corner =
+        std::ranges::find_if(corners_, [&](const Point3D& q) { return Length(q - p) <= 1e-6 * cut_.r.size(); });
+    c_.points.push_back(
+        {kind, p, corner != corners_.end() ? cornerNames_[corner - corners_.begin()] : freeName(wanted)});
     step_.newPoints.push_back(int32_t(c_.points.size() - 1));
     return step_.newPoints.back();
 }

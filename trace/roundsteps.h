@@ -62,6 +62,10 @@ private:
 
     RoundCut cut_;
     CurvedSection::Kind kind_;
+    // A triangle's, rectangle's or trapezoid's corners and their names as the facts and the
+    // picture give them; a step that finds a corner names it so.
+    std::vector<Point3D> corners_;
+    QStringList cornerNames_;
     QSet<QString> taken_;
     TraceConstruction c_;
     TraceStep step_;
