@@ -20,7 +20,7 @@ void TForm1::buildPlaneDefinitions(QMenu* construction)
         const char* text;
         const char* tip;
     } items[] = {
-        {PlaneKind::PointParallelToPlane, "PlaneParallelToPlane1", QT_TR_NOOP("Plane through a point parallel to a &plane"),
+        {PlaneKind::PointParallelToPlane, "PlaneParallelToPlane1", QT_TR_NOOP("Plane through a point parallel to a pla&ne"),
          QT_TR_NOOP("Pick a point, then click a face or type a plane: the section through the point parallel to it")},
         {PlaneKind::TwoPointsParallelToLine, "PlaneParallelToLine1", QT_TR_NOOP("Plane through two points parallel to a &line"),
          QT_TR_NOOP("Pick two points, then click an edge or type a line: the section through them parallel to it")},

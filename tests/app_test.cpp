@@ -260,6 +260,26 @@ protected:
     QImage startPicture;
 };
 
+// Alt+C and a letter choose one Construction item at once: a letter two items shared would only
+// move between them (the scripts drive practise with Alt+C P).
+TEST_F(MainWindow, EachConstructionItemHasALetterOfItsOwn)
+{
+    open();
+    const QMenu* construction = form->menuBar()->findChild<QMenu*>("Construction");
+    ASSERT_TRUE(construction);
+    QMap<QChar, QString> taken;
+    for (const QAction* a : construction->actions()) {
+        const QString text = a->text();
+        const qsizetype at = text.indexOf('&');
+        if (a->isSeparator() || at < 0 || at + 1 >= text.size())
+            continue;
+        const QChar letter = text[at + 1].toLower();
+        EXPECT_FALSE(taken.contains(letter)) << text.toStdString() << " and " << taken.value(letter).toStdString();
+        taken.insert(letter, text);
+    }
+    EXPECT_GE(taken.size(), 8);
+}
+
 TEST_F(MainWindow, StartsWithItsControlsAndABlankArea)
 {
     open();

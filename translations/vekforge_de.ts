@@ -2980,7 +2980,7 @@ Die Standardeinstellungen werden verwendet, und die Datei wird nicht überschrie
         <translation>Messungen: %1</translation>
     </message>
     <message>
-        <source>Plane through a point parallel to a &amp;plane</source>
+        <source>Plane through a point parallel to a pla&amp;ne</source>
         <translation>Ebene durch einen Punkt parallel zu einer E&amp;bene</translation>
     </message>
     <message>

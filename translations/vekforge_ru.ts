@@ -2988,8 +2988,8 @@ The default settings are used, and the file will not be overwritten.</source>
         <translation>Измерения: %1</translation>
     </message>
     <message>
-        <source>Plane through a point parallel to a &amp;plane</source>
-        <translation>Плоскость через точку параллельно &amp;плоскости</translation>
+        <source>Plane through a point parallel to a pla&amp;ne</source>
+        <translation>Плоскость через точку параллельно пл&amp;оскости</translation>
     </message>
     <message>
         <source>Pick a point, then click a face or type a plane: the section through the point parallel to it</source>
