@@ -175,8 +175,7 @@ std::vector<OutlinePoint> TrueSectionOutline(const gxObject& solid)
     for (int k = 0; k < Rays; ++k)
         angles.push_back(-std::numbers::pi + 2 * std::numbers::pi * k / Rays);
     std::ranges::sort(angles);
-    const auto [from, to] = std::ranges::unique(angles);
-    angles.erase(from, to);
+    angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
     angles.push_back(angles.front() + 2 * std::numbers::pi);
     const double stray = std::max(solid.CurveStray / std::max(solid.View.Zoom, 1.0), FinestCurveStray);
     OutlinePoint previous = section.pointAt(angles[0]);
